@@ -1,0 +1,30 @@
+# Every dependency is a Debian 12 package installed by scripts/install-deps.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CLI11 CONFIG QUIET)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Header-only and general-purpose dependencies usable anywhere.
+add_library(zorbel_deps_core INTERFACE)
+target_link_libraries(zorbel_deps_core INTERFACE nlohmann_json::nlohmann_json Threads::Threads)
+target_include_directories(zorbel_deps_core SYSTEM INTERFACE /usr/include/stb)
+
+# Platform libraries: only src/kit includes their headers.
+add_library(zorbel_deps_platform INTERFACE)
+target_link_libraries(zorbel_deps_platform INTERFACE
+  SDL2::SDL2 SDL2_ttf::SDL2_ttf box2d::box2d PkgConfig::GLES
+  CURL::libcurl OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB SQLite::SQLite3)
+
+# The stand-in server's HTTP layer.
+add_library(zorbel_deps_server INTERFACE)
+target_link_libraries(zorbel_deps_server INTERFACE PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto)
+target_compile_definitions(zorbel_deps_server INTERFACE CPPHTTPLIB_TCP_NODELAY=1)
