@@ -1,0 +1,273 @@
+#include "kit/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace kit {
+namespace {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (EqualsIgnoreCase(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+// One request from Send until its callback has been handed out. Lives on the
+// heap so the buffers curl points at stay put.
+struct Transfer {
+  HttpRequestId id = 0;
+  HttpRequest request;
+  HttpClient::Callback done;
+  CURL* easy = nullptr;
+  curl_slist* header_list = nullptr;
+  HttpResponse response;
+  std::string status_line;
+  char error_buffer[CURL_ERROR_SIZE] = {};
+  bool setup_failed = false;
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    curl_slist_free_all(header_list);
+  }
+};
+
+struct HttpClient::Impl {
+  CURLM* multi = nullptr;
+  HttpRequestId next_id = 1;
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> running;
+  // Finished transfers whose callbacks have not run yet, in finishing order.
+  std::deque<std::unique_ptr<Transfer>> finished;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+  Impl() {
+    InitCurlOnce();
+    multi = curl_multi_init();
+  }
+  ~Impl() {
+    *alive = false;
+    for (auto& [id, transfer] : running) {
+      if (transfer->easy && multi) curl_multi_remove_handle(multi, transfer->easy);
+    }
+    running.clear();
+    finished.clear();
+    if (multi) curl_multi_cleanup(multi);
+  }
+};
+
+namespace {
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  transfer->response.body.append(data, size * count);
+  return size * count;
+}
+
+// Each header line arrives alone. A new status line (after a 100 Continue or
+// an interim reply) starts the header list afresh so only the final reply's
+// headers are kept.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  std::string_view line = Trim(std::string_view(data, size * count));
+  if (line.empty()) return size * count;
+  if (line.starts_with("HTTP/")) {
+    transfer->status_line = std::string(line);
+    transfer->response.headers.clear();
+    return size * count;
+  }
+  auto colon = line.find(':');
+  if (colon == std::string_view::npos) return size * count;
+  transfer->response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                          std::string(Trim(line.substr(colon + 1))));
+  return size * count;
+}
+
+bool HasHeader(const HttpRequest& request, std::string_view name) {
+  return std::any_of(request.headers.begin(), request.headers.end(),
+                     [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
+}
+
+void SetMethodAndBody(Transfer& t) {
+  const HttpRequest& r = t.request;
+  if (r.method == "GET" && r.body.empty()) {
+    curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+    return;
+  }
+  if (r.method == "HEAD") {
+    curl_easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
+    return;
+  }
+  if (r.method == "POST" || !r.body.empty()) {
+    curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
+  }
+  if (r.method != "POST") curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+}
+
+void SetHeaders(Transfer& t) {
+  for (const auto& [name, value] : t.request.headers) {
+    std::string line = name + ": " + value;
+    if (value.empty()) line = name + ";";  // curl's way of sending an empty header
+    t.header_list = curl_slist_append(t.header_list, line.c_str());
+  }
+  // Without this curl waits for a 100 Continue before sending larger bodies.
+  if (!HasHeader(t.request, "Expect")) t.header_list = curl_slist_append(t.header_list, "Expect:");
+  curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.header_list);
+}
+
+bool Configure(Transfer& t, const HttpSettings& settings) {
+  t.easy = curl_easy_init();
+  if (!t.easy) return false;
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
+  curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connect_timeout_ms);
+  curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms);
+  curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, settings.verify_tls ? 1L : 0L);
+  curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, settings.verify_tls ? 2L : 0L);
+  curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.error_buffer);
+  curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+  SetMethodAndBody(t);
+  SetHeaders(t);
+  return true;
+}
+
+void Complete(Transfer& t, CURLcode code) {
+  HttpResponse& r = t.response;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+  if (code != CURLE_OK) {
+    r.result = HttpResult::ConnectionError;
+    r.error = t.error_buffer[0] ? std::string(t.error_buffer) : curl_easy_strerror(code);
+    return;
+  }
+  if (r.status >= 400) {
+    r.result = HttpResult::ProtocolError;
+    r.error = t.status_line.empty() ? "HTTP " + std::to_string(r.status) : t.status_line;
+    return;
+  }
+  r.result = HttpResult::Success;
+  r.error.clear();
+}
+
+}  // namespace
+
+HttpClient::HttpClient(HttpSettings settings) : settings_(settings), impl_(std::make_unique<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->id = impl_->next_id++;
+  transfer->request = std::move(request);
+  transfer->done = std::move(done);
+  HttpRequestId id = transfer->id;
+  bool ok = impl_->multi && Configure(*transfer, settings_) &&
+            curl_multi_add_handle(impl_->multi, transfer->easy) == CURLM_OK;
+  if (!ok) {
+    // Reported from the next Poll like any other failure.
+    transfer->response.result = HttpResult::ConnectionError;
+    transfer->response.error = "could not start the HTTP transfer";
+    transfer->setup_failed = true;
+    impl_->finished.push_back(std::move(transfer));
+    return id;
+  }
+  impl_->running.emplace(id, std::move(transfer));
+  return id;
+}
+
+void HttpClient::Cancel(HttpRequestId id) {
+  auto it = impl_->running.find(id);
+  if (it != impl_->running.end()) {
+    curl_multi_remove_handle(impl_->multi, it->second->easy);
+    impl_->running.erase(it);
+    return;
+  }
+  auto& done = impl_->finished;
+  done.erase(std::remove_if(done.begin(), done.end(), [&](const auto& t) { return t->id == id; }),
+             done.end());
+}
+
+void HttpClient::Poll() {
+  if (impl_->multi) {
+    int still_running = 0;
+    curl_multi_perform(impl_->multi, &still_running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      Transfer* raw = nullptr;
+      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+      CURLcode code = msg->data.result;
+      auto it = impl_->running.find(raw->id);
+      if (it == impl_->running.end()) continue;
+      Complete(*raw, code);
+      curl_multi_remove_handle(impl_->multi, raw->easy);
+      impl_->finished.push_back(std::move(it->second));
+      impl_->running.erase(it);
+    }
+  }
+  // Callbacks run only now, outside curl. Those finished during this poll are
+  // handed out one by one so a callback may still cancel a later one; requests
+  // a callback sends wait for the next poll.
+  std::size_t ready = impl_->finished.size();
+  std::weak_ptr<bool> alive = impl_->alive;
+  while (ready-- > 0 && !impl_->finished.empty()) {
+    std::unique_ptr<Transfer> transfer = std::move(impl_->finished.front());
+    impl_->finished.pop_front();
+    Callback done = std::move(transfer->done);
+    HttpResponse response = std::move(transfer->response);
+    transfer.reset();
+    if (done) done(response);
+    if (alive.expired()) return;  // a callback destroyed this client
+  }
+}
+
+void HttpClient::Wait(long max_ms) {
+  if (!impl_->multi || Pending() == 0) return;
+  if (!impl_->finished.empty()) return;
+  int fds = 0;
+  curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(max_ms), &fds);
+}
+
+std::size_t HttpClient::Pending() const { return impl_->running.size() + impl_->finished.size(); }
+
+void HttpClient::SetSettings(HttpSettings settings) { settings_ = settings; }
+
+HttpClient& HttpClient::Default() {
+  static HttpClient client;
+  return client;
+}
+
+}  // namespace kit

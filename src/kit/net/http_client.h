@@ -1,0 +1,88 @@
+#pragma once
+// HTTP(S) on the curl multi interface, driven from the main thread.
+//
+// No worker threads: Send() only queues a transfer, Poll() (once per frame)
+// moves every transfer forward, collects the finished ones and only then runs
+// their callbacks, on the caller's thread. A callback may Send() or Cancel()
+// freely. Time-outs are milliseconds of wall-clock time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kit {
+
+// ProtocolError: a reply arrived but its status was >= 400.
+enum class HttpResult { Success, ConnectionError, ProtocolError };
+
+struct HttpRequest {
+  std::string method = "GET";  // "GET" or "POST"; other verbs are sent as given
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;            // sent for any method when not empty, always for POST
+};
+
+struct HttpResponse {
+  HttpResult result = HttpResult::ConnectionError;
+  long status = 0;             // 0 when no reply arrived
+  std::string body;            // kept for protocol errors too
+  // Empty on Success; curl's text for a connection error; the status line
+  // ("HTTP/1.1 404 Not Found") for a protocol error.
+  std::string error;
+  std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
+
+  // The first header of that name, compared without regard to case.
+  std::optional<std::string> Header(std::string_view name) const;
+  bool Ok() const { return result == HttpResult::Success; }
+};
+
+struct HttpSettings {
+  long connect_timeout_ms = 10000;
+  long total_timeout_ms = 30000;  // whole transfer, connect included
+  bool verify_tls = true;         // peer certificate and host name
+};
+
+using HttpRequestId = std::uint64_t;  // never 0 for a real request
+
+class HttpClient {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+
+  explicit HttpClient(HttpSettings settings = {});
+  // Aborts every transfer still running; their callbacks never run.
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Queues a request. `done` runs exactly once from a later Poll(), unless the
+  // request is cancelled or the client destroyed first. Never calls back from
+  // inside Send, not even for a malformed URL.
+  HttpRequestId Send(HttpRequest request, Callback done);
+  // Drops a request; its callback never runs. Unknown ids are ignored.
+  void Cancel(HttpRequestId id);
+  // Call once per frame. Runs the callbacks of transfers that finished.
+  void Poll();
+  // Blocks for at most max_ms milliseconds until a transfer has something to
+  // do. For command-line tools and tests that have no frame loop; the game
+  // never calls it. Returns at once when nothing is pending.
+  void Wait(long max_ms);
+  // Requests sent and not yet called back or cancelled.
+  std::size_t Pending() const;
+  // Applies to requests sent afterwards.
+  void SetSettings(HttpSettings settings);
+  const HttpSettings& Settings() const { return settings_; }
+
+  // The process-wide client that the frame loop polls. Lives for the run.
+  static HttpClient& Default();
+
+ private:
+  struct Impl;
+  HttpSettings settings_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kit
