@@ -1,0 +1,235 @@
+#include "kit/prefs/prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+
+namespace kit {
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int','float','string')),"
+    " value NOT NULL)";
+
+bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  std::string text = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  if (error) *error = text;
+  return false;
+}
+
+std::string FloatText(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+PrefsType TypeOfValue(const auto& value) {
+  return static_cast<PrefsType>(value.index());
+}
+
+}  // namespace
+
+const char* PrefsTypeName(PrefsType type) {
+  switch (type) {
+    case PrefsType::Int: return "int";
+    case PrefsType::Float: return "float";
+    case PrefsType::String: return "string";
+  }
+  return "string";
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, std::string* error) {
+  std::unique_ptr<PrefsStore> store(new PrefsStore());
+  int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    if (error) *error = store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(store->db_, 2000);
+  std::string reason;
+  bool ok = Exec(store->db_, "PRAGMA journal_mode=WAL", &reason) &&
+            Exec(store->db_, "PRAGMA synchronous=FULL", &reason) &&
+            Exec(store->db_, kSchema, &reason) && store->Prepare(&reason) &&
+            store->Load(&reason);
+  if (!ok) {
+    if (error) *error = file.string() + ": " + reason;
+    return nullptr;
+  }
+  return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+  return std::unique_ptr<PrefsStore>(new PrefsStore());
+}
+
+PrefsStore::~PrefsStore() {
+  if (db_ && HasUnsavedChanges()) {
+    std::fprintf(stderr, "prefs: %zu unsaved change(s) dropped (Save was not called)\n",
+                 dirty_.size() + (cleared_ ? 1 : 0));
+  }
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  if (db_) sqlite3_close(db_);
+}
+
+bool PrefsStore::Prepare(std::string* error) {
+  const char* upsert =
+      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+      " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+  if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) !=
+          SQLITE_OK) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
+// Rows whose stored value does not match their type are skipped with a line
+// on stderr rather than failing the whole store.
+bool PrefsStore::Load(std::string* error) {
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) !=
+      SQLITE_OK) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const unsigned char* key_text = sqlite3_column_text(select, 0);
+    const unsigned char* type_text = sqlite3_column_text(select, 1);
+    if (!key_text || !type_text) continue;
+    std::string key(reinterpret_cast<const char*>(key_text),
+                    static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    std::string type(reinterpret_cast<const char*>(type_text));
+    int column_type = sqlite3_column_type(select, 2);
+    if (type == "int" && column_type == SQLITE_INTEGER) {
+      values_[key] = static_cast<int>(sqlite3_column_int64(select, 2));
+    } else if (type == "float" && (column_type == SQLITE_FLOAT || column_type == SQLITE_INTEGER)) {
+      values_[key] = static_cast<float>(sqlite3_column_double(select, 2));
+    } else if (type == "string" && column_type == SQLITE_TEXT) {
+      values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+    } else {
+      std::fprintf(stderr, "prefs: skipping malformed entry '%s'\n", key.c_str());
+    }
+  }
+  if (rc != SQLITE_DONE) *error = sqlite3_errmsg(db_);
+  sqlite3_finalize(select);
+  return rc == SQLITE_DONE;
+}
+
+int PrefsStore::GetInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const int* value = std::get_if<int>(&it->second);
+  return value ? *value : def;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const float* value = std::get_if<float>(&it->second);
+  return value ? *value : def;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const std::string* value = std::get_if<std::string>(&it->second);
+  return value ? *value : def;
+}
+
+void PrefsStore::Set(const std::string& key, Value value) {
+  values_[key] = std::move(value);
+  dirty_[key] = true;
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<PrefsType> PrefsStore::TypeOf(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return TypeOfValue(it->second);
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) == 0) return;
+  dirty_[key] = false;
+}
+
+void PrefsStore::DeleteAll() {
+  values_.clear();
+  dirty_.clear();
+  cleared_ = true;
+}
+
+bool PrefsStore::WriteChanges() {
+  if (cleared_ && !Exec(db_, "DELETE FROM prefs")) return false;
+  for (const auto& [key, present] : dirty_) {
+    sqlite3_stmt* statement = present ? upsert_ : remove_;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (present) {
+      const Value& value = values_.at(key);
+      sqlite3_bind_text(statement, 2, PrefsTypeName(TypeOfValue(value)), -1, SQLITE_STATIC);
+      if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int(statement, 3, *i);
+      if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *f);
+      if (auto* s = std::get_if<std::string>(&value)) {
+        sqlite3_bind_text(statement, 3, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+      }
+    }
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) return false;
+  }
+  return true;
+}
+
+bool PrefsStore::Save() {
+  if (!db_) {
+    dirty_.clear();
+    cleared_ = false;
+    return true;
+  }
+  if (!HasUnsavedChanges()) return true;
+  if (!Exec(db_, "BEGIN IMMEDIATE")) {
+    std::fprintf(stderr, "prefs: save failed: %s\n", sqlite3_errmsg(db_));
+    return false;
+  }
+  if (!WriteChanges() || !Exec(db_, "COMMIT")) {
+    std::fprintf(stderr, "prefs: save failed: %s\n", sqlite3_errmsg(db_));
+    Exec(db_, "ROLLBACK");
+    return false;
+  }
+  dirty_.clear();
+  cleared_ = false;
+  return true;
+}
+
+std::vector<PrefsEntry> PrefsStore::Keys() const {
+  std::vector<PrefsEntry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) {
+    PrefsEntry entry{key, TypeOfValue(value), {}};
+    if (auto* i = std::get_if<int>(&value)) entry.value = std::to_string(*i);
+    if (auto* f = std::get_if<float>(&value)) entry.value = FloatText(*f);
+    if (auto* s = std::get_if<std::string>(&value)) entry.value = *s;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace kit
