@@ -1,0 +1,107 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+namespace kit::testing {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string QueryOf(const std::string& target) {
+  auto mark = target.find('?');
+  return mark == std::string::npos ? std::string() : target.substr(mark + 1);
+}
+
+}  // namespace
+
+std::string LoopbackServer::Request::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (SameName(key, name)) return value;
+  }
+  return {};
+}
+
+struct LoopbackServer::Impl {
+  httplib::Server server;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::map<std::pair<std::string, std::string>, Handler> routes;
+  std::vector<Request> received;
+
+  void Serve(const httplib::Request& in, httplib::Response& out) {
+    Request request{in.method, in.path, QueryOf(in.target), in.body, {}};
+    for (const auto& [key, value] : in.headers) request.headers.emplace_back(key, value);
+    Handler handler;
+    {
+      std::lock_guard lock(mutex);
+      received.push_back(request);
+      auto it = routes.find({in.method, in.path});
+      if (it != routes.end()) handler = it->second;
+    }
+    Reply reply = handler ? handler(request) : Reply{404, "not found", "text/plain", {}};
+    out.status = reply.status;
+    for (const auto& [key, value] : reply.headers) out.set_header(key, value);
+    out.set_content(reply.body, reply.content_type.c_str());
+  }
+};
+
+LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+  auto serve = [this](const httplib::Request& in, httplib::Response& out) { impl_->Serve(in, out); };
+  impl_->server.Get(".*", serve);
+  impl_->server.Post(".*", serve);
+  impl_->server.Put(".*", serve);
+  impl_->server.Delete(".*", serve);
+  impl_->server.Patch(".*", serve);
+  // The socket listens once bound, so clients may connect before the accept
+  // loop has started.
+  port_ = impl_->server.bind_to_any_port("127.0.0.1");
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+}
+
+LoopbackServer::~LoopbackServer() {
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void LoopbackServer::On(const std::string& method, const std::string& path, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes[{method, path}] = std::move(handler);
+}
+
+std::string LoopbackServer::Url(std::string_view path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Received() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->received;
+}
+
+int LoopbackServer::UnusedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  ::close(fd);
+  return port;
+}
+
+}  // namespace kit::testing
