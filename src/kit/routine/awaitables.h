@@ -1,0 +1,123 @@
+#pragma once
+// The waits a routine can await. Each is resumed by the Scheduler's Tick on the
+// frame its condition first holds. Waits given a CancellationToken end early
+// when it is cancelled; `co_await` then yields false (true when the wait ran
+// its course), so a routine can return: `if (!co_await WaitRealSeconds(1, t)) co_return;`
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "kit/routine/cancellation.h"
+#include "kit/routine/scheduler.h"
+
+namespace kit {
+
+namespace detail {
+template <class P>
+Scheduler& SchedulerOf(std::coroutine_handle<P> h) {
+  return *h.promise().scheduler;
+}
+}  // namespace detail
+
+// Resumes on the next Tick.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Scheduler& s = detail::SchedulerOf(h);
+    std::uint64_t at = s.TickCount();
+    h.promise().ready = [&s, at] { return s.TickCount() > at; };
+  }
+  void await_resume() const noexcept {}
+};
+
+// Waits `seconds` of real (unscaled) time: a time scale of 0 does not stop it.
+struct WaitRealSeconds {
+  double seconds;
+  CancellationToken token{};
+  bool cancelled = false;
+
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Clock& c = detail::SchedulerOf(h).GetClock();
+    double end = c.RealTime() + seconds;
+    h.promise().ready = [this, &c, end] {
+      if (token.IsCancelled()) return cancelled = true;
+      return c.RealTime() + kTimeEpsilon >= end;
+    };
+  }
+  bool await_resume() const noexcept { return !cancelled; }
+};
+
+// Waits `seconds` of scaled game time: it stands still while the scale is 0.
+struct WaitSeconds {
+  double seconds;
+  CancellationToken token{};
+  bool cancelled = false;
+
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    Clock& c = detail::SchedulerOf(h).GetClock();
+    double end = c.Time() + seconds;
+    h.promise().ready = [this, &c, end] {
+      if (token.IsCancelled()) return cancelled = true;
+      return c.Time() + kTimeEpsilon >= end;
+    };
+  }
+  bool await_resume() const noexcept { return !cancelled; }
+};
+
+// Waits until `predicate` holds; does not suspend when it holds already.
+struct WaitUntil {
+  std::function<bool()> predicate;
+  CancellationToken token{};
+  bool cancelled = false;
+
+  bool await_ready() {
+    if (token.IsCancelled()) return cancelled = true;
+    return predicate();
+  }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    h.promise().ready = [this] {
+      if (token.IsCancelled()) return cancelled = true;
+      return predicate();
+    };
+  }
+  bool await_resume() const noexcept { return !cancelled; }
+};
+
+// Waits for a routine started elsewhere to end (finished or stopped).
+inline WaitUntil WaitForRoutine(RoutineHandle handle, CancellationToken token = {}) {
+  return WaitUntil{[handle] { return !handle.IsRunning(); }, token};
+}
+
+// A one-shot result slot that bridges callbacks and routines: a callback calls
+// Set(value); a routine awaits `co_await completion` and gets the value.
+// Copies share the slot.
+template <class T>
+class Completion {
+ public:
+  Completion() : state_(std::make_shared<std::optional<T>>()) {}
+  void Set(T value) const {
+    if (!state_->has_value()) *state_ = std::move(value);
+  }
+  bool IsSet() const { return state_->has_value(); }
+  const T& Value() const { return **state_; }
+
+  bool await_ready() const noexcept { return IsSet(); }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) const {
+    auto state = state_;
+    h.promise().ready = [state] { return state->has_value(); };
+  }
+  T await_resume() const { return **state_; }
+
+ private:
+  std::shared_ptr<std::optional<T>> state_;
+};
+
+}  // namespace kit

@@ -1,0 +1,136 @@
+#pragma once
+// Routines and tasks on C++20 coroutines.
+//
+// A `Task<T>` is a coroutine that produces a T (`co_return value;`); a
+// `Routine` is a `Task<void>`. They do nothing until started on a Scheduler
+// (`scheduler.Start(MyRoutine())`) or awaited from another routine
+// (`int n = co_await CountTask();`), which runs the inner one to completion
+// before the outer one goes on. Everything is resumed by Scheduler::Tick on the
+// main thread. Destroying a routine (stopping it, or destroying the scheduler
+// that runs it) destroys every routine it is awaiting as well.
+#include <coroutine>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kit {
+
+class Scheduler;
+
+namespace detail {
+
+struct RoutineEntry;
+
+struct PromiseBase {
+  Scheduler* scheduler = nullptr;
+  RoutineEntry* entry = nullptr;
+  std::coroutine_handle<> parent;
+  // Set by a wait while the routine is suspended on it: resumes when it holds.
+  std::function<bool()> ready;
+  bool done = false;
+
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  void unhandled_exception() noexcept {
+    std::fputs("fatal: exception escaped a routine\n", stderr);
+    std::terminate();
+  }
+};
+
+// The running stack of one started routine: the root, then each awaited inner
+// task. Only the innermost is ever resumed by the scheduler.
+struct RoutineEntry {
+  std::uint64_t id = 0;
+  std::coroutine_handle<> root;
+  std::vector<std::coroutine_handle<>> stack;
+  std::vector<PromiseBase*> promises;
+  bool stop_requested = false;
+};
+
+struct FinalAwaiter {
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+    PromiseBase& p = h.promise();
+    p.done = true;
+    if (p.entry && !p.entry->stack.empty()) {
+      p.entry->stack.pop_back();
+      p.entry->promises.pop_back();
+    }
+    if (p.parent) return p.parent;
+    return std::noop_coroutine();
+  }
+  void await_resume() const noexcept {}
+};
+
+template <class T>
+struct Promise : PromiseBase {
+  std::optional<T> value;
+  void return_value(T v) { value = std::move(v); }
+};
+template <>
+struct Promise<void> : PromiseBase {
+  void return_void() {}
+};
+
+}  // namespace detail
+
+template <class T = void>
+class [[nodiscard]] Task {
+ public:
+  struct promise_type : detail::Promise<T> {
+    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    detail::FinalAwaiter final_suspend() noexcept { return {}; }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Task() = default;
+  Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Task& operator=(Task&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task() { Reset(); }
+
+  bool Valid() const { return static_cast<bool>(handle_); }
+
+  // Awaiting from another routine: the inner task joins the outer one's stack
+  // and starts at once.
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> outer) noexcept {
+    detail::PromiseBase& op = outer.promise();
+    promise_type& ip = handle_.promise();
+    ip.scheduler = op.scheduler;
+    ip.entry = op.entry;
+    ip.parent = outer;
+    op.ready = nullptr;
+    op.entry->stack.push_back(handle_);
+    op.entry->promises.push_back(&ip);
+    return handle_;
+  }
+  T await_resume() {
+    if constexpr (!std::is_void_v<T>) return std::move(*handle_.promise().value);
+  }
+
+ private:
+  friend class Scheduler;
+  explicit Task(Handle h) : handle_(h) {}
+  Handle Release() { return std::exchange(handle_, {}); }
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+using Routine = Task<void>;
+
+}  // namespace kit

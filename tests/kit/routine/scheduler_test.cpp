@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/routine/awaitables.h"
+#include "kit/routine/scheduler.h"
+
+namespace kit {
+namespace {
+
+// A virtual frame loop: advance the clock by one fixed frame, then tick.
+struct Loop {
+  Clock clock;
+  Scheduler scheduler{clock};
+  int frame = 0;
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      clock.Advance(Clock::kFixedFrameSeconds);
+      ++frame;
+      scheduler.Tick();
+    }
+  }
+};
+
+Routine Record(std::vector<std::string>& log, Loop& loop, double real, double scaled) {
+  log.push_back("start@" + std::to_string(loop.frame));
+  co_await WaitRealSeconds{real};
+  log.push_back("real@" + std::to_string(loop.frame));
+  co_await WaitSeconds{scaled};
+  log.push_back("scaled@" + std::to_string(loop.frame));
+  co_await NextFrame{};
+  log.push_back("next@" + std::to_string(loop.frame));
+}
+
+TEST(Scheduler, WaitsCountFramesExactly) {
+  Loop loop;
+  std::vector<std::string> log;
+  loop.scheduler.Start(Record(log, loop, 0.2, 0.5));
+  loop.Step(60);
+  // 0.2 s is 12 frames; 0.5 s of game time 30 more; then one frame.
+  EXPECT_EQ(log, (std::vector<std::string>{"start@0", "real@12", "scaled@42", "next@43"}));
+  EXPECT_EQ(loop.scheduler.Count(), 0u);
+}
+
+TEST(Scheduler, TimeScaleZeroStopsScaledWaitsOnly) {
+  Loop loop;
+  loop.clock.SetTimeScale(0);
+  bool real_done = false, scaled_done = false;
+  auto real = [&]() -> Routine {
+    co_await WaitRealSeconds{1.0};
+    real_done = true;
+  };
+  auto scaled = [&]() -> Routine {
+    co_await WaitSeconds{1.0};
+    scaled_done = true;
+  };
+  loop.scheduler.Start(real());
+  loop.scheduler.Start(scaled());
+  loop.Step(120);
+  EXPECT_TRUE(real_done);
+  EXPECT_FALSE(scaled_done);
+  loop.clock.SetTimeScale(1);
+  loop.Step(60);
+  EXPECT_TRUE(scaled_done);
+}
+
+Task<int> Inner(Loop& loop, int value) {
+  co_await WaitRealSeconds{0.1};
+  (void)loop;
+  co_return value * 2;
+}
+
+Task<int> Immediate(int v) { co_return v + 1; }
+
+TEST(Scheduler, AwaitsInnerTasksAndTheirResults) {
+  Loop loop;
+  int got = 0;
+  int frame_done = -1;
+  auto outer = [&]() -> Routine {
+    int a = co_await Inner(loop, 21);
+    int b = co_await Immediate(a);
+    got = b;
+    frame_done = loop.frame;
+  };
+  loop.scheduler.Start(outer());
+  loop.Step(10);
+  EXPECT_EQ(got, 43);
+  EXPECT_EQ(frame_done, 6);
+}
+
+TEST(Scheduler, WaitUntilChecksAtOnceThenEveryFrame) {
+  Loop loop;
+  bool flag = true;
+  int resumed_at = -1;
+  auto r = [&]() -> Routine {
+    co_await WaitUntil{[&] { return flag; }};
+    resumed_at = loop.frame;  // no suspension: the predicate already held
+    flag = false;
+    co_await WaitUntil{[&] { return flag; }};
+    resumed_at = loop.frame;
+  };
+  loop.scheduler.Start(r());
+  EXPECT_EQ(resumed_at, 0);
+  loop.Step(5);
+  flag = true;
+  loop.Step(1);
+  EXPECT_EQ(resumed_at, 6);
+}
+
+TEST(Scheduler, CancellationEndsAWaitWithFalse) {
+  Loop loop;
+  CancellationSource source;
+  std::vector<bool> results;
+  auto r = [&]() -> Routine {
+    results.push_back(co_await WaitRealSeconds{100, source.Token()});
+    results.push_back(co_await WaitUntil{[] { return false; }, source.Token()});
+  };
+  loop.scheduler.Start(r());
+  loop.Step(3);
+  source.Cancel();
+  loop.Step(1);
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+}
+
+struct Probe {
+  int* destroyed;
+  ~Probe() { ++*destroyed; }
+};
+
+Task<int> Forever(int* destroyed) {
+  Probe p{destroyed};
+  co_await WaitUntil{[] { return false; }};
+  co_return 0;
+}
+
+TEST(Scheduler, StoppingOrDestroyingEndsNestedTasks) {
+  int destroyed = 0;
+  {
+    Loop loop;
+    auto outer = [&]() -> Routine {
+      Probe p{&destroyed};
+      co_await Forever(&destroyed);
+    };
+    auto h = loop.scheduler.Start(outer());
+    loop.Step(2);
+    EXPECT_TRUE(h.IsRunning());
+    h.Stop();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(destroyed, 2);
+    loop.scheduler.Start(outer());
+  }
+  EXPECT_EQ(destroyed, 4);  // the scheduler's end destroyed the second one
+}
+
+TEST(Scheduler, CompletionBridgesCallbacks) {
+  Loop loop;
+  Completion<std::string> done;
+  std::string got;
+  auto r = [&]() -> Routine { got = co_await done; };
+  loop.scheduler.Start(r());
+  loop.Step(2);
+  EXPECT_EQ(got, "");
+  done.Set("answer");
+  loop.Step(1);
+  EXPECT_EQ(got, "answer");
+}
+
+TEST(Scheduler, RoutineMayStopItselfAndStartOthers) {
+  Loop loop;
+  RoutineHandle self;
+  int after = 0, other = 0;
+  auto child = [&]() -> Routine {
+    ++other;
+    co_return;
+  };
+  auto r = [&]() -> Routine {
+    co_await NextFrame{};
+    loop.scheduler.Start(child());
+    self.Stop();
+    co_await NextFrame{};
+    ++after;
+  };
+  self = loop.scheduler.Start(r());
+  loop.Step(3);
+  EXPECT_EQ(other, 1);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(loop.scheduler.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace kit
