@@ -1,0 +1,90 @@
+#pragma once
+// One SQLite connection shared by the server's worker threads. Every use goes
+// through Transaction, which holds the connection's lock for its lifetime, so a
+// handler's reads and writes form one atomic unit. Statements are always
+// prepared with bound parameters; no SQL text is ever built from input.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zorbel::server {
+
+class Database;
+
+// A prepared statement. Bind positions start at 1, columns at 0.
+class Statement {
+ public:
+  Statement(Database& db, std::string_view sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int index, std::int64_t value);
+  Statement& Bind(int index, std::string_view value);
+  Statement& BindNull(int index);
+  // Advances to the next row; false when there is none. Errors throw
+  // DatabaseError (caught by the request boundary).
+  bool Step();
+  // Runs a statement that yields no rows.
+  void Run();
+
+  std::int64_t Int(int column) const;
+  std::string Text(int column) const;
+  bool IsNull(int column) const;
+
+ private:
+  Database& db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+struct DatabaseError {
+  std::string message;
+};
+
+class Database {
+ public:
+  Database() = default;
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Opens or creates the file in WAL mode with a busy timeout.
+  bool Open(const std::string& path, std::string* error);
+  void Close();
+
+  // Runs SQL text that comes from this program only (schema scripts).
+  void ExecScript(const char* sql);
+  std::int64_t LastInsertId() const;
+  std::int64_t Changes() const;
+
+  sqlite3* Handle() const { return db_; }
+  std::mutex& Lock() { return lock_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::mutex lock_;
+};
+
+// BEGIN IMMEDIATE on construction; Commit() makes it durable; a transaction
+// that is destroyed without Commit rolls back, so a refused or failed request
+// leaves nothing behind.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Commit();
+
+ private:
+  Database& db_;
+  std::unique_lock<std::mutex> guard_;
+  bool open_ = false;
+};
+
+}  // namespace zorbel::server

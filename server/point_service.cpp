@@ -1,0 +1,304 @@
+#include "server/point_service.h"
+
+#include <array>
+
+#include "server/database.h"
+#include "server/exchange_desk.h"
+#include "server/hashing.h"
+#include "server/mission_desk.h"
+#include "server/offer_wall.h"
+#include "server/point_ledger.h"
+#include "server/request_body.h"
+
+namespace zorbel::server {
+
+namespace {
+
+enum class Access { kKeySecret, kAppOnly, kAppToken, kUser };
+
+struct Endpoint {
+  std::string_view path;
+  Access access;
+  bool list;  // answers an array
+};
+
+constexpr std::array<Endpoint, 23> kEndpoints = {{
+    {"api/app/info", Access::kKeySecret, false},
+    {"api/user/info", Access::kUser, false},
+    {"api/user/register", Access::kAppToken, false},
+    {"api/mission/get", Access::kUser, true},
+    {"api/mission/action", Access::kUser, false},
+    {"api/mission/complete", Access::kUser, false},
+    {"api/mission/failed", Access::kUser, false},
+    {"api/point/history", Access::kUser, true},
+    {"api/exchange/history", Access::kUser, true},
+    {"api/exchange_info/list", Access::kUser, true},
+    {"api/exchange_info/detail", Access::kUser, false},
+    {"api/exchange/point", Access::kUser, true},
+    {"api/exchange/code", Access::kUser, true},
+    {"api/expired/duedate", Access::kUser, false},
+    {"api/message/list", Access::kAppOnly, true},
+    {"api/banner/action", Access::kUser, false},
+    {"api/banner_category/list", Access::kUser, true},
+    {"api/banner/detail", Access::kUser, false},
+    {"api/banner/list", Access::kUser, true},
+    {"api/banner_point/history", Access::kUser, true},
+    {"api/banner/search", Access::kUser, true},
+    {"api/site_info/list", Access::kAppOnly, true},
+    {"api/site_info/detail", Access::kAppOnly, false},
+}};
+
+const Endpoint* FindEndpoint(std::string_view path) {
+  for (const auto& endpoint : kEndpoints) {
+    if (endpoint.path == path) return &endpoint;
+  }
+  return nullptr;
+}
+
+ApiAnswer Malformed(const RequestBody& body) {
+  return ApiAnswer::Fail(ApiError::kRequestError, "malformed body: " + body.Problem());
+}
+
+}  // namespace
+
+struct PointService::Call {
+  explicit Call(std::string_view text) : body(text) {}
+  RequestBody body;
+  std::int64_t now = 0;
+  std::int64_t app_id = 0;
+  std::int32_t expire_days = 0;
+  std::int64_t user_id = 0;
+  std::string client_token;
+};
+
+namespace {
+
+struct AppRow {
+  std::int64_t id = 0;
+  std::string name, token, salt, secret_hash;
+  std::int32_t expire_days = 0;
+};
+
+bool LoadApp(Database& db, const char* where, std::int64_t id, std::string_view key, AppRow& out) {
+  Statement q(db, std::string("SELECT app_id, name, app_token, secret_salt, secret_hash, "
+                              "point_expired_days FROM apps WHERE ") +
+                      where);
+  if (key.empty()) {
+    q.Bind(1, id);
+  } else {
+    q.Bind(1, key);
+  }
+  if (!q.Step()) return false;
+  out = {q.Int(0), q.Text(1), q.Text(2), q.Text(3), q.Text(4), static_cast<std::int32_t>(q.Int(5))};
+  return true;
+}
+
+Json UserRecord(Database& db, std::int64_t user_id, const std::string& token, std::int64_t now) {
+  Statement q(db, "SELECT player_id, app_id, nickname, memo FROM users WHERE user_id = ?");
+  q.Bind(1, user_id);
+  q.Step();
+  return {{"user_id", user_id},       {"client_token", token}, {"player_id", q.Text(0)},
+          {"app_id", q.Int(1)},       {"nickname", q.Text(2)}, {"memo", q.Text(3)},
+          {"point", PointLedger(db).Balance(user_id, now)}};
+}
+
+std::int64_t FindUser(Database& db, std::int64_t app_id, const std::string& token) {
+  if (token.empty()) return 0;
+  Statement q(db, "SELECT user_id FROM users WHERE app_id = ? AND token_hash = ?");
+  q.Bind(1, app_id).Bind(2, Hashing::Sha256Hex(token));
+  return q.Step() ? q.Int(0) : 0;
+}
+
+// Checks the credentials an endpoint carries; fills the caller's app (and user).
+ApiAnswer Authorize(Database& db, Access access, PointService::Call& call) {
+  RequestBody& body = call.body;
+  AppRow app;
+  if (access == Access::kKeySecret) {
+    std::string key = body.String("app_key");
+    std::string secret = body.String("app_secret");
+    if (!body.Ok()) return Malformed(body);
+    if (key.empty() || !LoadApp(db, "app_key = ?", 0, key, app) ||
+        !Hashing::SameText(Hashing::SaltedHash(app.salt, secret), app.secret_hash)) {
+      return ApiAnswer::Fail(ApiError::kRequestError, "bad app key or secret");
+    }
+  } else {
+    std::int32_t app_id = body.Int("app_id");
+    std::string token = access == Access::kAppOnly ? std::string() : body.String("app_token");
+    if (access == Access::kUser) call.client_token = body.String("client_token");
+    if (!body.Ok()) return Malformed(body);
+    if (!LoadApp(db, "app_id = ?", app_id, {}, app) ||
+        (access != Access::kAppOnly && !Hashing::SameText(token, app.token))) {
+      return ApiAnswer::Fail(ApiError::kRequestError, "bad app id or token");
+    }
+  }
+  call.app_id = app.id;
+  call.expire_days = app.expire_days;
+  if (access == Access::kUser) {
+    call.user_id = FindUser(db, app.id, call.client_token);
+    if (call.user_id == 0) return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown user");
+  }
+  return ApiAnswer::Ok(Json::object());
+}
+
+ApiAnswer AppInfo(Database& db, PointService::Call& call) {
+  AppRow app;
+  LoadApp(db, "app_id = ?", call.app_id, {}, app);
+  return ApiAnswer::Ok({{"app_id", app.id},
+                        {"app_token", app.token},
+                        {"name", app.name},
+                        {"point_expired_days", app.expire_days}});
+}
+
+// Registration is idempotent: a known token answers its user unchanged, except
+// that a user without a player id takes the one given now.
+ApiAnswer Register(Database& db, PointService::Call& call) {
+  std::string token = call.body.String("client_token", 128);
+  std::string player_id = call.body.String("player_id", 128);
+  if (!call.body.Ok()) return Malformed(call.body);
+  if (token.empty()) return ApiAnswer::Fail(ApiError::kRequestError, "client_token is empty");
+  call.client_token = token;
+  std::int64_t user_id = FindUser(db, call.app_id, token);
+  if (user_id == 0) {
+    if (player_id.empty()) player_id = Hashing::RandomHex(8);
+    Statement insert(db,
+                     "INSERT INTO users (app_id, token_hash, player_id, nickname, memo, created_at) "
+                     "VALUES (?, ?, ?, '', '', ?)");
+    insert.Bind(1, call.app_id).Bind(2, Hashing::Sha256Hex(token)).Bind(3, player_id);
+    insert.Bind(4, call.now).Run();
+    user_id = db.LastInsertId();
+  } else if (!player_id.empty()) {
+    Statement fill(db, "UPDATE users SET player_id = ? WHERE user_id = ? AND player_id = ''");
+    fill.Bind(1, player_id).Bind(2, user_id).Run();
+  }
+  return ApiAnswer::Ok(UserRecord(db, user_id, token, call.now));
+}
+
+ApiAnswer ExpiredDueDate(Database& db, PointService::Call& call) {
+  ExpiryDue due = PointLedger(db).NextExpiry(call.user_id, call.now);
+  return ApiAnswer::Ok({{"user_id", call.user_id},
+                        {"point", due.point},
+                        {"expire_due_date", ServiceClock::Format(due.due_at)}});
+}
+
+}  // namespace
+
+bool PointService::IsEndpoint(std::string_view path) const { return FindEndpoint(path) != nullptr; }
+
+ServiceReply PointService::Answer(std::string_view path, std::string_view body) {
+  ServiceReply reply;
+  const Endpoint* endpoint = FindEndpoint(path);
+  if (!endpoint) {
+    reply.found = false;
+    reply.answer = ApiAnswer::Fail(ApiError::kNotFoundData, "no such endpoint");
+    return reply;
+  }
+  Call call(body);
+  call.now = clock_.Now();
+  try {
+    Transaction tx(db_);
+    if (!call.body.Ok()) {
+      reply.answer = Malformed(call.body);
+    } else {
+      reply.answer = Authorize(db_, endpoint->access, call);
+      if (reply.answer.error == ApiError::kNone) reply.answer = Dispatch(path, call);
+    }
+    if (reply.answer.error == ApiError::kNone) tx.Commit();
+  } catch (const DatabaseError& e) {
+    reply.answer = ApiAnswer::Fail(ApiError::kInternalError, "database: " + e.message);
+  } catch (const std::exception& e) {
+    reply.answer = ApiAnswer::Fail(ApiError::kInternalError, e.what());
+  }
+  reply.caller = Hashing::LogTag(call.client_token);
+  return reply;
+}
+
+ApiAnswer PointService::Dispatch(std::string_view path, Call& call) {
+  RequestBody& b = call.body;
+  MissionCaller mission_caller{call.app_id, call.user_id, call.expire_days, call.now};
+  ExchangeCaller exchange_caller{call.app_id, call.user_id, call.now};
+  MissionDesk missions(db_);
+  ExchangeDesk exchange(db_);
+  OfferWall wall(db_);
+  // Fields are read first, so a malformed body is refused before any change.
+  auto ok = [&](auto&& run) { return b.Ok() ? run() : Malformed(b); };
+
+  if (path == "api/app/info") return AppInfo(db_, call);
+  if (path == "api/user/register") return Register(db_, call);
+  if (path == "api/user/info") return ApiAnswer::Ok(UserRecord(db_, call.user_id, call.client_token, call.now));
+  if (path == "api/mission/get") return ApiAnswer::Ok(missions.List(call.app_id, call.now));
+  if (path == "api/mission/action" || path == "api/mission/complete" ||
+      path == "api/mission/failed") {
+    std::int32_t mission_id = b.Int("mission_id");
+    std::string option_data = b.String("option_data");
+    return ok([&] {
+      if (path == "api/mission/action") return missions.Action(mission_caller, mission_id, option_data);
+      if (path == "api/mission/complete") return missions.Complete(mission_caller, mission_id, option_data);
+      return missions.Fail(mission_caller, mission_id, option_data);
+    });
+  }
+  if (path == "api/point/history") {
+    std::int32_t mission_id = b.Int("mission_id");
+    std::string option_data = b.String("option_data");
+    std::string status = b.String("status");
+    return ok([&] {
+      return ApiAnswer::Ok(missions.History(call.user_id, mission_id, option_data, status));
+    });
+  }
+  if (path == "api/exchange/history") return ApiAnswer::Ok(exchange.History(call.user_id));
+  if (path == "api/exchange_info/list") return ApiAnswer::Ok(exchange.Offers(exchange_caller));
+  if (path == "api/exchange_info/detail") {
+    std::int32_t id = b.Int("exchange_info_id");
+    return ok([&] { return exchange.Offer(exchange_caller, id); });
+  }
+  if (path == "api/exchange/point") {
+    std::int32_t id = b.Int("exchange_info_id");
+    std::int32_t point = b.Int("point");
+    return ok([&] { return exchange.Exchange(exchange_caller, id, point); });
+  }
+  if (path == "api/exchange/code") return ApiAnswer::Ok(exchange.Codes(call.user_id));
+  if (path == "api/expired/duedate") return ExpiredDueDate(db_, call);
+  if (path == "api/message/list") return ApiAnswer::Ok(wall.Messages(call.app_id));
+  if (path == "api/banner_category/list") return ApiAnswer::Ok(wall.Categories(call.app_id, call.now));
+  if (path == "api/banner/list") {
+    std::int32_t start = b.Int("start");
+    std::int32_t limit = b.Int("limit");
+    std::int32_t category = b.Int("category_id");
+    std::int32_t platform = b.Int("platform");
+    return ok([&] { return wall.Banners(call.app_id, call.now, start, limit, category, platform); });
+  }
+  if (path == "api/banner/search") {
+    std::string keyword = b.String("keyword");
+    std::int32_t limit = b.Int("limit");
+    return ok([&] { return wall.Search(call.app_id, call.now, keyword, limit); });
+  }
+  if (path == "api/banner/detail" || path == "api/banner/action") {
+    std::int32_t banner_id = b.Int("banner_id");
+    return ok([&] {
+      if (path == "api/banner/detail") return wall.Banner(call.app_id, banner_id);
+      return wall.Action(call.app_id, call.user_id, banner_id, call.now);
+    });
+  }
+  if (path == "api/banner_point/history") return ApiAnswer::Ok(wall.PointHistory(call.user_id));
+  if (path == "api/site_info/list") return ApiAnswer::Ok(wall.Sites(call.app_id));
+  if (path == "api/site_info/detail") {
+    std::int32_t id = b.Int("site_info_id");
+    return ok([&] { return wall.Site(call.app_id, id); });
+  }
+  return ApiAnswer::Fail(ApiError::kNotFoundData, "no such endpoint");
+}
+
+std::string PointService::Envelope(std::string_view path, const ApiAnswer& answer) const {
+  const Endpoint* endpoint = FindEndpoint(path);
+  bool list = endpoint && endpoint->list;
+  Json envelope = Json::object();
+  envelope["error_code"] = static_cast<int>(answer.error);
+  if (answer.error == ApiError::kNone && !answer.data.is_null()) {
+    envelope["data"] = answer.data;
+  } else {
+    envelope["data"] = list ? Json::array() : Json::object();
+  }
+  if (!answer.message.empty()) envelope["message"] = answer.message;
+  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace zorbel::server

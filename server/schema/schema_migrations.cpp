@@ -1,0 +1,190 @@
+#include "server/schema/schema_migrations.h"
+
+#include <array>
+
+#include "server/database.h"
+
+namespace zorbel::server {
+
+namespace {
+
+// Version 1: the whole point service. Times are seconds since the Unix epoch.
+constexpr const char* kVersion1 = R"sql(
+CREATE TABLE apps (
+  app_id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  app_key TEXT NOT NULL UNIQUE,
+  secret_salt TEXT NOT NULL,
+  secret_hash TEXT NOT NULL,
+  app_token TEXT NOT NULL,
+  point_expired_days INTEGER NOT NULL
+);
+CREATE TABLE users (
+  user_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  token_hash TEXT NOT NULL,
+  player_id TEXT NOT NULL,
+  nickname TEXT NOT NULL,
+  memo TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  UNIQUE (app_id, token_hash)
+);
+CREATE TABLE missions (
+  mission_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  mission_key TEXT NOT NULL,
+  mission_name TEXT NOT NULL,
+  point INTEGER NOT NULL,
+  cycle_type TEXT NOT NULL,
+  cycle_max_completes INTEGER NOT NULL,
+  image_path TEXT NOT NULL,
+  remarks TEXT NOT NULL,
+  approval_period TEXT NOT NULL,
+  approval_method TEXT NOT NULL,
+  from_time BIGINT,
+  to_time BIGINT,
+  enabled INTEGER NOT NULL
+);
+CREATE TABLE occurrences (
+  occurrence_id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(user_id),
+  mission_id INTEGER NOT NULL REFERENCES missions(mission_id),
+  option_data TEXT NOT NULL,
+  status TEXT NOT NULL,
+  point INTEGER NOT NULL,
+  comment TEXT NOT NULL,
+  action_at BIGINT NOT NULL,
+  updated_at BIGINT NOT NULL,
+  completed_at BIGINT,
+  UNIQUE (user_id, mission_id, option_data)
+);
+CREATE INDEX occurrences_by_user ON occurrences (user_id, status, mission_id);
+CREATE TABLE point_credits (
+  credit_id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(user_id),
+  occurrence_id INTEGER UNIQUE REFERENCES occurrences(occurrence_id),
+  amount INTEGER NOT NULL,
+  remaining INTEGER NOT NULL,
+  earned_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE INDEX point_credits_by_user ON point_credits (user_id, expires_at);
+CREATE TABLE exchange_offers (
+  exchange_info_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  name TEXT NOT NULL,
+  gift_face_value INTEGER NOT NULL,
+  point_cost INTEGER NOT NULL,
+  comment TEXT NOT NULL,
+  enabled INTEGER NOT NULL
+);
+CREATE TABLE exchanges (
+  exchange_id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(user_id),
+  exchange_info_id INTEGER NOT NULL REFERENCES exchange_offers(exchange_info_id),
+  point INTEGER NOT NULL,
+  status TEXT NOT NULL,
+  comment TEXT NOT NULL,
+  exchanged_at BIGINT NOT NULL
+);
+CREATE TABLE gift_codes (
+  code_id INTEGER PRIMARY KEY,
+  exchange_info_id INTEGER NOT NULL REFERENCES exchange_offers(exchange_info_id),
+  code TEXT NOT NULL UNIQUE,
+  exchange_id INTEGER UNIQUE REFERENCES exchanges(exchange_id)
+);
+CREATE INDEX gift_codes_in_stock ON gift_codes (exchange_info_id, exchange_id);
+CREATE TABLE messages (
+  message_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  info_type TEXT NOT NULL,
+  subject TEXT NOT NULL,
+  content TEXT NOT NULL,
+  sequence INTEGER NOT NULL
+);
+CREATE TABLE banner_categories (
+  category_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  name TEXT NOT NULL,
+  sequence INTEGER NOT NULL,
+  description TEXT NOT NULL
+);
+CREATE TABLE sites (
+  site_info_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  site_name TEXT NOT NULL,
+  site_url TEXT NOT NULL,
+  description TEXT NOT NULL,
+  contact_url TEXT NOT NULL
+);
+CREATE TABLE banners (
+  banner_id INTEGER PRIMARY KEY,
+  app_id INTEGER NOT NULL REFERENCES apps(app_id),
+  site_info_id INTEGER NOT NULL REFERENCES sites(site_info_id),
+  category_id INTEGER NOT NULL REFERENCES banner_categories(category_id),
+  asp_name TEXT NOT NULL,
+  sequence INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  point INTEGER NOT NULL,
+  commission INTEGER NOT NULL,
+  step_cnt INTEGER NOT NULL,
+  step_info TEXT NOT NULL,
+  platform INTEGER NOT NULL,
+  image_path TEXT NOT NULL,
+  remarks TEXT NOT NULL,
+  description TEXT NOT NULL,
+  approval_period TEXT NOT NULL,
+  from_time BIGINT,
+  to_time BIGINT,
+  goto_url TEXT NOT NULL
+);
+CREATE TABLE banner_actions (
+  action_id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(user_id),
+  banner_id INTEGER NOT NULL REFERENCES banners(banner_id),
+  click_id TEXT NOT NULL UNIQUE,
+  point INTEGER NOT NULL,
+  status TEXT NOT NULL,
+  comment TEXT NOT NULL,
+  action_at BIGINT NOT NULL,
+  updated_at BIGINT NOT NULL
+);
+)sql";
+
+constexpr std::array<const char*, 1> kMigrations = {kVersion1};
+
+}  // namespace
+
+int SchemaMigrations::LatestVersion() { return static_cast<int>(kMigrations.size()); }
+
+int SchemaMigrations::CurrentVersion(Database& db) {
+  db.ExecScript("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+  Statement query(db, "SELECT COALESCE(MAX(version), 0) FROM schema_version");
+  return query.Step() ? static_cast<int>(query.Int(0)) : 0;
+}
+
+bool SchemaMigrations::Apply(Database& db, std::string* error) {
+  try {
+    Transaction tx(db);
+    int current = CurrentVersion(db);
+    if (current > LatestVersion()) {
+      if (error) {
+        *error = "database schema version " + std::to_string(current) +
+                 " is newer than this server (" + std::to_string(LatestVersion()) + ")";
+      }
+      return false;
+    }
+    for (int version = current + 1; version <= LatestVersion(); ++version) {
+      db.ExecScript(kMigrations[static_cast<size_t>(version - 1)]);
+      Statement record(db, "INSERT INTO schema_version (version) VALUES (?)");
+      record.Bind(1, static_cast<std::int64_t>(version)).Run();
+    }
+    tx.Commit();
+    return true;
+  } catch (const DatabaseError& e) {
+    if (error) *error = "schema migration failed: " + e.message;
+    return false;
+  }
+}
+
+}  // namespace zorbel::server

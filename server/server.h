@@ -1,0 +1,58 @@
+#pragma once
+// zorbel-server in one object: the point service (POST under "api/"), the data
+// host (settings and mission sheets), the region check ("/apps/tracking/") and
+// the house-ad server, all on one loopback address. Tests and tools start it
+// in-process; the zorbel-server program is a thin command line around it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zorbel::server {
+
+struct ServerOptions {
+  // Address to listen on. Port 0 picks a free ephemeral port (see Server::Port).
+  std::string host = "127.0.0.1";
+  int port = 8765;
+  // SQLite database file; created with its schema when missing, migrated when old.
+  std::string database_path;
+  // Folder with pointservice.json, region.json, housead.json and datahost/.
+  std::string seed_dir;
+  // Overrides the region check's default country_code when not empty.
+  std::string country_code;
+  // Base address written into answers that point back at this server
+  // (house-ad image_url). Empty: "http://HOST:PORT/".
+  std::string public_url;
+  // Current time in seconds since the Unix epoch. Empty: the system clock.
+  // Tests pass a virtual clock to move expiry and mission cycles forward.
+  std::function<std::int64_t()> now;
+  // Receives one line per request and every diagnostic. Empty: stderr.
+  std::function<void(const std::string&)> log;
+};
+
+class Server {
+ public:
+  explicit Server(ServerOptions options);
+  ~Server();  // stops the server if it still runs
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Opens (creates, migrates, seeds) the database, binds the address and starts
+  // serving on a background thread. Returns false with a message in *error when
+  // the database, the seed or the address cannot be used.
+  bool Start(std::string* error = nullptr);
+  // Stops accepting, finishes running requests and closes the database. Safe to
+  // call more than once.
+  void Stop();
+
+  // The bound port, valid after a successful Start (the real one for port 0).
+  int Port() const;
+  // "http://HOST:PORT/": the base URL the client and the game are given.
+  std::string BaseUrl() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zorbel::server
