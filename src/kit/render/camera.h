@@ -1,7 +1,8 @@
 #pragma once
 // The 3D camera of the scene pass and the projections between world space
-// and window pixels. World units are the caller's (the board uses metres-ish
-// units, y up); window pixels have their origin at the top-left, y down.
+// and window pixels. World units are the caller's, y up. The world is
+// left-handed: a camera at -z looking towards +z sees +x on its right and +y
+// up. Window pixels have their origin at the top-left, y down.
 #include "kit/math/vec.h"
 
 namespace kit {

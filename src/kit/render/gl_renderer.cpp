@@ -1,0 +1,557 @@
+#include "kit/render/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/render/gl_shaders.h"
+#include "kit/render/image.h"
+#include "kit/render/text_cache.h"
+#include "kit/render/text_layout.h"
+#include "kit/render/text_rasterizer.h"
+
+namespace kit {
+namespace {
+
+GLuint Compile(GLenum type, const char* source, std::string& log) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char text[1024] = {};
+    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+    log += text;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, std::string& log) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, log);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, log);
+  if (!vs || !fs) return 0;
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char text[1024] = {};
+    glGetProgramInfoLog(program, sizeof text, nullptr, text);
+    log += text;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+// Unit sphere as indexed triangles; positions double as normals.
+void BuildSphere(std::vector<float>& vertices, std::vector<GLushort>& indices) {
+  constexpr int kRings = 20, kSegments = 32;
+  constexpr float kPi = 3.14159265358979f;
+  for (int r = 0; r <= kRings; ++r) {
+    float theta = kPi * r / kRings;
+    for (int s = 0; s <= kSegments; ++s) {
+      float phi = 2 * kPi * s / kSegments;
+      vertices.insert(vertices.end(),
+                      {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)});
+    }
+  }
+  for (int r = 0; r < kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      auto a = static_cast<GLushort>(r * (kSegments + 1) + s), b = static_cast<GLushort>(a + kSegments + 1);
+      indices.insert(indices.end(), {a, b, static_cast<GLushort>(a + 1), static_cast<GLushort>(a + 1), b,
+                                     static_cast<GLushort>(b + 1)});
+    }
+}
+
+// Attribute layout of float vertices: sizes of consecutive attributes 0, 1, 2...
+void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint first_location = 0) {
+  int stride = 0;
+  for (int s : sizes) stride += s;
+  int offset = 0;
+  GLuint location = first_location;
+  for (int s : sizes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, s, GL_FLOAT, GL_FALSE, stride * 4,
+                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * 4)));
+    glVertexAttribDivisor(location, divisor);
+    offset += s;
+    ++location;
+  }
+}
+
+struct FrameTarget {
+  GLuint fbo = 0, color = 0, depth = 0;
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  Window* window = nullptr;
+  GLuint sphere_program = 0, world_program = 0, ui_program = 0;
+  GLuint sphere_vao = 0, sphere_mesh = 0, sphere_indices = 0, sphere_instances = 0;
+  GLsizei sphere_index_count = 0;
+  GLuint world_vao = 0, world_buffer = 0, ui_vao = 0, ui_buffer = 0;
+  GLuint white = 0;
+  FrameTarget targets[2];
+  int target_w = 0, target_h = 0;
+  int current = 0, last = -1;  // target being drawn; last finished one
+  bool in_frame = false, in_ui = false;
+  std::vector<float> instances;  // pending spheres: center, radius, rgba
+  std::unordered_map<TextureId, Vec2> textures;
+  FrameStats stats, last_stats;
+  std::unique_ptr<TextRasterizer> text;
+  std::unique_ptr<TextCache> text_cache;
+  bool warned_no_font = false;
+
+  ~Impl();
+  bool Init(const GlRendererConfig& config, std::string& log);
+  void EnsureTargets(int w, int h);
+  void FreeTargets();
+  void SetViewProjection(GLuint program, const Camera& camera);
+  void FlushSpheres(const Camera& camera);
+  void DrawWorld(const std::vector<float>& vertices, GLenum mode, int shader_mode, const Camera& camera);
+  void DrawUi(const float* vertices, int count, GLuint texture);
+  void QuadUi(Rect r, Rect uv, Color c, GLuint texture);
+  GLuint Upload(int w, int h, const std::uint8_t* rgba);
+  const TextCache::Entry* LineTexture(const std::string& line, int px, FontWeight weight);
+};
+
+GlRenderer::Impl::~Impl() {
+  text_cache.reset();  // frees its textures while the context lives
+  FreeTargets();
+  for (auto& [id, size] : textures) glDeleteTextures(1, &id);
+  GLuint buffers[] = {sphere_mesh, sphere_indices, sphere_instances, world_buffer, ui_buffer};
+  glDeleteBuffers(5, buffers);
+  GLuint vaos[] = {sphere_vao, world_vao, ui_vao};
+  glDeleteVertexArrays(3, vaos);
+  glDeleteTextures(1, &white);
+  glDeleteProgram(sphere_program);
+  glDeleteProgram(world_program);
+  glDeleteProgram(ui_program);
+}
+
+bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
+  sphere_program = Link(gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
+  world_program = Link(gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
+  ui_program = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
+  if (!sphere_program || !world_program || !ui_program) return false;
+
+  std::vector<float> mesh;
+  std::vector<GLushort> indices;
+  BuildSphere(mesh, indices);
+  sphere_index_count = static_cast<GLsizei>(indices.size());
+  glGenVertexArrays(1, &sphere_vao);
+  glBindVertexArray(sphere_vao);
+  glGenBuffers(1, &sphere_mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, sphere_mesh);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * 4), mesh.data(), GL_STATIC_DRAW);
+  SetLayout({3});
+  glGenBuffers(1, &sphere_instances);
+  glBindBuffer(GL_ARRAY_BUFFER, sphere_instances);
+  SetLayout({4, 4}, 1, 1);
+  glGenBuffers(1, &sphere_indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sphere_indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+               GL_STATIC_DRAW);
+
+  glGenVertexArrays(1, &world_vao);
+  glBindVertexArray(world_vao);
+  glGenBuffers(1, &world_buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
+  SetLayout({3, 2, 4});
+
+  glGenVertexArrays(1, &ui_vao);
+  glBindVertexArray(ui_vao);
+  glGenBuffers(1, &ui_buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
+  SetLayout({2, 2, 4});
+  glBindVertexArray(0);
+
+  const std::uint8_t white_pixel[4] = {255, 255, 255, 255};
+  white = Upload(1, 1, white_pixel);
+  text = std::make_unique<TextRasterizer>(config.regular_font, config.bold_font, config.font_face_index);
+  text_cache = std::make_unique<TextCache>(config.text_cache_entries, config.text_cache_bytes,
+                                           [](const TextCache::Entry& e) { glDeleteTextures(1, &e.texture); });
+  return glGetError() == GL_NO_ERROR;
+}
+
+GLuint GlRenderer::Impl::Upload(int w, int h, const std::uint8_t* rgba) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+void GlRenderer::Impl::FreeTargets() {
+  for (FrameTarget& t : targets) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+    t = {};
+  }
+  last = -1;
+}
+
+// Frames are drawn into one of two offscreen targets and blitted to the
+// window, so the last finished frame stays readable for screenshots.
+void GlRenderer::Impl::EnsureTargets(int w, int h) {
+  if (w == target_w && h == target_h && targets[0].fbo) return;
+  FreeTargets();
+  target_w = w;
+  target_h = h;
+  for (FrameTarget& t : targets) {
+    t.color = Upload(w, h, nullptr);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      std::fprintf(stderr, "render: offscreen frame target incomplete\n");
+  }
+}
+
+void GlRenderer::Impl::SetViewProjection(GLuint program, const Camera& camera) {
+  float m[16];
+  camera.ViewProjection(target_h > 0 ? static_cast<float>(target_w) / target_h : 1.0f, m);
+  glUniformMatrix4fv(glGetUniformLocation(program, "u_view_proj"), 1, GL_FALSE, m);
+}
+
+void GlRenderer::Impl::FlushSpheres(const Camera& camera) {
+  if (instances.empty()) return;
+  glUseProgram(sphere_program);
+  SetViewProjection(sphere_program, camera);
+  Vec3 light = Vec3{-0.45f, 0.65f, -0.6f}.Normalized();  // towards the light: upper left, in front
+  glUniform3f(glGetUniformLocation(sphere_program, "u_light_dir"), light.x, light.y, light.z);
+  glUniform3f(glGetUniformLocation(sphere_program, "u_eye"), camera.position.x, camera.position.y,
+              camera.position.z);
+  glBindVertexArray(sphere_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, sphere_instances);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * 4), instances.data(), GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, sphere_index_count, GL_UNSIGNED_SHORT, nullptr,
+                          static_cast<GLsizei>(instances.size() / 8));
+  ++stats.draw_calls;
+  instances.clear();
+}
+
+void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode, int shader_mode,
+                                 const Camera& camera) {
+  if (vertices.empty()) return;
+  glUseProgram(world_program);
+  SetViewProjection(world_program, camera);
+  glUniform1i(glGetUniformLocation(world_program, "u_mode"), shader_mode);
+  glBindVertexArray(world_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
+  glDisable(GL_DEPTH_TEST);  // drawn over the spheres
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / 9));
+  glEnable(GL_DEPTH_TEST);
+  ++stats.draw_calls;
+}
+
+void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) {
+  glBindVertexArray(ui_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 8 * 4, vertices, GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
+  glDrawArrays(GL_TRIANGLES, 0, count);
+  ++stats.draw_calls;
+}
+
+// r in window pixels; uv is the texture rectangle (or, for panels, local coordinates).
+void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture) {
+  float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+  float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+  const float v[6][8] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, u1, v0, c.r, c.g, c.b, c.a},
+                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, u0, v0, c.r, c.g, c.b, c.a},
+                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
+  DrawUi(&v[0][0], 6, texture);
+}
+
+const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, int px, FontWeight weight) {
+  TextCache::Key key{line, px, weight, 0};
+  if (const TextCache::Entry* hit = text_cache->Find(key)) return hit;
+  std::optional<Image> image = text->Render(line, px, weight);
+  if (!image) return nullptr;
+  TextCache::Entry entry{Upload(image->width, image->height, image->rgba.data()), image->width, image->height};
+  text_cache->Insert(key, entry);
+  return text_cache->Find(key);
+}
+
+// --- GlRenderer -------------------------------------------------------------
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, const GlRendererConfig& config, std::string* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->window = &window;
+  std::string log;
+  if (!impl->Init(config, log)) {
+    std::fprintf(stderr, "render: cannot set up OpenGL ES: %s\n", log.c_str());
+    if (error) *error = log.empty() ? "OpenGL ES set-up failed" : log;
+    return nullptr;
+  }
+  return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+Vec2 GlRenderer::ViewportSize() const { return impl_->window->Size(); }
+
+void GlRenderer::BeginFrame(Color clear) {
+  Impl& m = *impl_;
+  if (m.in_frame) EndFrame();  // a frame left open is finished, not lost
+  m.EnsureTargets(std::max(1, m.window->Width()), std::max(1, m.window->Height()));
+  glBindFramebuffer(GL_FRAMEBUFFER, m.targets[m.current].fbo);
+  glViewport(0, 0, m.target_w, m.target_h);
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
+  // Straight alpha; the target's alpha stays 1 so screenshots are opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glEnable(GL_CULL_FACE);
+  m.stats = {};
+  m.in_frame = true;
+  m.in_ui = false;
+}
+
+void GlRenderer::EndFrame() {
+  Impl& m = *impl_;
+  if (!m.in_frame) return;
+  if (!m.in_ui) BeginUi();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.targets[m.current].fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, m.target_w, m.target_h, 0, 0, m.target_w, m.target_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m.last = m.current;
+  m.current ^= 1;
+  m.last_stats = m.stats;
+  m.in_frame = false;
+}
+
+void GlRenderer::DrawSphere(Vec3 c, float radius, Color color, float alpha) {
+  if (!impl_->in_frame || impl_->in_ui || radius <= 0) return;
+  impl_->instances.insert(impl_->instances.end(), {c.x, c.y, c.z, radius, color.r, color.g, color.b, color.a * alpha});
+  ++impl_->stats.spheres;
+}
+
+void GlRenderer::DrawPolyline(std::span<const Vec3> points, float width, Color color) {
+  Impl& m = *impl_;
+  if (!m.in_frame || m.in_ui || points.size() < 2 || width <= 0) return;
+  m.FlushSpheres(GetCamera());
+  const Camera& cam = GetCamera();
+  Vec3 forward = (cam.target - cam.position).Normalized();
+  std::vector<float> strip;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    Vec3 prev = points[i > 0 ? i - 1 : i], next = points[i + 1 < points.size() ? i + 1 : i];
+    Vec3 tangent = (next - prev).Normalized();
+    Vec3 view = cam.projection == Camera::Projection::Perspective ? (points[i] - cam.position).Normalized() : forward;
+    Vec3 side = tangent.Cross(view).Normalized();
+    // Miter: widen at corners so the band keeps its width, capped at twice.
+    Vec3 seg = (points[i + 1 < points.size() ? i + 1 : i] - points[i > 0 ? i - 1 : 0]).Normalized();
+    float miter = 1.0f;
+    if (i > 0 && i + 1 < points.size()) {
+      Vec3 in = (points[i] - points[i - 1]).Normalized();
+      float cosine = std::fabs(in.Dot(seg));
+      miter = cosine > 0.5f ? 1.0f / cosine : 2.0f;
+    }
+    Vec3 offset = side * (width * 0.5f * miter);
+    for (Vec3 p : {points[i] + offset, points[i] - offset})
+      strip.insert(strip.end(), {p.x, p.y, p.z, 0, 0, color.r, color.g, color.b, color.a});
+  }
+  glDisable(GL_CULL_FACE);
+  m.DrawWorld(strip, GL_TRIANGLE_STRIP, 0, cam);
+  glEnable(GL_CULL_FACE);
+  ++m.stats.polylines;
+}
+
+void GlRenderer::DrawParticles(std::span<const Particle> particles) {
+  Impl& m = *impl_;
+  if (!m.in_frame || m.in_ui || particles.empty()) return;
+  m.FlushSpheres(GetCamera());
+  const Camera& cam = GetCamera();
+  Vec3 forward = (cam.target - cam.position).Normalized();
+  Vec3 right = cam.up.Cross(forward).Normalized(), up = forward.Cross(right);
+  std::vector<float> tris;
+  tris.reserve(particles.size() * 54);
+  static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+  for (const Particle& p : particles) {
+    for (const auto& c : kCorners) {
+      Vec3 q = p.pos + right * (c[0] * p.size * 0.5f) + up * (c[1] * p.size * 0.5f);
+      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], p.color.r, p.color.g, p.color.b, p.color.a});
+    }
+  }
+  glDisable(GL_CULL_FACE);
+  m.DrawWorld(tris, GL_TRIANGLES, 1, cam);
+  glEnable(GL_CULL_FACE);
+  m.stats.particles += static_cast<int>(particles.size());
+}
+
+void GlRenderer::BeginUi() {
+  Impl& m = *impl_;
+  if (!m.in_frame || m.in_ui) return;
+  m.FlushSpheres(GetCamera());
+  m.in_ui = true;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(m.ui_program);
+  glUniform2f(glGetUniformLocation(m.ui_program, "u_screen"), static_cast<float>(m.target_w),
+              static_cast<float>(m.target_h));
+  glUniform1i(glGetUniformLocation(m.ui_program, "u_tex"), 0);
+  glUniform1i(glGetUniformLocation(m.ui_program, "u_mode"), 0);
+}
+
+void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::optional<Outline> outline) {
+  Impl& m = *impl_;
+  if (!m.in_frame) return;
+  if (!m.in_ui) BeginUi();
+  float s = UiScale();
+  Rect px{rect.x * s, rect.y * s, rect.w * s, rect.h * s};
+  if (px.w <= 0 || px.h <= 0) return;
+  float radius = std::clamp(corner_radius * s, 0.0f, std::min(px.w, px.h) * 0.5f);
+  GLuint p = m.ui_program;
+  glUniform1i(glGetUniformLocation(p, "u_mode"), 1);
+  glUniform2f(glGetUniformLocation(p, "u_half_size"), px.w * 0.5f, px.h * 0.5f);
+  glUniform1f(glGetUniformLocation(p, "u_radius"), radius);
+  glUniform1f(glGetUniformLocation(p, "u_outline"), outline ? outline->width * s : 0.0f);
+  Color oc = outline ? outline->color : Color{};
+  glUniform4f(glGetUniformLocation(p, "u_outline_color"), oc.r, oc.g, oc.b, oc.a);
+  m.QuadUi(px, {-px.w * 0.5f, -px.h * 0.5f, px.w, px.h}, fill, 0);
+  glUniform1i(glGetUniformLocation(p, "u_mode"), 0);
+  ++m.stats.panels;
+}
+
+void GlRenderer::DrawImage(Rect rect, TextureId texture, Color tint, float fill_amount) {
+  Impl& m = *impl_;
+  if (!m.in_frame) return;
+  if (!m.in_ui) BeginUi();
+  float fill = std::clamp(fill_amount, 0.0f, 1.0f);
+  float s = UiScale();
+  Rect px{rect.x * s, rect.y * s, rect.w * s * fill, rect.h * s};
+  if (px.w <= 0 || px.h <= 0) return;
+  GLuint id = m.textures.count(texture) ? texture : 0;
+  m.QuadUi(px, {0, 0, fill, 1}, tint, id);
+  ++m.stats.images;
+}
+
+void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) {
+  Impl& m = *impl_;
+  if (!m.in_frame || utf8.empty()) return;
+  if (!m.text->Ready()) {
+    if (!m.warned_no_font) std::fprintf(stderr, "render: no font, texts are not drawn\n");
+    m.warned_no_font = true;
+    return;
+  }
+  if (!m.in_ui) BeginUi();
+  float s = UiScale();
+  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  auto measure = [&](std::string_view line) { return static_cast<float>(m.text->Width(line, px, style.weight)); };
+  std::vector<std::string> lines = WrapText(utf8, style.max_width * s, measure);
+  float advance = style.pixel_size * s * style.line_spacing;
+  Vec2 size = MeasureText(utf8, style) * s;
+  float top = pos.y * s - (style.v_align == VAlign::Middle ? size.y * 0.5f : style.v_align == VAlign::Bottom ? size.y : 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextCache::Entry* e = m.LineTexture(lines[i], px, style.weight);
+    if (!e) continue;
+    float w = static_cast<float>(e->width);
+    float left = pos.x * s - (style.h_align == HAlign::Center ? w * 0.5f : style.h_align == HAlign::Right ? w : 0);
+    // Whole pixels keep the glyphs sharp.
+    Rect r{std::round(left), std::round(top + i * advance), w, static_cast<float>(e->height)};
+    m.QuadUi(r, {0, 0, 1, 1}, style.color, e->texture);
+  }
+  ++m.stats.texts;
+}
+
+Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
+  Impl& m = *impl_;
+  if (utf8.empty() || !m.text->Ready()) return {};
+  float s = UiScale();
+  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  auto measure = [&](std::string_view line) { return static_cast<float>(m.text->Width(line, px, style.weight)); };
+  std::vector<std::string> lines = WrapText(utf8, style.max_width * s, measure);
+  float width = 0;
+  for (const std::string& line : lines) width = std::max(width, measure(line));
+  float height = m.text->LineHeight(px, style.weight) + (lines.size() - 1) * style.pixel_size * s * style.line_spacing;
+  return {width / s, height / s};
+}
+
+TextureId GlRenderer::LoadTexture(const std::string& path) {
+  std::optional<Image> image = Image::Load(path);
+  if (!image) return kNoTexture;
+  return CreateTexture(image->width, image->height, image->rgba);
+}
+
+TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+    std::fprintf(stderr, "render: texture data does not match %dx%d\n", width, height);
+    return kNoTexture;
+  }
+  GLuint id = impl_->Upload(width, height, rgba.data());
+  impl_->textures[id] = {static_cast<float>(width), static_cast<float>(height)};
+  return id;
+}
+
+void GlRenderer::DestroyTexture(TextureId texture) {
+  if (impl_->textures.erase(texture)) glDeleteTextures(1, &texture);
+}
+
+Vec2 GlRenderer::TextureSize(TextureId texture) const {
+  auto it = impl_->textures.find(texture);
+  return it == impl_->textures.end() ? Vec2{} : it->second;
+}
+
+bool GlRenderer::Screenshot(const std::string& path) {
+  Impl& m = *impl_;
+  if (m.last < 0) {
+    std::fprintf(stderr, "render: no finished frame to save to %s\n", path.c_str());
+    return false;
+  }
+  int w = m.target_w, h = m.target_h;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.targets[m.last].fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  // GL rows run bottom-up; PNG rows top-down.
+  std::vector<std::uint8_t> flipped(pixels.size());
+  std::size_t row = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row), row,
+                flipped.begin() + static_cast<std::ptrdiff_t>(y * row));
+  return Image::WritePng(path, w, h, flipped);
+}
+
+const FrameStats& GlRenderer::LastFrameStats() const { return impl_->last_stats; }
+
+std::size_t GlRenderer::CachedTexts() const { return impl_->text_cache->Size(); }
+
+std::size_t GlRenderer::CachedTextBytes() const { return impl_->text_cache->Bytes(); }
+
+}  // namespace kit

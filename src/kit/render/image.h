@@ -1,0 +1,22 @@
+#pragma once
+// Decoding and encoding of image files in memory (stb_image, stb_image_write).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct Image {
+  int width = 0;   // pixels
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // straight alpha, top row first
+
+  // nullopt and a log line on stderr when the file is missing or not an image.
+  static std::optional<Image> Load(const std::string& path);
+  // Writes width*height*4 RGBA bytes, top row first, as PNG. False on failure.
+  static bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba);
+};
+
+}  // namespace kit

@@ -1,0 +1,98 @@
+#include "kit/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kit/input/pointer.h"
+#include "kit/platform/window.h"
+#include "kit/render/image.h"
+
+namespace kit {
+namespace {
+
+const Color kClear = Color::FromHex(0x102030);
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window_ = Window::Create({240, 320, true}, &error);
+    if (!window_) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
+    renderer_ = GlRenderer::Create(*window_, {}, &error);
+    ASSERT_NE(renderer_, nullptr) << error;
+    Camera camera;
+    camera.position = {0, 0, -10};
+    renderer_->SetCamera(camera);
+    shot_ = (std::filesystem::temp_directory_path() / ("kit_gl_" + std::to_string(::getpid()) + ".png")).string();
+  }
+  void TearDown() override { std::filesystem::remove(shot_); }
+
+  static bool IsClear(const Image& image, int x, int y) {
+    const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    auto near = [](std::uint8_t v, float f) { return std::abs(v - f * 255.0f) < 3; };
+    return near(p[0], kClear.r) && near(p[1], kClear.g) && near(p[2], kClear.b);
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::string shot_;
+};
+
+TEST_F(GlRendererTest, ScreenshotShowsALitSphereAndJapaneseText) {
+  EXPECT_EQ(window_->VideoDriver(), "offscreen");
+  Pointer pointer;
+  window_->PumpEvents(pointer);
+  renderer_->BeginFrame(kClear);
+  renderer_->DrawSphere({0, 1, 0}, 1.0f, Color::FromHex(0xE04040));
+  renderer_->BeginUi();
+  TextStyle style;
+  style.pixel_size = 40;
+  renderer_->DrawText("こんにちは", {10, 250}, style);
+  renderer_->EndFrame();
+  window_->SwapBuffers();
+  ASSERT_TRUE(renderer_->Screenshot(shot_));
+
+  std::optional<Image> image = Image::Load(shot_);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 240);
+  ASSERT_EQ(image->height, 320);
+  Vec2 centre = renderer_->WorldToScreen({0, 1, 0});
+  EXPECT_LT(centre.y, 160) << "world y up is the upper half of the picture";
+  EXPECT_FALSE(IsClear(*image, static_cast<int>(centre.x), static_cast<int>(centre.y)));
+  EXPECT_TRUE(IsClear(*image, 5, 5));
+  // The upper left of the sphere faces the light: brighter than its lower right.
+  auto red = [&](Vec2 p) { return image->rgba[(static_cast<std::size_t>(p.y) * image->width + static_cast<int>(p.x)) * 4]; };
+  Vec2 lit = renderer_->WorldToScreen({-0.4f, 1.4f, -0.5f}), shade = renderer_->WorldToScreen({0.5f, 0.5f, -0.5f});
+  EXPECT_GT(red(lit), red(shade));
+  int text_pixels = 0;
+  for (int y = 250; y < 310; ++y)
+    for (int x = 10; x < 230; ++x) text_pixels += image->rgba[(static_cast<std::size_t>(y) * 240 + x) * 4 + 1] > 200;
+  EXPECT_GT(text_pixels, 200) << "white glyph pixels of the text";
+}
+
+TEST_F(GlRendererTest, ScoreChangingEveryFrameKeepsTheTextCacheBounded) {
+  for (int frame = 0; frame < 400; ++frame) {
+    renderer_->BeginFrame(kClear);
+    renderer_->DrawText(std::to_string(frame * 37), {0, 0}, {});
+    renderer_->EndFrame();
+  }
+  EXPECT_LE(renderer_->CachedTexts(), GlRendererConfig{}.text_cache_entries);
+  EXPECT_EQ(renderer_->LastFrameStats().texts, 1);
+}
+
+TEST_F(GlRendererTest, MemoryTexturesAndScreenshotFailures) {
+  EXPECT_FALSE(renderer_->Screenshot(shot_)) << "no finished frame yet";
+  std::vector<std::uint8_t> rgba(4 * 2 * 4, 255);
+  TextureId id = renderer_->CreateTexture(4, 2, rgba);
+  EXPECT_EQ(renderer_->CreateTexture(4, 4, rgba), kNoTexture) << "too few bytes";
+  EXPECT_EQ(renderer_->LoadTexture("/nonexistent.png"), kNoTexture);
+  EXPECT_EQ(renderer_->TextureSize(id), (Vec2{4, 2}));
+  renderer_->DestroyTexture(id);
+  EXPECT_EQ(renderer_->TextureSize(id), (Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace kit
