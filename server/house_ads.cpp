@@ -30,7 +30,8 @@ bool HouseAds::Load(const std::string& seed_dir, std::string public_url, std::st
     if (error) *error = path + " is not a JSON object";
     return false;
   }
-  for (auto& [id, value] : settings.value("ads", nlohmann::json::object()).items()) {
+  auto listed = settings.value("ads", nlohmann::json::object());
+  for (auto& [id, value] : listed.items()) {
     if (!value.is_object()) continue;
     ads_[id] = {value.value("app_url", std::string()), value.value("image", std::string())};
   }

@@ -36,7 +36,8 @@ bool RegionCheck::Load(const std::string& seed_dir, const std::string& country_o
   if (!country_override.empty()) answer["country_code"] = country_override;
   default_answer_ = answer.dump();
   Json areas = Json::object();
-  for (auto& [area, value] : settings.value("areas", Json::object()).items()) {
+  Json listed = settings.value("areas", Json::object());
+  for (auto& [area, value] : listed.items()) {
     if (value.is_object()) areas[area] = Answer(value);
   }
   areas_ = areas.dump();
