@@ -1,0 +1,23 @@
+#include "pointsystem/client/facade/client_token_domain.h"
+
+#include <cstdio>
+
+#include "kit/prefs/player_prefs.h"
+#include "kit/util/uuid.h"
+
+namespace Qz::PointSystem {
+
+void ClientTokenRepository::Save(const std::string& clientToken) {
+  kit::PlayerPrefs::SetString(kKey, clientToken);
+  if (!kit::PlayerPrefs::Save()) std::fputs("client token: the key-value store could not be saved\n", stderr);
+}
+
+std::string ClientTokenRepository::Load() const { return kit::PlayerPrefs::GetString(kKey, ""); }
+
+std::string ClientTokenDomain::Create() const { return kit::NewUuid(); }
+
+std::shared_ptr<ClientTokenDomain> ClientTokenMaker::Make() const {
+  return std::make_shared<ClientTokenDomain>(std::make_shared<ClientTokenRepository>());
+}
+
+}  // namespace Qz::PointSystem
