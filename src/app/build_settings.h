@@ -1,0 +1,43 @@
+#pragma once
+// The build's settings asset: identity, endpoints, credentials and switches
+// authored per build as JSON under assets/build/ and chosen with --config.
+// Nothing here is code: every address and key is a value of the asset.
+#include <string>
+
+namespace zorbel {
+
+struct BuildSettings {
+  std::string application_identifier = "com.example.zorbel";
+  std::string version = "1.0.0";
+  std::string product_name = "Zorbel";
+  bool is_development = true;
+
+  // The studio's data host (settings and mission sheets), ending in "/".
+  std::string data_host_base_url = "http://127.0.0.1:8765/data/";
+  // The region check's base address (the path "apps/tracking/" is appended).
+  std::string region_check_base_url = "http://127.0.0.1:8765/";
+  std::string house_ad_url = "http://127.0.0.1:8765/house/ad";
+  // Defaults of the sheet's support addresses.
+  std::string bug_report_url = "https://example.com/zorbel/support";
+  std::string gift_code_help_url = "https://example.com/zorbel/giftcode-help";
+  std::string store_url_ios = "https://example.com/zorbel/ios";
+  std::string store_url_android = "https://example.com/zorbel/android";
+
+  // HTTP time-outs of every request the game sends, in milliseconds.
+  long http_connect_timeout_ms = 10000;
+  long http_total_timeout_ms = 30000;
+
+  // Password of the encrypted save file; empty means the application identifier.
+  std::string save_password;
+
+
+  // Reads an asset; missing keys keep the defaults above. False with a message
+  // when the file cannot be read or is not a JSON object.
+  static bool Load(const std::string& path, BuildSettings& out, std::string* error);
+
+  // The settings of this run (the defaults until the app sets them).
+  static const BuildSettings& Current();
+  static void SetCurrent(const BuildSettings& settings);
+};
+
+}  // namespace zorbel

@@ -1,0 +1,58 @@
+#include "app/country_checker.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/build_settings.h"
+#include "kit/json/json_record.h"
+
+namespace zorbel {
+
+std::string CountryChecker::CheckUrl(const std::string& base_url, int millisecond) {
+  return base_url + "apps/tracking/?nocache=" + std::to_string(millisecond);
+}
+
+void CountryChecker::Start() {
+  if (IsDuplicate()) return;
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+  kit::HttpClient& http = http_ ? *http_ : kit::HttpClient::Default();
+  std::string url = CheckUrl(BuildSettings::Current().region_check_base_url, ms);
+  pending_ = http.Send(kit::HttpRequest{"GET", url, {}, {}}, [this](const kit::HttpResponse& r) {
+    pending_ = 0;
+    OnAnswer(r);
+  });
+}
+
+void CountryChecker::OnDestroy() {
+  if (pending_) (http_ ? *http_ : kit::HttpClient::Default()).Cancel(pending_);
+  pending_ = 0;
+  Singleton::OnDestroy();
+}
+
+void CountryChecker::OnAnswer(const kit::HttpResponse& response) {
+  if (!response.Ok()) {
+    std::fprintf(stderr, "Error: %s\n", response.error.c_str());
+    return;
+  }
+  auto j = kit::ParseJson(response.body);
+  if (!j || !j->is_object()) {
+    std::fprintf(stderr, "Error: the region check answered something that is not a JSON object\n");
+    return;
+  }
+  GeoIpResponse answer;
+  auto str = [&](const char* key, std::string& out) {
+    auto it = j->find(key);
+    if (it != j->end() && it->is_string()) out = it->get<std::string>();
+  };
+  str("country_code", answer.country_code);
+  str("state_name", answer.state_name);
+  str("city_name", answer.city_name);
+  str("postal_code", answer.postal_code);
+  str("message", answer.message);
+  _countryCode = answer.country_code;
+  answer_ = answer;
+  std::fprintf(stderr, "Country: %s\n", answer.country_code.c_str());
+}
+
+}  // namespace zorbel
