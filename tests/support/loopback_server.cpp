@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <thread>
 
@@ -36,6 +37,7 @@ std::string LoopbackServer::Request::Header(std::string_view name) const {
 struct LoopbackServer::Impl {
   httplib::Server server;
   std::thread thread;
+  std::atomic<bool> stopped{false};
   mutable std::mutex mutex;
   std::map<std::pair<std::string, std::string>, Handler> routes;
   std::vector<Request> received;
@@ -64,10 +66,14 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
   impl_->server.Put(".*", serve);
   impl_->server.Delete(".*", serve);
   impl_->server.Patch(".*", serve);
-  // The socket listens once bound, so clients may connect before the accept
-  // loop has started.
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  impl_->thread = std::thread([this] {
+    impl_->server.listen_after_bind();
+    impl_->stopped = true;
+  });
+  // stop() is ignored until the accept loop runs, so wait for it here rather
+  // than risk a destructor that never returns.
+  while (!impl_->server.is_running() && !impl_->stopped) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {

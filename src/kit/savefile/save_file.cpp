@@ -302,13 +302,13 @@ bool SaveFile::Commit(std::string_view text, std::string* error) {
   std::filesystem::path temp = Path().string() + ".tmp";
   std::string why;
   if (!WriteAllAndSync(temp, file, why)) {
-    std::filesystem::remove(temp, ec);
+    ::unlink(temp.c_str());
     return fail(why);
   }
   std::filesystem::rename(temp, Path(), ec);
   if (ec) {
     why = ec.message();
-    std::filesystem::remove(temp, ec);
+    ::unlink(temp.c_str());
     return fail(why);
   }
   SyncFolder(dir_);

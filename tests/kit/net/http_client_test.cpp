@@ -1,0 +1,168 @@
+#include "kit/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include "support/loopback_server.h"
+
+namespace kit {
+namespace {
+
+using testing::LoopbackServer;
+
+// Polls until nothing is pending; the bound only guards against a hung test.
+void RunUntilIdle(HttpClient& client) {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (client.Pending() > 0 && std::chrono::steady_clock::now() < give_up) {
+    client.Wait(50);
+    client.Poll();
+  }
+  ASSERT_EQ(client.Pending(), 0u) << "transfers did not finish";
+}
+
+std::optional<HttpResponse> Fetch(HttpClient& client, HttpRequest request) {
+  std::optional<HttpResponse> got;
+  client.Send(std::move(request), [&](const HttpResponse& r) { got = r; });
+  RunUntilIdle(client);
+  return got;
+}
+
+TEST(HttpClient, PostSendsHeadersAndBodyAndReturnsReplyHeaders) {
+  LoopbackServer server;
+  server.On("POST", "/api/echo", [](const LoopbackServer::Request& r) {
+    return LoopbackServer::Reply{201, "got:" + r.body, "application/json",
+                                 {{"X-Trace", r.Header("X-Client")}, {"X-Second", "two"}}};
+  });
+  HttpClient client;
+  auto response = Fetch(client, {"POST", server.Url("/api/echo"), {{"X-Client", "zorbel"}}, R"({"a":1})"});
+  ASSERT_TRUE(response);
+  EXPECT_TRUE(response->Ok());
+  EXPECT_EQ(response->status, 201);
+  EXPECT_EQ(response->body, R"(got:{"a":1})");
+  EXPECT_TRUE(response->error.empty());
+  EXPECT_EQ(response->Header("x-trace"), "zorbel");
+  EXPECT_EQ(response->Header("CONTENT-TYPE"), "application/json");
+  EXPECT_FALSE(response->Header("X-Missing"));
+  ASSERT_EQ(server.Received().size(), 1u);
+  EXPECT_EQ(server.Received()[0].method, "POST");
+}
+
+TEST(HttpClient, GetWithQueryAndEmptyPostBody) {
+  LoopbackServer server;
+  server.On("GET", "/apps/tracking/", [](const LoopbackServer::Request& r) {
+    return LoopbackServer::Reply{200, r.query, "text/plain", {}};
+  });
+  server.On("POST", "/empty", [](const LoopbackServer::Request& r) {
+    return LoopbackServer::Reply{200, "len=" + std::to_string(r.body.size()), "text/plain", {}};
+  });
+  HttpClient client;
+  auto get = Fetch(client, {"GET", server.Url("/apps/tracking/?nocache=12"), {}, ""});
+  ASSERT_TRUE(get);
+  EXPECT_EQ(get->body, "nocache=12");
+  auto post = Fetch(client, {"POST", server.Url("/empty"), {}, ""});
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->body, "len=0");
+}
+
+TEST(HttpClient, ErrorStatusIsProtocolErrorWithBodyKept) {
+  LoopbackServer server;
+  server.On("GET", "/broken", [](const LoopbackServer::Request&) {
+    return LoopbackServer::Reply{500, "{\"error_code\":99}", "application/json", {}};
+  });
+  HttpClient client;
+  auto missing = Fetch(client, {"GET", server.Url("/nowhere"), {}, ""});
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->result, HttpResult::ProtocolError);
+  EXPECT_EQ(missing->status, 404);
+  EXPECT_EQ(missing->body, "not found");
+  EXPECT_NE(missing->error.find("404"), std::string::npos) << missing->error;
+  auto broken = Fetch(client, {"GET", server.Url("/broken"), {}, ""});
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->result, HttpResult::ProtocolError);
+  EXPECT_EQ(broken->body, "{\"error_code\":99}");
+}
+
+TEST(HttpClient, RefusedConnectionIsConnectionErrorWithText) {
+  HttpClient client;
+  std::string url = "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/";
+  auto response = Fetch(client, {"GET", url, {}, ""});
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->result, HttpResult::ConnectionError);
+  EXPECT_EQ(response->status, 0);
+  EXPECT_FALSE(response->error.empty());
+}
+
+TEST(HttpClient, BadUrlAndForeignSchemeFailWithoutCallingBackInsideSend) {
+  HttpClient client;
+  int calls = 0;
+  HttpResult result = HttpResult::Success;
+  for (const char* url : {"not a url", "file:///etc/passwd"}) {
+    client.Send({"GET", url, {}, ""}, [&](const HttpResponse& r) {
+      ++calls;
+      result = r.result;
+    });
+  }
+  EXPECT_EQ(calls, 0);
+  RunUntilIdle(client);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(result, HttpResult::ConnectionError);
+}
+
+TEST(HttpClient, CancelledRequestNeverCallsBack) {
+  LoopbackServer server;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  server.On("GET", "/slow", [released](const LoopbackServer::Request&) {
+    released.wait();
+    return LoopbackServer::Reply{200, "late", "text/plain", {}};
+  });
+  server.On("GET", "/fast", [](const LoopbackServer::Request&) {
+    return LoopbackServer::Reply{200, "fast", "text/plain", {}};
+  });
+  HttpClient client;
+  bool slow_called = false;
+  HttpRequestId slow = client.Send({"GET", server.Url("/slow"), {}, ""},
+                                   [&](const HttpResponse&) { slow_called = true; });
+  client.Poll();
+  client.Cancel(slow);
+  release.set_value();
+  auto fast = Fetch(client, {"GET", server.Url("/fast"), {}, ""});
+  EXPECT_FALSE(slow_called);
+  ASSERT_TRUE(fast);
+  EXPECT_EQ(fast->body, "fast");
+}
+
+TEST(HttpClient, CallbackMaySendAnotherRequest) {
+  LoopbackServer server;
+  server.On("GET", "/first", [](const LoopbackServer::Request&) {
+    return LoopbackServer::Reply{200, "/second", "text/plain", {}};
+  });
+  server.On("GET", "/second", [](const LoopbackServer::Request&) {
+    return LoopbackServer::Reply{200, "done", "text/plain", {}};
+  });
+  HttpClient client;
+  std::string second_body;
+  client.Send({"GET", server.Url("/first"), {}, ""}, [&](const HttpResponse& first) {
+    client.Send({"GET", server.Url(first.body), {}, ""},
+                [&](const HttpResponse& second) { second_body = second.body; });
+  });
+  RunUntilIdle(client);
+  EXPECT_EQ(second_body, "done");
+}
+
+TEST(HttpClient, DestroyingTheClientDropsCallbacks) {
+  LoopbackServer server;
+  bool called = false;
+  {
+    HttpClient client;
+    client.Send({"GET", server.Url("/any"), {}, ""}, [&](const HttpResponse&) { called = true; });
+    client.Poll();
+  }
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace kit

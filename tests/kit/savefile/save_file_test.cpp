@@ -1,0 +1,159 @@
+#include "kit/savefile/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <fstream>
+#include <iterator>
+
+namespace kit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Few rounds keep the tests quick; the format is the same.
+constexpr SaveFileSettings kFast{1000};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zorbel-save-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  SaveFile Make(const std::string& password = "secret") {
+    return SaveFile(dir_ / "save", "Player", password, kFast);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_ / "save")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Commits `text`, then damages the file with `damage` and loads it again.
+  SaveLoadResult CommitDamageLoad(const std::string& text,
+                                  const std::function<void(std::string&)>& damage,
+                                  std::string* original = nullptr) {
+    auto save = Make();
+    EXPECT_TRUE(save.Commit(text));
+    std::string bytes = ReadBytes(save.Path());
+    damage(bytes);
+    WriteBytes(save.Path(), bytes);
+    if (original) *original = bytes;
+    return Make().Load();
+  }
+  fs::path dir_;
+};
+
+TEST_F(SaveFileTest, RoundTripsAndReplacesOnEveryCommit) {
+  auto save = Make();
+  EXPECT_EQ(save.Load().status, SaveLoadStatus::Missing);
+  std::string big(200000, 'a');
+  ASSERT_TRUE(save.Commit("{\"merge_ball\":1}"));
+  ASSERT_TRUE(save.Commit(big));
+  EXPECT_LT(fs::file_size(save.Path()), big.size() / 10) << "content is compressed";
+  EXPECT_EQ(ReadBytes(save.Path()).find("aaaa"), std::string::npos);
+  ASSERT_TRUE(save.Commit("{\"merge_ball\":3,\"名前\":\"たま\"}"));
+
+  auto loaded = Make().Load();
+  EXPECT_EQ(loaded.status, SaveLoadStatus::Loaded);
+  EXPECT_EQ(loaded.text, "{\"merge_ball\":3,\"名前\":\"たま\"}");
+  EXPECT_EQ(Names(), std::vector<std::string>{"Player.sav"}) << "no temporary file is left";
+}
+
+TEST_F(SaveFileTest, SameTextGivesDifferentBytesEachCommit) {
+  auto save = Make();
+  ASSERT_TRUE(save.Commit("same"));
+  std::string first = ReadBytes(save.Path());
+  ASSERT_TRUE(save.Commit("same"));
+  EXPECT_NE(ReadBytes(save.Path()), first) << "every commit uses a fresh nonce";
+  ASSERT_TRUE(save.Commit(""));
+  EXPECT_EQ(Make().Load().text, "");
+}
+
+TEST_F(SaveFileTest, DamagedFileIsSetAsideWithItsBytesKept) {
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"one byte of ciphertext", [](std::string& b) { b[b.size() / 2] ^= 0x01; }},
+      {"one byte of the header", [](std::string& b) { b[12] ^= 0x01; }},
+      {"the tag", [](std::string& b) { b.back() ^= 0x80; }},
+      {"truncated", [](std::string& b) { b.resize(b.size() - 5); }},
+      {"truncated to nothing", [](std::string& b) { b.clear(); }},
+      {"a foreign file", [](std::string& b) { b = "{\"not\":\"ours\"}"; }},
+      {"huge iteration count", [](std::string& b) { b[8] = '\x7f'; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "save");
+    std::string damaged;
+    SaveLoadResult result = CommitDamageLoad(std::string(500, 'x'), c.damage, &damaged);
+    EXPECT_EQ(result.status, SaveLoadStatus::SetAside);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_TRUE(result.text.empty());
+    ASSERT_FALSE(result.set_aside_path.empty());
+    EXPECT_EQ(ReadBytes(result.set_aside_path), damaged);
+    EXPECT_NE(result.set_aside_path.filename().string().find("Player.sav.corrupt-"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "save" / "Player.sav"));
+  }
+}
+
+TEST_F(SaveFileTest, WrongPasswordSetsAsideAndCommitStartsFresh) {
+  ASSERT_TRUE(Make("right").Commit("progress"));
+  std::string original = ReadBytes(dir_ / "save" / "Player.sav");
+  auto wrong = Make("wrong");
+  SaveLoadResult result = wrong.Load();
+  ASSERT_EQ(result.status, SaveLoadStatus::SetAside);
+  EXPECT_EQ(ReadBytes(result.set_aside_path), original);
+
+  ASSERT_TRUE(wrong.Commit("fresh"));
+  EXPECT_EQ(Make("wrong").Load().text, "fresh");
+  EXPECT_EQ(ReadBytes(result.set_aside_path), original) << "the set-aside file is untouched";
+  EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(SaveFileTest, LoadedFileKeepsItsSaltAndCommitsStayReadable) {
+  ASSERT_TRUE(Make().Commit("one"));
+  auto save = Make();
+  ASSERT_EQ(save.Load().status, SaveLoadStatus::Loaded);
+  ASSERT_TRUE(save.Commit("two"));
+  // A store with another iteration setting still reads the file's own count.
+  SaveFile other(dir_ / "save", "Player", "secret", SaveFileSettings{5000});
+  auto loaded = other.Load();
+  EXPECT_EQ(loaded.status, SaveLoadStatus::Loaded);
+  EXPECT_EQ(loaded.text, "two");
+}
+
+TEST_F(SaveFileTest, FailedCommitKeepsTheOldFile) {
+  auto save = Make();
+  ASSERT_TRUE(save.Commit("old"));
+  // A folder where the temporary file must go makes the write fail.
+  fs::create_directory(dir_ / "save" / "Player.sav.tmp");
+  std::string error;
+  EXPECT_FALSE(save.Commit("new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Make().Load().text, "old");
+  fs::remove(dir_ / "save" / "Player.sav.tmp");
+  ASSERT_TRUE(save.Commit("new"));
+  EXPECT_EQ(Make().Load().text, "new");
+}
+
+}  // namespace
+}  // namespace kit
