@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -67,13 +66,10 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
   impl_->server.Put(".*", serve);
   impl_->server.Delete(".*", serve);
   impl_->server.Patch(".*", serve);
-  // Accepted sockets inherit no-delay from the listening one; without it a
-  // reply on a reused connection waits for the client's delayed ACK.
-  impl_->server.set_socket_options([](socket_t sock) {
-    httplib::default_socket_options(sock);
-    int yes = 1;
-    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-  });
+  // The packaged library is prebuilt, so CPPHTTPLIB_TCP_NODELAY has no
+  // effect on it; without no-delay a reply on a reused connection waits about
+  // 40 ms for the client's delayed ACK.
+  impl_->server.set_tcp_nodelay(true);
   port_ = impl_->server.bind_to_any_port("127.0.0.1");
   impl_->thread = std::thread([this] {
     impl_->server.listen_after_bind();
