@@ -1,0 +1,136 @@
+// The data host, region check and house ads of the real seed folder.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <nlohmann/json.hpp>
+
+#include "server/server.h"
+
+namespace zorbel::server {
+namespace {
+
+using nlohmann::json;
+
+class StaticServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_ = std::filesystem::temp_directory_path() /
+          ("zorbel-static-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(db_);
+    ServerOptions options;
+    options.port = 0;
+    options.database_path = db_.string();
+    options.seed_dir = std::string(ZORBEL_SOURCE_DIR) + "/server/seed";
+    options.country_code = country_;
+    options.log = [](const std::string&) {};
+    server_ = std::make_unique<Server>(options);
+    std::string error;
+    ASSERT_TRUE(server_->Start(&error)) << error;
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
+  }
+  void TearDown() override {
+    server_.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_.string() + suffix);
+  }
+  json GetJson(const std::string& path, int expected_status = 200) {
+    auto res = client_->Get(path.c_str());
+    EXPECT_TRUE(res) << path;
+    if (!res) return json();
+    EXPECT_EQ(res->status, expected_status) << path;
+    return json::parse(res->body, nullptr, false);
+  }
+
+  std::string country_;
+  std::filesystem::path db_;
+  std::unique_ptr<Server> server_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(StaticServices, ServesSheetsAtTheAddressesTheGameBuilds) {
+  json config = GetJson("/comexamplezorbel/config_boxa1_a.json?nocache=417");
+  EXPECT_EQ(config["sheet_name"], "prd_and");
+  // The slot is only active when all four prize missions are real server missions.
+  json missions = GetJson("/comexamplezorbel/mission_prd_and_1.0.0.json?nocache=3")["MissionList"];
+  ASSERT_FALSE(missions.empty());
+  for (const char* key : {"lottery50_mission_id", "lottery10_mission_id", "lottery5_mission_id",
+                          "lottery1_mission_id"}) {
+    EXPECT_GT(config[key].get<int>(), 0) << key;
+  }
+  EXPECT_EQ(GetJson("/comexamplezorbel/config_def.json")["sheet_name"], "prd_and");
+  auto res = client_->Get("/comexamplezorbel/config_boxa1_a.json");
+  ASSERT_TRUE(res);
+  EXPECT_TRUE(res->has_header("Date"));
+}
+
+TEST_F(StaticServices, SeedMissionsCoverTheSheetAndTheSlot) {
+  httplib::Client api("127.0.0.1", server_->Port());
+  json reg = {{"app_id", 1}, {"app_token", "zorbel-local-app-token"}, {"client_token", "t"}, {"player_id", ""}};
+  api.Post("/api/user/register", reg.dump(), "application/json");
+  json body = {{"app_id", 1}, {"app_token", "zorbel-local-app-token"}, {"client_token", "t"}};
+  auto res = api.Post("/api/mission/get", body.dump(), "application/json");
+  ASSERT_TRUE(res);
+  json answer = json::parse(res->body);
+  std::set<int> offered;
+  for (const auto& m : answer["data"]) offered.insert(m["mission_id"].get<int>());
+  json sheet = GetJson("/comexamplezorbel/mission_prd_and_1.0.0.json");
+  ASSERT_FALSE(sheet["MissionList"].empty());
+  for (const auto& row : sheet["MissionList"]) {
+    EXPECT_TRUE(offered.count(row["MissionID"].get<int>())) << row.dump();
+  }
+  json config = GetJson("/comexamplezorbel/config_boxa1_a.json");
+  for (const char* key : {"lottery50_mission_id", "lottery10_mission_id", "lottery5_mission_id",
+                          "lottery1_mission_id"}) {
+    EXPECT_TRUE(offered.count(config[key].get<int>())) << key;
+  }
+}
+
+TEST_F(StaticServices, RefusesPathsOutsideTheSheets) {
+  for (const char* path : {"/comexamplezorbel/missing.json", "/comexamplezorbel/config_x.json",
+                           "/pointservice.json", "/comexamplezorbel/..%2fpointservice.json",
+                           "/comexamplezorbel/config_..json", "/housead/images/..%2f..%2fseed.png"}) {
+    auto res = client_->Get(path);
+    ASSERT_TRUE(res) << path;
+    EXPECT_EQ(res->status, 404) << path;
+  }
+}
+
+TEST_F(StaticServices, RegionCheckAnswersTheFiveFields) {
+  json answer = GetJson("/apps/tracking/?nocache=5");
+  EXPECT_EQ(answer["country_code"], "JP");
+  for (const char* key : {"state_name", "city_name", "postal_code", "message"}) {
+    EXPECT_TRUE(answer[key].is_string()) << key;
+  }
+  EXPECT_FALSE(GetJson("/apps/tracking/?nocache=5&debug_area=FR")["message"].get<std::string>().empty());
+}
+
+class StaticServicesAbroad : public StaticServices {
+ protected:
+  void SetUp() override {
+    country_ = "US";
+    StaticServices::SetUp();
+  }
+};
+
+TEST_F(StaticServicesAbroad, CountryIsConfigurable) {
+  EXPECT_EQ(GetJson("/apps/tracking/?nocache=1")["country_code"], "US");
+}
+
+TEST_F(StaticServices, HouseAdAnswersAndServesItsImage) {
+  json ad = GetJson("/housead/?func_id=1&interstitial_registration_id=zorbel_and_interstitial");
+  ASSERT_TRUE(ad["app_url"].is_string());
+  std::string image_url = ad["image_url"];
+  std::string prefix = server_->BaseUrl();
+  ASSERT_EQ(image_url.rfind(prefix, 0), 0u) << image_url;
+  auto res = client_->Get(("/" + image_url.substr(prefix.size())).c_str());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(res->body.substr(1, 3), "PNG");
+  GetJson("/housead/?func_id=2&interstitial_registration_id=zorbel_and_interstitial", 400);
+  GetJson("/housead/?func_id=1", 400);
+}
+
+}  // namespace
+}  // namespace zorbel::server
