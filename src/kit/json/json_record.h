@@ -23,7 +23,10 @@
 // std::optional (empty is written as null) and std::map<std::string, T> of
 // those. An integer field takes a JSON integer that fits; a fraction such as
 // 1.5 keeps the current value. float and double take any JSON number.
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
@@ -94,6 +97,14 @@ nlohmann::ordered_json Write(const T& value) {
     return out;
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     return nlohmann::ordered_json(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    // Through the float's shortest text, so 0.1f is written as 0.1 and not
+    // as the double nearest to it.
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    if (ec != std::errc() || !std::isfinite(value)) return nlohmann::ordered_json(value);
+    *end = '\0';
+    return nlohmann::ordered_json(std::strtod(buffer, nullptr));
   } else {
     static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> ||
                       std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||

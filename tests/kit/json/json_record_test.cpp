@@ -38,12 +38,12 @@ TEST(JsonRecord, WritesCompactInDeclaredOrder) {
   e.client_token = "tok";
   e.app_id = 7;
   e.big = 5'000'000'000;
-  e.ratio = 0.5f;
+  e.ratio = 0.1f;
   e.items = {{"hammer", 2}};
   e.counts = {{"b", 2}, {"a", 1}};
   e.data = nlohmann::json::parse(R"({"x":[1,2]})");
   EXPECT_EQ(ToJson(e),
-            R"({"client_token":"tok","app_id":7,"big":5000000000,"enabled":false,"ratio":0.5,)"
+            R"({"client_token":"tok","app_id":7,"big":5000000000,"enabled":false,"ratio":0.1,)"
             R"("share":0.0,"items":[{"name":"hammer","count":2}],"maybe":null,"extra":null,)"
             R"("counts":{"a":1,"b":2},"data":{"x":[1,2]}})");
 }
