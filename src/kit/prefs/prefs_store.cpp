@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace kit {
@@ -153,7 +154,14 @@ void PrefsStore::Set(const std::string& key, Value value) {
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+// SQLite stores NaN as NULL, which would make every later save fail.
+void PrefsStore::SetFloat(const std::string& key, float value) {
+  if (std::isnan(value)) {
+    std::fprintf(stderr, "prefs: refusing NaN for '%s'\n", key.c_str());
+    return;
+  }
+  Set(key, value);
+}
 void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

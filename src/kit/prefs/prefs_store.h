@@ -49,7 +49,7 @@ class PrefsStore {
   float GetFloat(const std::string& key, float def = 0.0f) const;
   std::string GetString(const std::string& key, const std::string& def = "") const;
   void SetInt(const std::string& key, int value);
-  void SetFloat(const std::string& key, float value);
+  void SetFloat(const std::string& key, float value);  // NaN is refused (logged)
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
   std::optional<PrefsType> TypeOf(const std::string& key) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,6 +76,8 @@ TEST_F(PrefsTest, SavedValuesSurviveReopenAndUnsavedOnesAreLost) {
     store->SetFloat("Volume", 0.1f);
     store->SetString("Token", "abc");
     store->SetString("Gone", "x");
+    store->SetFloat("Volume", std::nanf(""));  // refused: it could not be saved
+    store->SetFloat("Far", std::numeric_limits<float>::infinity());
     ASSERT_TRUE(store->Save());
     // After the save: changed, deleted and new keys, then a "crash".
     store->SetInt("Score", 999);
@@ -86,6 +90,7 @@ TEST_F(PrefsTest, SavedValuesSurviveReopenAndUnsavedOnesAreLost) {
     EXPECT_FLOAT_EQ(store->GetFloat("Volume"), 0.1f);
     EXPECT_EQ(store->GetString("Token"), "abc");
     EXPECT_FALSE(store->HasKey("New"));
+    EXPECT_EQ(store->GetFloat("Far"), std::numeric_limits<float>::infinity());
     store->DeleteKey("Gone");
     store->SetInt("Score", 5);
     ASSERT_TRUE(store->Save());
