@@ -29,10 +29,12 @@ inline Qz::PointSystem::QzPointSystemSettingsContent SettingsContent(int appId, 
 
 struct PointSystemHarness {
   // Development content: app id 3 at `devUrl`; production: app id 4 at `prodUrl`.
-  explicit PointSystemHarness(const std::string& devUrl, const std::string& prodUrl = "") {
+  explicit PointSystemHarness(const std::string& devUrl, const std::string& prodUrl = "")
+      : PointSystemHarness(Qz::PointSystem::QzPointSystemSettings(
+            SettingsContent(3, devUrl), SettingsContent(4, prodUrl.empty() ? devUrl : prodUrl))) {}
+
+  explicit PointSystemHarness(const Qz::PointSystem::QzPointSystemSettings& settings) {
     kit::PlayerPrefs::UseInMemory();
-    Qz::PointSystem::QzPointSystemSettings settings(SettingsContent(3, devUrl),
-                                                    SettingsContent(4, prodUrl.empty() ? devUrl : prodUrl));
     ps = std::make_unique<Qz::PointSystem::QzPointSystem>(settings, settings,
                                                            Qz::PointSystem::PointSystemPlatform::Android, http, clock);
     requestErrors = ps->OnRequestError().Subscribe(
