@@ -21,11 +21,12 @@
 #include "kit/prefs/player_prefs.h"
 #include "kit/time/clock.h"
 #include "pointsystem/client/facade/qz_point_system.h"
-#include "sample_driver.h"
+#include "pointsystem/client/sample/sample_driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace sample = Qz::PointSystem::Sample;
 using Qz::PointSystem::PointSystemPlatform;
 using Qz::PointSystem::QzPointSystemSettings;
 
@@ -35,8 +36,8 @@ struct Options {
   std::string settingsDir;
   std::string platform = "android";
   double timeoutSeconds = 30;
-  pointctl::SampleInputs inputs;
-  std::optional<pointctl::SampleRequestTypes> type;
+  sample::SampleInputs inputs;
+  std::optional<sample::SampleRequestTypes> type;
 };
 
 // The assets folder the build links next to the program.
@@ -47,10 +48,10 @@ std::string DefaultSettingsDir() {
   return (exe.parent_path() / "assets" / "pointsystem").string();
 }
 
-void AddRequest(CLI::App& app, Options& o, pointctl::SampleRequestTypes type, const char* help) {
-  auto* sub = app.add_subcommand(std::string(pointctl::DisplayedName(type)), help);
+void AddRequest(CLI::App& app, Options& o, sample::SampleRequestTypes type, const char* help) {
+  auto* sub = app.add_subcommand(std::string(sample::DisplayedName(type)), help);
   sub->callback([&o, type] { o.type = type; });
-  using T = pointctl::SampleRequestTypes;
+  using T = sample::SampleRequestTypes;
   auto mission = [&](bool required) {
     auto* opt = sub->add_option("--mission-id", o.inputs.missionId, "mission id (decimal integer)");
     if (required) opt->required();
@@ -81,7 +82,7 @@ void AddRequest(CLI::App& app, Options& o, pointctl::SampleRequestTypes type, co
 }
 
 void AddRequests(CLI::App& app, Options& o) {
-  using T = pointctl::SampleRequestTypes;
+  using T = sample::SampleRequestTypes;
   AddRequest(app, o, T::AppInfo, "the app's name, id and point expiry");
   AddRequest(app, o, T::UserRegister, "register (makes and stores a client token if none)");
   AddRequest(app, o, T::UserInfo, "the registered user");
@@ -155,7 +156,7 @@ int Run(Options& o) {
     ending = Ending::Failed;
   });
 
-  pointctl::SampleDriver driver(
+  sample::SampleDriver driver(
       ps, [](const std::string& line) { std::cout << line << '\n' << std::flush; },
       [](const std::string& line) { std::cerr << line << '\n'; });
   if (!driver.Send(*o.type, o.inputs, [&ending] { ending = Ending::Answered; })) return 2;

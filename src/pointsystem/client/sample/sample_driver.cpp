@@ -1,11 +1,11 @@
-#include "sample_driver.h"
+#include "pointsystem/client/sample/sample_driver.h"
 
 #include <charconv>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-namespace pointctl {
+namespace Qz::PointSystem::Sample {
 
 namespace {
 
@@ -128,4 +128,4 @@ bool SampleDriver::Send(SampleRequestTypes type, const SampleInputs& in, std::fu
   return true;
 }
 
-}  // namespace pointctl
+}  // namespace Qz::PointSystem::Sample

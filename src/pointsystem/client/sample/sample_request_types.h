@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace pointctl {
+namespace Qz::PointSystem::Sample {
 
 enum class SampleRequestTypes {
   AppInfo = 0,
@@ -32,4 +32,4 @@ inline constexpr std::array<std::string_view, 15> kDisplayedNames = {
 
 inline std::string_view DisplayedName(SampleRequestTypes type) { return kDisplayedNames[static_cast<int>(type)]; }
 
-}  // namespace pointctl
+}  // namespace Qz::PointSystem::Sample

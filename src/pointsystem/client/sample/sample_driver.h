@@ -6,9 +6,9 @@
 #include <string>
 
 #include "pointsystem/client/facade/qz_point_system.h"
-#include "sample_request_types.h"
+#include "pointsystem/client/sample/sample_request_types.h"
 
-namespace pointctl {
+namespace Qz::PointSystem::Sample {
 
 // The input fields, as typed. Numbers are parsed when sending; an option not
 // given stays empty (nullopt).
@@ -46,4 +46,4 @@ class SampleDriver {
   Output _log;
 };
 
-}  // namespace pointctl
+}  // namespace Qz::PointSystem::Sample
