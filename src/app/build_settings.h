@@ -16,7 +16,7 @@ struct BuildSettings {
   std::string data_host_base_url = "http://127.0.0.1:8765/data/";
   // The region check's base address (the path "apps/tracking/" is appended).
   std::string region_check_base_url = "http://127.0.0.1:8765/";
-  std::string house_ad_url = "http://127.0.0.1:8765/house/ad";
+  std::string house_ad_url = "http://127.0.0.1:8765/housead/";
   // Defaults of the sheet's support addresses.
   std::string bug_report_url = "https://example.com/zorbel/support";
   std::string gift_code_help_url = "https://example.com/zorbel/giftcode-help";

@@ -1,0 +1,10 @@
+#include "app/app_context.h"
+
+namespace zorbel {
+
+AppContext& AppContext::Current() {
+  static AppContext context;
+  return context;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,103 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/app_context.h"
+#include "app/asset_paths.h"
+#include "app/build_settings.h"
+#include "app/scene_registry.h"
+#include "kit/app/engine.h"
+#include "kit/automation/automation_channel.h"
+#include "kit/net/http_client.h"
+#include "kit/platform/platform.h"
+#include "kit/prefs/player_prefs.h"
+#include "kit/scene/scene_manager.h"
+
+namespace zorbel {
+namespace {
+
+bool LoadBuildSettings(const AppOptions& o) {
+  std::string path = o.config.empty() ? AssetPath("build/development.json") : o.config;
+  BuildSettings settings;
+  std::string error;
+  if (!BuildSettings::Load(path, settings, &error)) {
+    std::fprintf(stderr, "zorbel: build settings: %s\n", error.c_str());
+    return false;
+  }
+  BuildSettings::SetCurrent(settings);
+  return true;
+}
+
+bool OpenDataFolder(const AppOptions& o) {
+  std::string dir = o.data_dir.empty() ? kit::Platform::DefaultDataFolder() : o.data_dir;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "zorbel: cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+    return false;
+  }
+  AppContext::Current().data_dir = dir;
+  if (!kit::PlayerPrefs::Open(dir)) {
+    std::fprintf(stderr, "zorbel: cannot open the key-value store in %s\n", dir.c_str());
+    return false;
+  }
+  return true;
+}
+
+void SetUpRun(const AppOptions& o) {
+  AppContext::Current().seed = o.seed;
+  AppContext::Current().headless = o.headless;
+  const BuildSettings& b = BuildSettings::Current();
+  kit::HttpClient::Default().SetSettings({b.http_connect_timeout_ms, b.http_total_timeout_ms, true});
+}
+
+int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
+  long frames = o.frames < 0 ? 1 : o.frames;
+  for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.RunFrame();
+  if (!o.screenshot.empty() && !engine.GetRenderer().Screenshot(o.screenshot)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& o, const char* argv0) {
+  InitAssetRoot(argv0);
+  if (!LoadBuildSettings(o) || !OpenDataFolder(o)) return 1;
+  SetUpRun(o);
+
+  kit::EngineConfig config;
+  config.window = {o.width, o.height, o.headless, true, BuildSettings::Current().product_name};
+  config.render = !o.no_render;
+  std::string error;
+  auto engine = kit::Engine::Create(config, &error);
+  if (!engine) {
+    std::fprintf(stderr, "zorbel: cannot start: %s\n", error.c_str());
+    return 1;
+  }
+  RegisterScenes(kit::SceneManager::Main());
+  std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
+  if (!kit::SceneManager::Main().IsRegistered(first)) {
+    std::fprintf(stderr, "zorbel: unknown scene \"%s\"\n", first.c_str());
+    return 2;
+  }
+  kit::SceneManager::Main().LoadScene(first);
+
+  int status = 0;
+  if (o.automation) {
+    kit::AutomationChannel channel(*engine);
+    AddGameStateProviders(channel);
+    status = channel.Run(std::cin, std::cout);
+  } else if (o.headless) {
+    status = RunHeadlessFrames(*engine, o);
+  } else {
+    engine->RunUntilQuit();
+  }
+  kit::PlayerPrefs::Save();
+  engine.reset();
+  return status;
+}
+
+}  // namespace zorbel

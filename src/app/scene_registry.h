@@ -1,0 +1,15 @@
+#pragma once
+// The build's scenes: every scene the game can load, by name, and the game's
+// part of the automation channel's state.
+#include <string>
+
+#include "kit/automation/automation_channel.h"
+#include "kit/scene/scene_manager.h"
+
+namespace zorbel {
+
+void RegisterScenes(kit::SceneManager& scenes);
+std::string FirstSceneName();
+void AddGameStateProviders(kit::AutomationChannel& channel);
+
+}  // namespace zorbel

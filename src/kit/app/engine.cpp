@@ -1,0 +1,87 @@
+#include "kit/app/engine.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "kit/net/http_client.h"
+#include "kit/render/gl_renderer.h"
+#include "kit/render3d/scene_renderer.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/time/clock.h"
+#include "kit/tween/tween_manager.h"
+
+namespace kit {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+std::unique_ptr<Engine> Engine::Create(const EngineConfig& config, std::string* error) {
+  std::unique_ptr<Engine> e(new Engine());
+  e->headless_ = config.window.headless;
+  e->render_ = config.render;
+  e->window_ = Window::Create(config.window, error);
+  if (!e->window_) return nullptr;
+  std::string gl_error;
+  e->renderer_ = GlRenderer::Create(*e->window_, {}, &gl_error);
+  if (!e->renderer_) {
+    if (error) *error = "renderer: " + gl_error;
+    return nullptr;
+  }
+  e->platform_ = std::make_unique<Platform>(e->headless_);
+  e->audio_ = std::make_unique<AudioDevice>(e->headless_);
+  e->ui_.Layout(e->window_->Size());
+  g_current = e.get();
+  return e;
+}
+
+Engine::~Engine() {
+  SceneManager::Main().Clear();
+  TweenManager::Main().KillAll();
+  if (g_current == this) g_current = nullptr;
+  audio_.reset();
+  renderer_.reset();
+  window_.reset();
+}
+
+double Engine::FixedFrame() const { return Clock::kFixedFrameSeconds; }
+
+bool Engine::QuitRequested() const { return quit_ || window_->QuitRequested(); }
+
+void Engine::RequestQuit() { quit_ = true; }
+
+void Engine::RunFrame(double real_seconds) {
+  window_->PumpEvents(pointer_);
+  ui_.ProcessPointer(pointer_);
+  HttpClient::Default().Poll();
+  Clock& clock = Clock::Main();
+  clock.Advance(real_seconds);
+  SceneManager::Main().Update(clock.DeltaTime());
+  TweenManager::Main().Update(clock.UnscaledDeltaTime(), clock.DeltaTime());
+  ui_.Layout(window_->Size());
+  if (render_) {
+    SceneRenderer::Render(*renderer_, SceneManager::Main(), ui_);
+    window_->SwapBuffers();
+  }
+  ++frames_;
+}
+
+void Engine::RunUntilQuit() {
+  using clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration<double>(FixedFrame());
+  auto last = clock::now();
+  while (!QuitRequested()) {
+    auto start = clock::now();
+    double dt = std::chrono::duration<double>(start - last).count();
+    last = start;
+    if (dt > 0.1) dt = 0.1;  // after a stall, do not jump the game ahead
+    RunFrame(dt);
+    auto spent = clock::now() - start;
+    if (spent < frame) std::this_thread::sleep_for(frame - spent);
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,69 @@
+#pragma once
+// The frame loop and the platform pieces it drives: window and GL renderer
+// (or an offscreen surface in headless runs), pointer, UI, audio, HTTP,
+// scenes, routines and tweens. One Engine per process.
+//
+// A frame: events -> UI input -> HTTP poll -> clock -> scene update (Start,
+// Update, routines, deferred destruction) -> tweens -> layout -> render.
+// Headless runs advance a fixed 1/60 s per frame; a window runs at 60 fps on
+// real time.
+#include <memory>
+#include <string>
+
+#include "kit/audio/audio_device.h"
+#include "kit/input/pointer.h"
+#include "kit/platform/platform.h"
+#include "kit/platform/window.h"
+#include "kit/render/renderer.h"
+#include "kit/ui/ui_system.h"
+
+namespace kit {
+
+struct EngineConfig {
+  WindowConfig window;
+  // false: frames run without drawing (soak runs); the simulation is the same.
+  bool render = true;
+};
+
+class Engine {
+ public:
+  static std::unique_ptr<Engine> Create(const EngineConfig& config, std::string* error);
+  ~Engine();
+
+  // One frame of `real_seconds` (the fixed frame in headless runs).
+  void RunFrame(double real_seconds);
+  void RunFrame() { RunFrame(FixedFrame()); }
+  // Runs windowed frames on real time until a quit is requested.
+  void RunUntilQuit();
+
+  double FixedFrame() const;
+  bool QuitRequested() const;
+  void RequestQuit();
+
+  Window& GetWindow() { return *window_; }
+  Renderer& GetRenderer() { return *renderer_; }
+  Pointer& GetPointer() { return pointer_; }
+  UiSystem& Ui() { return ui_; }
+  Platform& GetPlatform() { return *platform_; }
+  AudioDevice& Audio() { return *audio_; }
+  bool IsHeadless() const { return headless_; }
+  std::uint64_t FrameNumber() const { return frames_; }
+
+  // The engine of this process, or nullptr before Create / after its end.
+  static Engine* Current();
+
+ private:
+  Engine() = default;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<AudioDevice> audio_;
+  Pointer pointer_;
+  UiSystem ui_;
+  bool headless_ = false;
+  bool render_ = true;
+  bool quit_ = false;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace kit

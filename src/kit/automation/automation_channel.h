@@ -1,0 +1,51 @@
+#pragma once
+// The automation channel: one JSON command per line in, one JSON answer per
+// line out. End-to-end tests, benchmarks and bug reproductions drive the
+// real program through it. Commands: step, state, pointer, nodes, click,
+// screenshot, quit. A malformed line or an unknown command is answered with
+// {"ok":false,"error":...} and the program goes on.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "kit/app/engine.h"
+
+namespace kit {
+
+class AutomationChannel {
+ public:
+  // Adds the game's part of the "state" answer.
+  using StateProvider = std::function<void(nlohmann::ordered_json& state)>;
+
+  explicit AutomationChannel(Engine& engine) : engine_(&engine) {}
+  void AddStateProvider(StateProvider provider) { providers_.push_back(std::move(provider)); }
+
+  // Answers one line (without its newline).
+  std::string Handle(std::string_view line);
+  // Serves lines until end of input or "quit". Returns the exit status.
+  int Run(std::istream& in, std::ostream& out);
+  bool QuitRequested() const { return quit_; }
+
+  static constexpr int kMaxStepFrames = 1'000'000;
+
+ private:
+  nlohmann::ordered_json Dispatch(const nlohmann::json& cmd);
+  nlohmann::ordered_json Step(const nlohmann::json& cmd);
+  nlohmann::ordered_json State();
+  nlohmann::ordered_json PointerEvent(const nlohmann::json& cmd);
+  nlohmann::ordered_json Nodes();
+  nlohmann::ordered_json Click(const nlohmann::json& cmd);
+  nlohmann::ordered_json Screenshot(const nlohmann::json& cmd);
+
+  Engine* engine_;
+  std::vector<StateProvider> providers_;
+  bool quit_ = false;
+};
+
+nlohmann::ordered_json AutomationError(std::string message);
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+#include "kit/render3d/scene_renderer.h"
+
+#include <algorithm>
+
+#include "kit/render3d/renderers.h"
+#include "kit/render3d/world_label.h"
+
+namespace kit {
+namespace {
+
+void CollectActive(const SceneManager& scenes, std::vector<std::shared_ptr<GameObject>>& out) {
+  std::vector<std::shared_ptr<GameObject>> all;
+  for (Scene* s : scenes.AllScenes()) s->CollectObjects(all);
+  for (auto& o : all)
+    if (!o->IsDestroyed() && o->ActiveInHierarchy()) out.push_back(o);
+}
+
+float MaxScale(Vec3 s) { return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}); }
+
+}  // namespace
+
+const CameraComponent* SceneRenderer::FindCamera(const SceneManager& scenes) {
+  std::vector<std::shared_ptr<GameObject>> objs;
+  CollectActive(scenes, objs);
+  for (auto& o : objs)
+    if (auto* c = o->GetComponent<CameraComponent>(); c && c->enabled) return c;
+  return nullptr;
+}
+
+void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const UiSystem& ui) {
+  std::vector<std::shared_ptr<GameObject>> objs;
+  CollectActive(scenes, objs);
+  const CameraComponent* cam = FindCamera(scenes);
+  renderer.BeginFrame(cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1});
+  if (cam) renderer.SetCamera(cam->camera);
+  for (auto& o : objs) {
+    if (auto* s = o->GetComponent<SphereRenderer>(); s && s->enabled) {
+      renderer.DrawSphere(o->WorldPosition(), s->radius * MaxScale(o->WorldScale()), s->color, s->alpha);
+    }
+  }
+  for (auto& o : objs) {
+    if (auto* l = o->GetComponent<LineRenderer>(); l && l->enabled && l->points.size() >= 2) {
+      renderer.DrawPolyline(l->points, l->width, l->color);
+    }
+    if (auto* p = o->GetComponent<ParticleCloud>(); p && p->enabled && !p->particles.empty()) {
+      renderer.DrawParticles(p->particles);
+    }
+  }
+  renderer.BeginUi();
+  renderer.SetUiScale(ui.CanvasScale());
+  for (auto& o : objs) {
+    auto* label = o->GetComponent<WorldLabel>();
+    if (!label || !label->enabled || label->text.empty()) continue;
+    Vec2 px = renderer.WorldToScreen(o->WorldPosition());
+    TextStyle st = label->style;
+    st.h_align = HAlign::Center;
+    st.v_align = VAlign::Middle;
+    float k = MaxScale(o->WorldScale()) / (label->referenceScale > 0 ? label->referenceScale : 1);
+    st.pixel_size *= k;
+    if (st.pixel_size < 1) continue;
+    renderer.DrawText(label->text, ui.WindowToCanvas(px), st);
+  }
+  ui.Draw(renderer);
+  renderer.EndFrame();
+}
+
+}  // namespace kit

@@ -1,0 +1,31 @@
+#pragma once
+// Base of everything drawn in the UI pass. An element sits on an object with
+// an anchored rectangle under a Canvas; it is drawn in tree order (children
+// over parents, later siblings over earlier ones) and, when it is a raycast
+// target, it catches pointer presses so they never reach the board below.
+#include "kit/math/vec.h"
+#include "kit/scene/component.h"
+
+namespace kit {
+
+class Renderer;
+
+class UiElement : public Component {
+ public:
+  bool raycastTarget = false;
+  // Multiplies the alpha of this element and every element below it.
+  float alpha = 1.0f;
+
+  // Drawn with `rect` in canvas units and the accumulated alpha.
+  virtual void Draw(Renderer& renderer, const Rect& rect, float alpha_product) = 0;
+};
+
+// Fades and disables a whole subtree at once.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+}  // namespace kit

@@ -1,0 +1,149 @@
+#include "kit/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "kit/render/renderer.h"
+#include "kit/ui/button.h"
+#include "kit/ui/canvas.h"
+#include "kit/ui/ui_text.h"
+#include "kit/ui/ui_element.h"
+
+namespace kit {
+
+void UiSystem::Layout(Vec2 window) {
+  scale_ = window.x > 0 ? window.x / Canvas::kReferenceWidth : 1.0f;
+  canvas_size_ = {Canvas::kReferenceWidth, window.y / scale_};
+  entries_.clear();
+  struct Root {
+    int order;
+    int index;
+    GameObject* obj;
+  };
+  std::vector<Root> roots;
+  int index = 0;
+  for (Scene* s : scenes_->AllScenes()) {
+    for (auto& r : s->Roots()) {
+      if (r->IsDestroyed() || !r->ActiveSelf()) continue;
+      if (auto* c = r->GetComponent<Canvas>()) roots.push_back({c->sortingOrder, index++, r.get()});
+    }
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
+  Rect full{0, 0, canvas_size_.x, canvas_size_.y};
+  for (auto& r : roots) {
+    for (auto& child : r.obj->Children()) Visit(*child, {0, 0}, {1, 1}, full, 1.0f, true, true);
+  }
+}
+
+// `offset` and `scale` map the parent's unscaled layout space to canvas units.
+void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& parent_layout, float alpha, bool blocks,
+                     bool interactable) {
+  if (obj.IsDestroyed() || !obj.ActiveSelf()) return;
+  Rect layout = obj.HasRect() ? obj.RectOrNull()->Resolve(parent_layout) : parent_layout;
+  Vec2 pivot = obj.HasRect() ? obj.RectOrNull()->pivot : Vec2{0.5f, 0.5f};
+  Vec2 p{layout.x + layout.w * pivot.x, layout.y + layout.h * pivot.y};
+  Vec3 k = obj.transform.localScale;
+  // This node's scale about its pivot, composed with the parent's mapping.
+  Vec2 child_scale{scale.x * k.x, scale.y * k.y};
+  Vec2 child_offset{offset.x + scale.x * (p.x - k.x * p.x), offset.y + scale.y * (p.y - k.y * p.y)};
+  Rect drawn{child_offset.x + child_scale.x * layout.x, child_offset.y + child_scale.y * layout.y,
+             child_scale.x * layout.w, child_scale.y * layout.h};
+
+  if (auto* g = obj.GetComponent<CanvasGroup>()) {
+    alpha *= g->alpha;
+    blocks = blocks && g->blocksRaycasts;
+    interactable = interactable && g->interactable;
+  }
+  float own_alpha = alpha;
+  UiElement* element = obj.GetComponent<UiElement>();
+  if (element) own_alpha *= element->alpha;
+  bool visible = own_alpha > 0.001f && drawn.w > 0.5f && drawn.h > 0.5f;
+  bool hittable = element && element->enabled && element->raycastTarget && blocks && visible;
+  entries_.push_back({&obj, drawn, own_alpha, alpha, visible, hittable, interactable});
+  for (auto& child : obj.Children())
+    Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
+}
+
+void UiSystem::Draw(Renderer& renderer) const {
+  renderer.SetUiScale(scale_);
+  for (const auto& e : entries_) {
+    if (!e.visible) continue;
+    for (auto& c : e.object->Components()) {
+      auto* el = dynamic_cast<UiElement*>(c.get());
+      if (el && el->enabled) el->Draw(renderer, e.rect, e.group_alpha * el->alpha);
+    }
+  }
+}
+
+GameObject* UiSystem::HitTest(Vec2 window_pixel) const {
+  Vec2 p = WindowToCanvas(window_pixel);
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (it->hittable && it->rect.Contains(p)) return it->object;
+  }
+  return nullptr;
+}
+
+Button* UiSystem::ButtonAt(Vec2 window_pixel) const {
+  GameObject* hit = HitTest(window_pixel);
+  bool interactable = false;
+  for (auto& e : entries_)
+    if (e.object == hit) interactable = e.interactable;
+  if (!interactable) return nullptr;
+  for (GameObject* o = hit; o; o = o->Parent()) {
+    if (auto* b = o->GetComponent<Button>()) return b->enabled && b->interactable ? b : nullptr;
+  }
+  return nullptr;
+}
+
+void UiSystem::ProcessPointer(const Pointer& pointer) {
+  if (pointer.WentDown()) {
+    press_on_ui_ = HitTest(pointer.Position()) != nullptr;
+    pressed_ = ButtonAt(pointer.Position());
+    pressed_object_ = pressed_ ? &pressed_->gameObject() : nullptr;
+    if (pressed_) pressed_->SetPressed(true);
+  }
+  if (pressed_ && pressed_object_ && pressed_object_->IsDestroyed()) {
+    pressed_ = nullptr;
+    pressed_object_ = nullptr;
+  }
+  if (pointer.WentUp()) {
+    Button* released_on = ButtonAt(pointer.Position());
+    Button* pressed = pressed_;
+    pressed_ = nullptr;
+    pressed_object_ = nullptr;
+    if (pressed) {
+      pressed->SetPressed(false);
+      if (released_on == pressed) pressed->Click();
+    }
+  }
+  if (!pointer.IsHeld() && !pointer.WentUp()) press_on_ui_ = false;
+}
+
+std::string UiSystem::TextUnder(const GameObject& obj) {
+  if (auto* t = obj.GetComponentInChildren<UiText>()) return t->text;
+  return {};
+}
+
+std::vector<UiNodeInfo> UiSystem::InteractiveNodes() const {
+  std::vector<UiNodeInfo> out;
+  for (const auto& e : entries_) {
+    auto* b = e.object->GetComponent<Button>();
+    if (!b || !b->enabled || !b->interactable || !e.visible || !e.interactable || !e.hittable) continue;
+    Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
+    out.push_back({e.object->Name(), r, TextUnder(*e.object)});
+  }
+  return out;
+}
+
+std::optional<Rect> UiSystem::WindowRectOf(const GameObject* obj) const {
+  for (const auto& e : entries_)
+    if (e.object == obj) return Rect{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
+  return std::nullopt;
+}
+
+std::optional<Rect> UiSystem::WindowRectOf(const std::string& name) const {
+  for (const auto& e : entries_)
+    if (e.object->Name() == name && e.visible) return WindowRectOf(e.object);
+  return std::nullopt;
+}
+
+}  // namespace kit

@@ -1,0 +1,73 @@
+#pragma once
+// Lays out, draws and hit-tests every Canvas of the loaded scenes, and turns
+// pointer presses into button clicks. A press that starts on a raycast
+// target belongs to the UI for its whole duration: IsPointerOverUi() tells
+// the board to ignore it.
+#include <string>
+#include <vector>
+
+#include "kit/input/pointer.h"
+#include "kit/math/vec.h"
+#include "kit/scene/scene_manager.h"
+
+namespace kit {
+
+class Renderer;
+class UiElement;
+class Button;
+
+struct UiNodeInfo {
+  std::string name;
+  Rect rect;  // window pixels
+  std::string text;
+};
+
+class UiSystem {
+ public:
+  explicit UiSystem(SceneManager& scenes = SceneManager::Main()) : scenes_(&scenes) {}
+
+  // Recomputes every element's rectangle for a window of `window` pixels.
+  void Layout(Vec2 window);
+  void Draw(Renderer& renderer) const;
+  // Feeds this frame's pointer state (after Layout).
+  void ProcessPointer(const Pointer& pointer);
+
+  bool IsPointerOverUi() const { return press_on_ui_; }
+  // The topmost raycast target at a window pixel, or nullptr.
+  GameObject* HitTest(Vec2 window_pixel) const;
+  Button* ButtonAt(Vec2 window_pixel) const;
+
+  // Visible, interactable buttons with their texts, in draw order.
+  std::vector<UiNodeInfo> InteractiveNodes() const;
+  // Window-pixel rectangle of a laid-out object, if it was drawn this frame.
+  std::optional<Rect> WindowRectOf(const GameObject* obj) const;
+  std::optional<Rect> WindowRectOf(const std::string& name) const;
+
+  float CanvasScale() const { return scale_; }  // window pixels per canvas unit
+  Vec2 CanvasSize() const { return canvas_size_; }
+  Vec2 CanvasToWindow(Vec2 p) const { return p * scale_; }
+  Vec2 WindowToCanvas(Vec2 p) const { return p * (1.0f / scale_); }
+
+ private:
+  struct Entry {
+    GameObject* object;
+    Rect rect;  // canvas units, after scaling
+    float alpha;        // with the element's own alpha
+    float group_alpha;  // of the groups and elements above only
+    bool visible;
+    bool hittable;     // raycast target under groups that block raycasts
+    bool interactable; // no group above turned interaction off
+  };
+  void Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& parent_layout, float alpha, bool blocks,
+             bool interactable);
+  static std::string TextUnder(const GameObject& obj);
+  SceneManager* scenes_;
+  std::vector<Entry> entries_;
+  float scale_ = 1.0f;
+  Vec2 canvas_size_{1080.0f, 1920.0f};
+  Button* pressed_ = nullptr;
+  GameObject* pressed_object_ = nullptr;
+  bool press_on_ui_ = false;
+};
+
+}  // namespace kit
