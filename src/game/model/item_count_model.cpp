@@ -1,0 +1,28 @@
+#include "game/model/item_count_model.h"
+
+#include <algorithm>
+
+#include "kit/prefs/player_prefs.h"
+
+namespace zorbel {
+
+namespace {
+std::string KeyOf(ItemType type) { return ItemCountModel::ITEM_COUNT_KEY + ItemTypeName(type); }
+}  // namespace
+
+int ItemCountModel::GetCount(ItemType type) const { return kit::PlayerPrefs::GetInt(KeyOf(type), 1); }
+
+void ItemCountModel::UseItem(ItemType type) {
+  // Two uses can overlap (a cancelled effect still consumes when it ends while
+  // the next use already started); the count must not go negative.
+  Store(type, std::max(0, GetCount(type) - 1));
+}
+
+void ItemCountModel::AddCount(ItemType type, int add) { Store(type, GetCount(type) + add); }
+
+void ItemCountModel::Store(ItemType type, int count) {
+  kit::PlayerPrefs::SetInt(KeyOf(type), count);
+  _changedCountSubject.OnNext({type, GetCount(type)});
+}
+
+}  // namespace zorbel

@@ -1,0 +1,14 @@
+#include "game/model/score.h"
+
+#include "kit/prefs/player_prefs.h"
+
+namespace zorbel {
+
+Score::Score() : _reactiveScore(kit::PlayerPrefs::GetInt(kScoreKey, 0)) {}
+
+void Score::Add(int add) {
+  _reactiveScore.SetValue(_reactiveScore.Value() + add);
+  kit::PlayerPrefs::SetInt(kScoreKey, _reactiveScore.Value());
+}
+
+}  // namespace zorbel
