@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
@@ -15,12 +18,27 @@ namespace {
 
 const Color kClear = Color::FromHex(0x102030);
 
+// Mesa unloads its GL driver when the context ends, orphaning the driver's
+// process-wide start-up state, which LeakSanitizer then reports as leaked
+// (from frames it cannot even name). Keeping the loaded drivers mapped keeps
+// that state reachable, as it is in any process that never unloads them.
+void PinGlDrivers() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    std::size_t path = line.find('/');
+    if (path == std::string::npos || line.find("_dri.so") == std::string::npos) continue;
+    dlopen(line.c_str() + path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
 class GlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
     window_ = Window::Create({240, 320, true}, &error);
     if (!window_) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
+    PinGlDrivers();
     renderer_ = GlRenderer::Create(*window_, {}, &error);
     ASSERT_NE(renderer_, nullptr) << error;
     Camera camera;
