@@ -22,6 +22,7 @@ Scheduler& SchedulerOf(std::coroutine_handle<P> h) {
 
 // Resumes on the next Tick.
 struct NextFrame {
+  NextFrame() {}
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
@@ -32,10 +33,15 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
+// Every wait has a constructor on purpose: g++ 12 destroys aggregate
+// temporaries of a co_await expression twice, which breaks members such as
+// tokens and functions. Keep them non-aggregates.
+
 // Waits `seconds` of real (unscaled) time: a time scale of 0 does not stop it.
 struct WaitRealSeconds {
+  explicit WaitRealSeconds(double s, CancellationToken t = {}) : seconds(s), token(std::move(t)) {}
   double seconds;
-  CancellationToken token{};
+  CancellationToken token;
   bool cancelled = false;
 
   bool await_ready() const noexcept { return false; }
@@ -53,8 +59,9 @@ struct WaitRealSeconds {
 
 // Waits `seconds` of scaled game time: it stands still while the scale is 0.
 struct WaitSeconds {
+  explicit WaitSeconds(double s, CancellationToken t = {}) : seconds(s), token(std::move(t)) {}
   double seconds;
-  CancellationToken token{};
+  CancellationToken token;
   bool cancelled = false;
 
   bool await_ready() const noexcept { return false; }
@@ -72,8 +79,9 @@ struct WaitSeconds {
 
 // Waits until `predicate` holds; does not suspend when it holds already.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p, CancellationToken t = {}) : predicate(std::move(p)), token(std::move(t)) {}
   std::function<bool()> predicate;
-  CancellationToken token{};
+  CancellationToken token;
   bool cancelled = false;
 
   bool await_ready() {

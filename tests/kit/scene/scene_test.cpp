@@ -88,11 +88,13 @@ TEST_F(SceneFixture, DestroyIsDeferredAndEndsRoutinesAndChildren) {
   sm.Update(0);
   EXPECT_EQ(ticks, 1);
   sm.Destroy(parent);
-  EXPECT_NE(sm.FindObject("c"), nullptr);  // still there until the frame ends
+  EXPECT_EQ(parent->Children().size(), 1u);  // still in the tree until the frame ends
+  EXPECT_TRUE(child->IsDestroyed());       // but no longer found nor updated
+  EXPECT_EQ(sm.FindObject("c"), nullptr);
   g_log.clear();
   sm.Update(0);
   EXPECT_EQ(sm.FindObject("p"), nullptr);
-  EXPECT_EQ(g_log, std::vector<std::string>{"c:destroy"});
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c:destroy", "a:update"}));
   sm.Update(0);
   EXPECT_EQ(ticks, 1);
 }
