@@ -35,8 +35,9 @@ void main() {
   vec3 v = normalize(u_eye - v_world);
   vec3 h = normalize(l + v);
   float diffuse = max(dot(n, l), 0.0);
-  float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.55;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+  float specular = pow(clamp(dot(n, h), 0.0, 1.0), 40.0) * 0.55;
+  // clamp: a dot product a hair above 1 would make pow() undefined (a white speck).
+  float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * 0.15;
   vec3 rgb = v_color.rgb * (0.38 + 0.62 * diffuse) + vec3(specular + rim);
   o_color = vec4(min(rgb, vec3(1.0)), v_color.a);
 }
