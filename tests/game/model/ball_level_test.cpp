@@ -86,3 +86,19 @@ TEST(BallColors, BrokenOrEmptyAssetFallsBackToBuiltInPalette) {
 
 }  // namespace
 }  // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+TEST(BallAssets, ShippedAssetsNameEveryLevelBeyondTheIntegerForm) {
+  const std::string assets = std::string(ZORBEL_SOURCE_DIR) + "/assets";
+  BallDisplayNumber numbers(BallDisplayNumberList::Load(assets));
+  EXPECT_EQ(numbers.GetStr(29), "1073741824");
+  EXPECT_EQ(numbers.GetStr(30), "2G");
+  EXPECT_EQ(numbers.GetStr(49), "1P");
+  for (int level = 30; level <= 60; ++level) EXPECT_NE(numbers.GetStr(level), "2147483647") << level;
+  EXPECT_EQ(BallColors::Load(assets).colors.size(), 10u);
+}
+
+}  // namespace
+}  // namespace zorbel
