@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::ExchangeCode {
 
-kit::Routine SendExchangeCode::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendExchangeCode::Drive(int appId, std::string appToken, std::string clientToken,
+                                     Gateway::SuccessCallback successCallback,
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   ExchangeCodeRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendExchangeCode::Drive(int appId, std::string appToken, std::strin
 }
 
 std::shared_ptr<SendExchangeCode> ExchangeCodeMaker::Make() const {
-  return std::make_shared<SendExchangeCode>(std::make_shared<Shared::PSGenericGateway<ExchangeCodeRequest, SendExchangeCode::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<ExchangeCodeRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendExchangeCode::Result>>()));
+  return std::make_shared<SendExchangeCode>(
+      std::make_shared<Shared::PSGenericGateway<ExchangeCodeRequest, SendExchangeCode::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<ExchangeCodeRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendExchangeCode::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::ExchangeCode

@@ -1,5 +1,5 @@
 #pragma once
-// api/exchange/code: Every gift code the user obtained.
+// api/exchange/code: every gift code the user obtained.
 // Answer: a list of ExchangeCodeResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ struct ExchangeCodeRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangeCode); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &ExchangeCodeRequest::app_id),
-      kit::JsonField("app_token", &ExchangeCodeRequest::app_token),
-      kit::JsonField("client_token", &ExchangeCodeRequest::client_token));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &ExchangeCodeRequest::app_id),
+                      kit::JsonField("app_token", &ExchangeCodeRequest::app_token),
+                      kit::JsonField("client_token", &ExchangeCodeRequest::client_token));
 };
 
 struct ExchangeCodeResult {
@@ -44,18 +44,18 @@ struct ExchangeCodeResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExchangeCode::ExchangeCodeResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &ExchangeCodeResult::user_id),
-      kit::JsonField("exchange_id", &ExchangeCodeResult::exchange_id),
-      kit::JsonField("exchange_name", &ExchangeCodeResult::exchange_name),
-      kit::JsonField("exchange_code", &ExchangeCodeResult::exchange_code),
-      kit::JsonField("exchange_date", &ExchangeCodeResult::exchange_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &ExchangeCodeResult::user_id),
-      Shared::TextField("ExchangeId", &ExchangeCodeResult::exchange_id),
-      Shared::TextField("ExchangeName", &ExchangeCodeResult::exchange_name),
-      Shared::TextField("ExchangeCode", &ExchangeCodeResult::exchange_code),
-      Shared::TextField("ExchangeDate", &ExchangeCodeResult::exchange_date));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("user_id", &ExchangeCodeResult::user_id),
+                      kit::JsonField("exchange_id", &ExchangeCodeResult::exchange_id),
+                      kit::JsonField("exchange_name", &ExchangeCodeResult::exchange_name),
+                      kit::JsonField("exchange_code", &ExchangeCodeResult::exchange_code),
+                      kit::JsonField("exchange_date", &ExchangeCodeResult::exchange_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &ExchangeCodeResult::user_id),
+                      Shared::TextField("ExchangeId", &ExchangeCodeResult::exchange_id),
+                      Shared::TextField("ExchangeName", &ExchangeCodeResult::exchange_name),
+                      Shared::TextField("ExchangeCode", &ExchangeCodeResult::exchange_code),
+                      Shared::TextField("ExchangeDate", &ExchangeCodeResult::exchange_date));
 };
 
 class SendExchangeCode {

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::ExchangeHistory {
 
-kit::Routine SendExchangeHistory::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendExchangeHistory::Drive(int appId, std::string appToken, std::string clientToken,
+                                        Gateway::SuccessCallback successCallback,
+                                        Shared::RequestErrorCallback reqErrorCallback,
+                                        Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   ExchangeHistoryRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendExchangeHistory::Drive(int appId, std::string appToken, std::st
 }
 
 std::shared_ptr<SendExchangeHistory> ExchangeHistoryMaker::Make() const {
-  return std::make_shared<SendExchangeHistory>(std::make_shared<Shared::PSGenericGateway<ExchangeHistoryRequest, SendExchangeHistory::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<ExchangeHistoryRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendExchangeHistory::Result>>()));
+  return std::make_shared<SendExchangeHistory>(
+      std::make_shared<Shared::PSGenericGateway<ExchangeHistoryRequest, SendExchangeHistory::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<ExchangeHistoryRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendExchangeHistory::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::ExchangeHistory

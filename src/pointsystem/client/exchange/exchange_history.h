@@ -1,5 +1,5 @@
 #pragma once
-// api/exchange/history: Past exchanges of the user.
+// api/exchange/history: past exchanges of the user.
 // Answer: a list of ExchangeHistoryResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ struct ExchangeHistoryRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangeHistory); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &ExchangeHistoryRequest::app_id),
-      kit::JsonField("app_token", &ExchangeHistoryRequest::app_token),
-      kit::JsonField("client_token", &ExchangeHistoryRequest::client_token));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &ExchangeHistoryRequest::app_id),
+                      kit::JsonField("app_token", &ExchangeHistoryRequest::app_token),
+                      kit::JsonField("client_token", &ExchangeHistoryRequest::client_token));
 };
 
 struct ExchangeHistoryResult {
@@ -49,16 +49,13 @@ struct ExchangeHistoryResult {
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExchangeHistory::ExchangeHistoryResult";
   static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &ExchangeHistoryResult::user_id),
-      kit::JsonField("id", &ExchangeHistoryResult::id),
+      kit::JsonField("user_id", &ExchangeHistoryResult::user_id), kit::JsonField("id", &ExchangeHistoryResult::id),
       kit::JsonField("exchange_name", &ExchangeHistoryResult::exchange_name),
-      kit::JsonField("point", &ExchangeHistoryResult::point),
-      kit::JsonField("status", &ExchangeHistoryResult::status),
+      kit::JsonField("point", &ExchangeHistoryResult::point), kit::JsonField("status", &ExchangeHistoryResult::status),
       kit::JsonField("comment", &ExchangeHistoryResult::comment),
       kit::JsonField("exchange_date", &ExchangeHistoryResult::exchange_date));
   static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &ExchangeHistoryResult::user_id),
-      Shared::TextField("Id", &ExchangeHistoryResult::id),
+      Shared::TextField("UserId", &ExchangeHistoryResult::user_id), Shared::TextField("Id", &ExchangeHistoryResult::id),
       Shared::TextField("ExchangeName", &ExchangeHistoryResult::exchange_name),
       Shared::TextField("Point", &ExchangeHistoryResult::point),
       Shared::TextField("Status", &ExchangeHistoryResult::status),

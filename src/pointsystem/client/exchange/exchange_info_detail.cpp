@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::ExchangeInfoDetail {
 
-kit::Routine SendExchangeInfoDetail::Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendExchangeInfoDetail::Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId,
+                                           Gateway::SuccessCallback successCallback,
+                                           Shared::RequestErrorCallback reqErrorCallback,
+                                           Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   ExchangeInfoDetailRequest request;
   request.app_id = appId;
@@ -18,9 +19,10 @@ kit::Routine SendExchangeInfoDetail::Drive(int appId, std::string appToken, std:
 }
 
 std::shared_ptr<SendExchangeInfoDetail> ExchangeInfoDetailMaker::Make() const {
-  return std::make_shared<SendExchangeInfoDetail>(std::make_shared<Shared::PSGenericGateway<ExchangeInfoDetailRequest, SendExchangeInfoDetail::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<ExchangeInfoDetailRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendExchangeInfoDetail::Result>>()));
+  return std::make_shared<SendExchangeInfoDetail>(
+      std::make_shared<Shared::PSGenericGateway<ExchangeInfoDetailRequest, SendExchangeInfoDetail::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<ExchangeInfoDetailRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendExchangeInfoDetail::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::ExchangeInfoDetail

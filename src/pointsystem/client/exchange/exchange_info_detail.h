@@ -1,5 +1,5 @@
 #pragma once
-// api/exchange_info/detail: One exchange offer; exchange_enable is 1 when it can be taken now.
+// api/exchange_info/detail: one exchange offer; exchange_enable is 1 when it can be taken now.
 // Answer: one ExchangeInfoDetailResult.
 #include <memory>
 #include <string>
@@ -23,11 +23,11 @@ struct ExchangeInfoDetailRequest : Shared::IPSRequest {
   std::string client_token;
   int exchange_info_id = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangeInfoDetail); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &ExchangeInfoDetailRequest::app_id),
-      kit::JsonField("app_token", &ExchangeInfoDetailRequest::app_token),
-      kit::JsonField("client_token", &ExchangeInfoDetailRequest::client_token),
-      kit::JsonField("exchange_info_id", &ExchangeInfoDetailRequest::exchange_info_id));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &ExchangeInfoDetailRequest::app_id),
+                      kit::JsonField("app_token", &ExchangeInfoDetailRequest::app_token),
+                      kit::JsonField("client_token", &ExchangeInfoDetailRequest::client_token),
+                      kit::JsonField("exchange_info_id", &ExchangeInfoDetailRequest::exchange_info_id));
 };
 
 struct ExchangeInfoDetailResult {
@@ -48,20 +48,20 @@ struct ExchangeInfoDetailResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExchangeInfoDetail::ExchangeInfoDetailResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &ExchangeInfoDetailResult::user_id),
-      kit::JsonField("exchange_info_id", &ExchangeInfoDetailResult::exchange_info_id),
-      kit::JsonField("exchange_info_name", &ExchangeInfoDetailResult::exchange_info_name),
-      kit::JsonField("gift_face_value", &ExchangeInfoDetailResult::gift_face_value),
-      kit::JsonField("comment", &ExchangeInfoDetailResult::comment),
-      kit::JsonField("exchange_enable", &ExchangeInfoDetailResult::exchange_enable));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &ExchangeInfoDetailResult::user_id),
-      Shared::TextField("ExchangeInfoId", &ExchangeInfoDetailResult::exchange_info_id),
-      Shared::TextField("ExchangeInfoName", &ExchangeInfoDetailResult::exchange_info_name),
-      Shared::TextField("GiftFaceValue", &ExchangeInfoDetailResult::gift_face_value),
-      Shared::TextField("Comment", &ExchangeInfoDetailResult::comment),
-      Shared::TextField("ExchangeEnable", &ExchangeInfoDetailResult::exchange_enable));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("user_id", &ExchangeInfoDetailResult::user_id),
+                      kit::JsonField("exchange_info_id", &ExchangeInfoDetailResult::exchange_info_id),
+                      kit::JsonField("exchange_info_name", &ExchangeInfoDetailResult::exchange_info_name),
+                      kit::JsonField("gift_face_value", &ExchangeInfoDetailResult::gift_face_value),
+                      kit::JsonField("comment", &ExchangeInfoDetailResult::comment),
+                      kit::JsonField("exchange_enable", &ExchangeInfoDetailResult::exchange_enable));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &ExchangeInfoDetailResult::user_id),
+                      Shared::TextField("ExchangeInfoId", &ExchangeInfoDetailResult::exchange_info_id),
+                      Shared::TextField("ExchangeInfoName", &ExchangeInfoDetailResult::exchange_info_name),
+                      Shared::TextField("GiftFaceValue", &ExchangeInfoDetailResult::gift_face_value),
+                      Shared::TextField("Comment", &ExchangeInfoDetailResult::comment),
+                      Shared::TextField("ExchangeEnable", &ExchangeInfoDetailResult::exchange_enable));
 };
 
 class SendExchangeInfoDetail {
@@ -72,8 +72,8 @@ class SendExchangeInfoDetail {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::ExchangeInfoList {
 
-kit::Routine SendExchangeInfoList::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendExchangeInfoList::Drive(int appId, std::string appToken, std::string clientToken,
+                                         Gateway::SuccessCallback successCallback,
+                                         Shared::RequestErrorCallback reqErrorCallback,
+                                         Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   ExchangeInfoListRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendExchangeInfoList::Drive(int appId, std::string appToken, std::s
 }
 
 std::shared_ptr<SendExchangeInfoList> ExchangeInfoListMaker::Make() const {
-  return std::make_shared<SendExchangeInfoList>(std::make_shared<Shared::PSGenericGateway<ExchangeInfoListRequest, SendExchangeInfoList::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<ExchangeInfoListRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendExchangeInfoList::Result>>()));
+  return std::make_shared<SendExchangeInfoList>(
+      std::make_shared<Shared::PSGenericGateway<ExchangeInfoListRequest, SendExchangeInfoList::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<ExchangeInfoListRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendExchangeInfoList::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::ExchangeInfoList

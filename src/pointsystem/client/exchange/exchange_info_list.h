@@ -1,5 +1,5 @@
 #pragma once
-// api/exchange_info/list: Every exchange offer.
+// api/exchange_info/list: every exchange offer.
 // Answer: a list of ExchangeInfoListResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ struct ExchangeInfoListRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangeInfoList); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &ExchangeInfoListRequest::app_id),
-      kit::JsonField("app_token", &ExchangeInfoListRequest::app_token),
-      kit::JsonField("client_token", &ExchangeInfoListRequest::client_token));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &ExchangeInfoListRequest::app_id),
+                      kit::JsonField("app_token", &ExchangeInfoListRequest::app_token),
+                      kit::JsonField("client_token", &ExchangeInfoListRequest::client_token));
 };
 
 struct ExchangeInfoListResult {
@@ -46,20 +46,20 @@ struct ExchangeInfoListResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExchangeInfoList::ExchangeInfoListResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &ExchangeInfoListResult::user_id),
-      kit::JsonField("exchange_info_id", &ExchangeInfoListResult::exchange_info_id),
-      kit::JsonField("exchange_info_name", &ExchangeInfoListResult::exchange_info_name),
-      kit::JsonField("gift_face_value", &ExchangeInfoListResult::gift_face_value),
-      kit::JsonField("comment", &ExchangeInfoListResult::comment),
-      kit::JsonField("exchange_enable", &ExchangeInfoListResult::exchange_enable));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &ExchangeInfoListResult::user_id),
-      Shared::TextField("ExchangeInfoId", &ExchangeInfoListResult::exchange_info_id),
-      Shared::TextField("ExchangeInfoName", &ExchangeInfoListResult::exchange_info_name),
-      Shared::TextField("GiftFaceValue", &ExchangeInfoListResult::gift_face_value),
-      Shared::TextField("Comment", &ExchangeInfoListResult::comment),
-      Shared::TextField("ExchangeEnable", &ExchangeInfoListResult::exchange_enable));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("user_id", &ExchangeInfoListResult::user_id),
+                      kit::JsonField("exchange_info_id", &ExchangeInfoListResult::exchange_info_id),
+                      kit::JsonField("exchange_info_name", &ExchangeInfoListResult::exchange_info_name),
+                      kit::JsonField("gift_face_value", &ExchangeInfoListResult::gift_face_value),
+                      kit::JsonField("comment", &ExchangeInfoListResult::comment),
+                      kit::JsonField("exchange_enable", &ExchangeInfoListResult::exchange_enable));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &ExchangeInfoListResult::user_id),
+                      Shared::TextField("ExchangeInfoId", &ExchangeInfoListResult::exchange_info_id),
+                      Shared::TextField("ExchangeInfoName", &ExchangeInfoListResult::exchange_info_name),
+                      Shared::TextField("GiftFaceValue", &ExchangeInfoListResult::gift_face_value),
+                      Shared::TextField("Comment", &ExchangeInfoListResult::comment),
+                      Shared::TextField("ExchangeEnable", &ExchangeInfoListResult::exchange_enable));
 };
 
 class SendExchangeInfoList {

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::ExchangePoint {
 
-kit::Routine SendExchangePoint::Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId, int point, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendExchangePoint::Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId,
+                                      int point, Gateway::SuccessCallback successCallback,
+                                      Shared::RequestErrorCallback reqErrorCallback,
+                                      Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   ExchangePointRequest request;
   request.app_id = appId;
@@ -19,9 +20,10 @@ kit::Routine SendExchangePoint::Drive(int appId, std::string appToken, std::stri
 }
 
 std::shared_ptr<SendExchangePoint> ExchangePointMaker::Make() const {
-  return std::make_shared<SendExchangePoint>(std::make_shared<Shared::PSGenericGateway<ExchangePointRequest, SendExchangePoint::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<ExchangePointRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendExchangePoint::Result>>()));
+  return std::make_shared<SendExchangePoint>(
+      std::make_shared<Shared::PSGenericGateway<ExchangePointRequest, SendExchangePoint::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<ExchangePointRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendExchangePoint::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::ExchangePoint

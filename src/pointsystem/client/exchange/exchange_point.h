@@ -1,5 +1,5 @@
 #pragma once
-// api/exchange/point: Spends points on an offer; the answer is a list even for one exchange.
+// api/exchange/point: spends points on an offer; the answer is a list even for one exchange.
 // Answer: a list of ExchangePointResult.
 #include <memory>
 #include <string>
@@ -24,12 +24,12 @@ struct ExchangePointRequest : Shared::IPSRequest {
   int exchange_info_id = 0;
   int point = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangePoint); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &ExchangePointRequest::app_id),
-      kit::JsonField("app_token", &ExchangePointRequest::app_token),
-      kit::JsonField("client_token", &ExchangePointRequest::client_token),
-      kit::JsonField("exchange_info_id", &ExchangePointRequest::exchange_info_id),
-      kit::JsonField("point", &ExchangePointRequest::point));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &ExchangePointRequest::app_id),
+                      kit::JsonField("app_token", &ExchangePointRequest::app_token),
+                      kit::JsonField("client_token", &ExchangePointRequest::client_token),
+                      kit::JsonField("exchange_info_id", &ExchangePointRequest::exchange_info_id),
+                      kit::JsonField("point", &ExchangePointRequest::point));
 };
 
 struct ExchangePointResult {
@@ -61,21 +61,20 @@ struct ExchangePointResult {
       kit::JsonField("exchange_id", &ExchangePointResult::exchange_id),
       kit::JsonField("exchange_name", &ExchangePointResult::exchange_name),
       kit::JsonField("exchange_info_id", &ExchangePointResult::exchange_info_id),
-      kit::JsonField("point", &ExchangePointResult::point),
-      kit::JsonField("status", &ExchangePointResult::status),
+      kit::JsonField("point", &ExchangePointResult::point), kit::JsonField("status", &ExchangePointResult::status),
       kit::JsonField("comment", &ExchangePointResult::comment),
       kit::JsonField("exchange_code", &ExchangePointResult::exchange_code),
       kit::JsonField("exchange_date", &ExchangePointResult::exchange_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &ExchangePointResult::user_id),
-      Shared::TextField("ExchangeId", &ExchangePointResult::exchange_id),
-      Shared::TextField("ExchangeName", &ExchangePointResult::exchange_name),
-      Shared::TextField("ExchangeInfoId", &ExchangePointResult::exchange_info_id),
-      Shared::TextField("Point", &ExchangePointResult::point),
-      Shared::TextField("Status", &ExchangePointResult::status),
-      Shared::TextField("Comment", &ExchangePointResult::comment),
-      Shared::TextField("ExchangeCode", &ExchangePointResult::exchange_code),
-      Shared::TextField("ExchangeDate", &ExchangePointResult::exchange_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &ExchangePointResult::user_id),
+                      Shared::TextField("ExchangeId", &ExchangePointResult::exchange_id),
+                      Shared::TextField("ExchangeName", &ExchangePointResult::exchange_name),
+                      Shared::TextField("ExchangeInfoId", &ExchangePointResult::exchange_info_id),
+                      Shared::TextField("Point", &ExchangePointResult::point),
+                      Shared::TextField("Status", &ExchangePointResult::status),
+                      Shared::TextField("Comment", &ExchangePointResult::comment),
+                      Shared::TextField("ExchangeCode", &ExchangePointResult::exchange_code),
+                      Shared::TextField("ExchangeDate", &ExchangePointResult::exchange_date));
 };
 
 class SendExchangePoint {
@@ -86,8 +85,8 @@ class SendExchangePoint {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId, int point, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int exchangeInfoId, int point,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

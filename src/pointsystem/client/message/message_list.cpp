@@ -5,8 +5,8 @@
 namespace Qz::PointSystem::MessageList {
 
 kit::Routine SendMessageList::Drive(int appId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+                                    Shared::RequestErrorCallback reqErrorCallback,
+                                    Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   MessageListRequest request;
   request.app_id = appId;
@@ -15,9 +15,10 @@ kit::Routine SendMessageList::Drive(int appId, Gateway::SuccessCallback successC
 }
 
 std::shared_ptr<SendMessageList> MessageListMaker::Make() const {
-  return std::make_shared<SendMessageList>(std::make_shared<Shared::PSGenericGateway<MessageListRequest, SendMessageList::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<MessageListRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendMessageList::Result>>()));
+  return std::make_shared<SendMessageList>(
+      std::make_shared<Shared::PSGenericGateway<MessageListRequest, SendMessageList::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<MessageListRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendMessageList::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::MessageList

@@ -1,5 +1,5 @@
 #pragma once
-// api/message/list: The app's messages; sent with the app id only.
+// api/message/list: the app's messages; sent with the app id only.
 // Answer: a list of MessageListResult.
 #include <memory>
 #include <string>
@@ -20,8 +20,7 @@ namespace Qz::PointSystem::MessageList {
 struct MessageListRequest : Shared::IPSRequest {
   int app_id = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::MessageList); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &MessageListRequest::app_id));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("app_id", &MessageListRequest::app_id));
 };
 
 struct MessageListResult {
@@ -38,16 +37,14 @@ struct MessageListResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::MessageList::MessageListResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("message_id", &MessageListResult::message_id),
-      kit::JsonField("info_type", &MessageListResult::info_type),
-      kit::JsonField("subject", &MessageListResult::subject),
-      kit::JsonField("content", &MessageListResult::content));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("MessageId", &MessageListResult::message_id),
-      Shared::TextField("InfoType", &MessageListResult::info_type),
-      Shared::TextField("Subject", &MessageListResult::subject),
-      Shared::TextField("Content", &MessageListResult::content));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("message_id", &MessageListResult::message_id),
+                                                      kit::JsonField("info_type", &MessageListResult::info_type),
+                                                      kit::JsonField("subject", &MessageListResult::subject),
+                                                      kit::JsonField("content", &MessageListResult::content));
+  static constexpr auto kTextFields = std::make_tuple(Shared::TextField("MessageId", &MessageListResult::message_id),
+                                                      Shared::TextField("InfoType", &MessageListResult::info_type),
+                                                      Shared::TextField("Subject", &MessageListResult::subject),
+                                                      Shared::TextField("Content", &MessageListResult::content));
 };
 
 class SendMessageList {
@@ -58,8 +55,7 @@ class SendMessageList {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

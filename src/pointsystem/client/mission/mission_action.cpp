@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::MissionAction {
 
-kit::Routine SendMissionAction::Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendMissionAction::Drive(int appId, std::string appToken, std::string clientToken, int missionId,
+                                      std::string optionData, Gateway::SuccessCallback successCallback,
+                                      Shared::RequestErrorCallback reqErrorCallback,
+                                      Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   MissionActionRequest request;
   request.app_id = appId;
@@ -19,9 +20,10 @@ kit::Routine SendMissionAction::Drive(int appId, std::string appToken, std::stri
 }
 
 std::shared_ptr<SendMissionAction> MissionActionMaker::Make() const {
-  return std::make_shared<SendMissionAction>(std::make_shared<Shared::PSGenericGateway<MissionActionRequest, SendMissionAction::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<MissionActionRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendMissionAction::Result>>()));
+  return std::make_shared<SendMissionAction>(
+      std::make_shared<Shared::PSGenericGateway<MissionActionRequest, SendMissionAction::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<MissionActionRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendMissionAction::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::MissionAction

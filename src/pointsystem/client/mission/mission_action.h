@@ -1,5 +1,5 @@
 #pragma once
-// api/mission/action: Opens an attempt of a mission; option_data is the attempt's key.
+// api/mission/action: opens an attempt of a mission; option_data is the attempt's key.
 // Answer: one MissionActionResult.
 #include <memory>
 #include <string>
@@ -24,12 +24,12 @@ struct MissionActionRequest : Shared::IPSRequest {
   int mission_id = 0;
   std::string option_data;
   std::string Url() const override { return std::string(Shared::ApiUrls::MissionAction); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &MissionActionRequest::app_id),
-      kit::JsonField("app_token", &MissionActionRequest::app_token),
-      kit::JsonField("client_token", &MissionActionRequest::client_token),
-      kit::JsonField("mission_id", &MissionActionRequest::mission_id),
-      kit::JsonField("option_data", &MissionActionRequest::option_data));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &MissionActionRequest::app_id),
+                      kit::JsonField("app_token", &MissionActionRequest::app_token),
+                      kit::JsonField("client_token", &MissionActionRequest::client_token),
+                      kit::JsonField("mission_id", &MissionActionRequest::mission_id),
+                      kit::JsonField("option_data", &MissionActionRequest::option_data));
 };
 
 struct MissionActionResult {
@@ -62,20 +62,19 @@ struct MissionActionResult {
       kit::JsonField("mission_name", &MissionActionResult::mission_name),
       kit::JsonField("point", &MissionActionResult::point),
       kit::JsonField("option_data", &MissionActionResult::option_data),
-      kit::JsonField("status", &MissionActionResult::status),
-      kit::JsonField("comment", &MissionActionResult::comment),
+      kit::JsonField("status", &MissionActionResult::status), kit::JsonField("comment", &MissionActionResult::comment),
       kit::JsonField("action_time", &MissionActionResult::action_time),
       kit::JsonField("complete_time", &MissionActionResult::complete_time));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &MissionActionResult::user_id),
-      Shared::TextField("MissionId", &MissionActionResult::mission_id),
-      Shared::TextField("MissionName", &MissionActionResult::mission_name),
-      Shared::TextField("Point", &MissionActionResult::point),
-      Shared::TextField("OptionData", &MissionActionResult::option_data),
-      Shared::TextField("Status", &MissionActionResult::status),
-      Shared::TextField("Comment", &MissionActionResult::comment),
-      Shared::TextField("ActionTime", &MissionActionResult::action_time),
-      Shared::TextField("CompleteTime", &MissionActionResult::complete_time));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &MissionActionResult::user_id),
+                      Shared::TextField("MissionId", &MissionActionResult::mission_id),
+                      Shared::TextField("MissionName", &MissionActionResult::mission_name),
+                      Shared::TextField("Point", &MissionActionResult::point),
+                      Shared::TextField("OptionData", &MissionActionResult::option_data),
+                      Shared::TextField("Status", &MissionActionResult::status),
+                      Shared::TextField("Comment", &MissionActionResult::comment),
+                      Shared::TextField("ActionTime", &MissionActionResult::action_time),
+                      Shared::TextField("CompleteTime", &MissionActionResult::complete_time));
 };
 
 class SendMissionAction {
@@ -86,8 +85,8 @@ class SendMissionAction {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

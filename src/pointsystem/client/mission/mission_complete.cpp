@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::MissionComplete {
 
-kit::Routine SendMissionComplete::Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendMissionComplete::Drive(int appId, std::string appToken, std::string clientToken, int missionId,
+                                        std::string optionData, Gateway::SuccessCallback successCallback,
+                                        Shared::RequestErrorCallback reqErrorCallback,
+                                        Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   MissionCompleteRequest request;
   request.app_id = appId;
@@ -19,9 +20,10 @@ kit::Routine SendMissionComplete::Drive(int appId, std::string appToken, std::st
 }
 
 std::shared_ptr<SendMissionComplete> MissionCompleteMaker::Make() const {
-  return std::make_shared<SendMissionComplete>(std::make_shared<Shared::PSGenericGateway<MissionCompleteRequest, SendMissionComplete::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<MissionCompleteRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendMissionComplete::Result>>()));
+  return std::make_shared<SendMissionComplete>(
+      std::make_shared<Shared::PSGenericGateway<MissionCompleteRequest, SendMissionComplete::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<MissionCompleteRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendMissionComplete::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::MissionComplete

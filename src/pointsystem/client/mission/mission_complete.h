@@ -1,5 +1,5 @@
 #pragma once
-// api/mission/complete: Closes an attempt with approval: its points are credited.
+// api/mission/complete: closes an attempt with approval: its points are credited.
 // Answer: one MissionCompleteResult.
 #include <memory>
 #include <string>
@@ -24,12 +24,12 @@ struct MissionCompleteRequest : Shared::IPSRequest {
   int mission_id = 0;
   std::string option_data;
   std::string Url() const override { return std::string(Shared::ApiUrls::MissionComplete); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &MissionCompleteRequest::app_id),
-      kit::JsonField("app_token", &MissionCompleteRequest::app_token),
-      kit::JsonField("client_token", &MissionCompleteRequest::client_token),
-      kit::JsonField("mission_id", &MissionCompleteRequest::mission_id),
-      kit::JsonField("option_data", &MissionCompleteRequest::option_data));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &MissionCompleteRequest::app_id),
+                      kit::JsonField("app_token", &MissionCompleteRequest::app_token),
+                      kit::JsonField("client_token", &MissionCompleteRequest::client_token),
+                      kit::JsonField("mission_id", &MissionCompleteRequest::mission_id),
+                      kit::JsonField("option_data", &MissionCompleteRequest::option_data));
 };
 
 struct MissionCompleteResult {
@@ -62,24 +62,23 @@ struct MissionCompleteResult {
       kit::JsonField("user_id", &MissionCompleteResult::user_id),
       kit::JsonField("mission_id", &MissionCompleteResult::mission_id),
       kit::JsonField("mission_name", &MissionCompleteResult::mission_name),
-      kit::JsonField("point", &MissionCompleteResult::point),
-      kit::JsonField("code", &MissionCompleteResult::code),
+      kit::JsonField("point", &MissionCompleteResult::point), kit::JsonField("code", &MissionCompleteResult::code),
       kit::JsonField("option_data", &MissionCompleteResult::option_data),
       kit::JsonField("status", &MissionCompleteResult::status),
       kit::JsonField("comment", &MissionCompleteResult::comment),
       kit::JsonField("action_time", &MissionCompleteResult::action_time),
       kit::JsonField("complete_time", &MissionCompleteResult::complete_time));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &MissionCompleteResult::user_id),
-      Shared::TextField("MissionId", &MissionCompleteResult::mission_id),
-      Shared::TextField("MissionName", &MissionCompleteResult::mission_name),
-      Shared::TextField("Point", &MissionCompleteResult::point),
-      Shared::TextField("Code", &MissionCompleteResult::code),
-      Shared::TextField("OptionData", &MissionCompleteResult::option_data),
-      Shared::TextField("Status", &MissionCompleteResult::status),
-      Shared::TextField("Comment", &MissionCompleteResult::comment),
-      Shared::TextField("ActionTime", &MissionCompleteResult::action_time),
-      Shared::TextField("CompleteTime", &MissionCompleteResult::complete_time));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &MissionCompleteResult::user_id),
+                      Shared::TextField("MissionId", &MissionCompleteResult::mission_id),
+                      Shared::TextField("MissionName", &MissionCompleteResult::mission_name),
+                      Shared::TextField("Point", &MissionCompleteResult::point),
+                      Shared::TextField("Code", &MissionCompleteResult::code),
+                      Shared::TextField("OptionData", &MissionCompleteResult::option_data),
+                      Shared::TextField("Status", &MissionCompleteResult::status),
+                      Shared::TextField("Comment", &MissionCompleteResult::comment),
+                      Shared::TextField("ActionTime", &MissionCompleteResult::action_time),
+                      Shared::TextField("CompleteTime", &MissionCompleteResult::complete_time));
 };
 
 class SendMissionComplete {
@@ -90,8 +89,8 @@ class SendMissionComplete {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

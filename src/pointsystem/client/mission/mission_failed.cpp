@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::MissionFailed {
 
-kit::Routine SendMissionFailed::Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendMissionFailed::Drive(int appId, std::string appToken, std::string clientToken, int missionId,
+                                      std::string optionData, Gateway::SuccessCallback successCallback,
+                                      Shared::RequestErrorCallback reqErrorCallback,
+                                      Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   MissionFailedRequest request;
   request.app_id = appId;
@@ -19,9 +20,10 @@ kit::Routine SendMissionFailed::Drive(int appId, std::string appToken, std::stri
 }
 
 std::shared_ptr<SendMissionFailed> MissionFailedMaker::Make() const {
-  return std::make_shared<SendMissionFailed>(std::make_shared<Shared::PSGenericGateway<MissionFailedRequest, SendMissionFailed::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<MissionFailedRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendMissionFailed::Result>>()));
+  return std::make_shared<SendMissionFailed>(
+      std::make_shared<Shared::PSGenericGateway<MissionFailedRequest, SendMissionFailed::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<MissionFailedRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendMissionFailed::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::MissionFailed

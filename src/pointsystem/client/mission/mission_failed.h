@@ -1,5 +1,5 @@
 #pragma once
-// api/mission/failed: Closes an attempt with rejection.
+// api/mission/failed: closes an attempt with rejection.
 // Answer: one MissionFailedResult.
 #include <memory>
 #include <string>
@@ -24,12 +24,12 @@ struct MissionFailedRequest : Shared::IPSRequest {
   int mission_id = 0;
   std::string option_data;
   std::string Url() const override { return std::string(Shared::ApiUrls::MissionFailed); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &MissionFailedRequest::app_id),
-      kit::JsonField("app_token", &MissionFailedRequest::app_token),
-      kit::JsonField("client_token", &MissionFailedRequest::client_token),
-      kit::JsonField("mission_id", &MissionFailedRequest::mission_id),
-      kit::JsonField("option_data", &MissionFailedRequest::option_data));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &MissionFailedRequest::app_id),
+                      kit::JsonField("app_token", &MissionFailedRequest::app_token),
+                      kit::JsonField("client_token", &MissionFailedRequest::client_token),
+                      kit::JsonField("mission_id", &MissionFailedRequest::mission_id),
+                      kit::JsonField("option_data", &MissionFailedRequest::option_data));
 };
 
 struct MissionFailedResult {
@@ -62,19 +62,16 @@ struct MissionFailedResult {
       kit::JsonField("user_id", &MissionFailedResult::user_id),
       kit::JsonField("mission_id", &MissionFailedResult::mission_id),
       kit::JsonField("mission_name", &MissionFailedResult::mission_name),
-      kit::JsonField("point", &MissionFailedResult::point),
-      kit::JsonField("code", &MissionFailedResult::code),
+      kit::JsonField("point", &MissionFailedResult::point), kit::JsonField("code", &MissionFailedResult::code),
       kit::JsonField("option_data", &MissionFailedResult::option_data),
-      kit::JsonField("status", &MissionFailedResult::status),
-      kit::JsonField("comment", &MissionFailedResult::comment),
+      kit::JsonField("status", &MissionFailedResult::status), kit::JsonField("comment", &MissionFailedResult::comment),
       kit::JsonField("action_time", &MissionFailedResult::action_time),
       kit::JsonField("complete_time", &MissionFailedResult::complete_time));
   static constexpr auto kTextFields = std::make_tuple(
       Shared::TextField("UserId", &MissionFailedResult::user_id),
       Shared::TextField("MissionId", &MissionFailedResult::mission_id),
       Shared::TextField("MissionName", &MissionFailedResult::mission_name),
-      Shared::TextField("Point", &MissionFailedResult::point),
-      Shared::TextField("Code", &MissionFailedResult::code),
+      Shared::TextField("Point", &MissionFailedResult::point), Shared::TextField("Code", &MissionFailedResult::code),
       Shared::TextField("OptionData", &MissionFailedResult::option_data),
       Shared::TextField("Status", &MissionFailedResult::status),
       Shared::TextField("Comment", &MissionFailedResult::comment),
@@ -90,8 +87,8 @@ class SendMissionFailed {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

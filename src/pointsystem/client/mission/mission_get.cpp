@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::MissionGet {
 
-kit::Routine SendMissionGet::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendMissionGet::Drive(int appId, std::string appToken, std::string clientToken,
+                                   Gateway::SuccessCallback successCallback,
+                                   Shared::RequestErrorCallback reqErrorCallback,
+                                   Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   MissionGetRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendMissionGet::Drive(int appId, std::string appToken, std::string 
 }
 
 std::shared_ptr<SendMissionGet> MissionGetMaker::Make() const {
-  return std::make_shared<SendMissionGet>(std::make_shared<Shared::PSGenericGateway<MissionGetRequest, SendMissionGet::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<MissionGetRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendMissionGet::Result>>()));
+  return std::make_shared<SendMissionGet>(
+      std::make_shared<Shared::PSGenericGateway<MissionGetRequest, SendMissionGet::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<MissionGetRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendMissionGet::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::MissionGet

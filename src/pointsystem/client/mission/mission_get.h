@@ -1,5 +1,5 @@
 #pragma once
-// api/mission/get: The missions offered to the user, one record each.
+// api/mission/get: the missions offered to the user, one record each.
 // Answer: a list of MissionGetResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,9 @@ struct MissionGetRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::MissionGet); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &MissionGetRequest::app_id),
-      kit::JsonField("app_token", &MissionGetRequest::app_token),
-      kit::JsonField("client_token", &MissionGetRequest::client_token));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("app_id", &MissionGetRequest::app_id),
+                                                      kit::JsonField("app_token", &MissionGetRequest::app_token),
+                                                      kit::JsonField("client_token", &MissionGetRequest::client_token));
 };
 
 struct MissionGetResult {
@@ -59,27 +58,25 @@ struct MissionGetResult {
   static constexpr auto kJsonFields = std::make_tuple(
       kit::JsonField("mission_id", &MissionGetResult::mission_id),
       kit::JsonField("mission_name", &MissionGetResult::mission_name),
-      kit::JsonField("point", &MissionGetResult::point),
-      kit::JsonField("cycle_type", &MissionGetResult::cycle_type),
+      kit::JsonField("point", &MissionGetResult::point), kit::JsonField("cycle_type", &MissionGetResult::cycle_type),
       kit::JsonField("cycle_max_completes", &MissionGetResult::cycle_max_completes),
       kit::JsonField("image_path", &MissionGetResult::image_path),
       kit::JsonField("remarks", &MissionGetResult::remarks),
       kit::JsonField("approval_period", &MissionGetResult::approval_period),
       kit::JsonField("approval_method", &MissionGetResult::approval_method),
-      kit::JsonField("from_date", &MissionGetResult::from_date),
-      kit::JsonField("to_date", &MissionGetResult::to_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("MissionId", &MissionGetResult::mission_id),
-      Shared::TextField("MissionName", &MissionGetResult::mission_name),
-      Shared::TextField("Point", &MissionGetResult::point),
-      Shared::TextField("CycleType", &MissionGetResult::cycle_type),
-      Shared::TextField("CycleMaxCompletes", &MissionGetResult::cycle_max_completes),
-      Shared::TextField("ImagePath", &MissionGetResult::image_path),
-      Shared::TextField("Remarks", &MissionGetResult::remarks),
-      Shared::TextField("ApprovalPeriod", &MissionGetResult::approval_period),
-      Shared::TextField("ApprovalMethod", &MissionGetResult::approval_method),
-      Shared::TextField("FromDate", &MissionGetResult::from_date),
-      Shared::TextField("ToDate", &MissionGetResult::to_date));
+      kit::JsonField("from_date", &MissionGetResult::from_date), kit::JsonField("to_date", &MissionGetResult::to_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("MissionId", &MissionGetResult::mission_id),
+                      Shared::TextField("MissionName", &MissionGetResult::mission_name),
+                      Shared::TextField("Point", &MissionGetResult::point),
+                      Shared::TextField("CycleType", &MissionGetResult::cycle_type),
+                      Shared::TextField("CycleMaxCompletes", &MissionGetResult::cycle_max_completes),
+                      Shared::TextField("ImagePath", &MissionGetResult::image_path),
+                      Shared::TextField("Remarks", &MissionGetResult::remarks),
+                      Shared::TextField("ApprovalPeriod", &MissionGetResult::approval_period),
+                      Shared::TextField("ApprovalMethod", &MissionGetResult::approval_method),
+                      Shared::TextField("FromDate", &MissionGetResult::from_date),
+                      Shared::TextField("ToDate", &MissionGetResult::to_date));
 };
 
 class SendMissionGet {

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::BannerAction {
 
-kit::Routine SendBannerAction::Drive(int appId, std::string appToken, std::string clientToken, int bannerId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendBannerAction::Drive(int appId, std::string appToken, std::string clientToken, int bannerId,
+                                     Gateway::SuccessCallback successCallback,
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   BannerActionRequest request;
   request.app_id = appId;
@@ -18,9 +19,10 @@ kit::Routine SendBannerAction::Drive(int appId, std::string appToken, std::strin
 }
 
 std::shared_ptr<SendBannerAction> BannerActionMaker::Make() const {
-  return std::make_shared<SendBannerAction>(std::make_shared<Shared::PSGenericGateway<BannerActionRequest, SendBannerAction::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<BannerActionRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendBannerAction::Result>>()));
+  return std::make_shared<SendBannerAction>(
+      std::make_shared<Shared::PSGenericGateway<BannerActionRequest, SendBannerAction::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<BannerActionRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendBannerAction::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::BannerAction

@@ -1,5 +1,5 @@
 #pragma once
-// api/banner/action: Records a banner action; answers the address to open.
+// api/banner/action: records a banner action; answers the address to open.
 // Answer: one BannerActionResult.
 #include <memory>
 #include <string>
@@ -23,11 +23,11 @@ struct BannerActionRequest : Shared::IPSRequest {
   std::string client_token;
   int banner_id = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerAction); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &BannerActionRequest::app_id),
-      kit::JsonField("app_token", &BannerActionRequest::app_token),
-      kit::JsonField("client_token", &BannerActionRequest::client_token),
-      kit::JsonField("banner_id", &BannerActionRequest::banner_id));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &BannerActionRequest::app_id),
+                      kit::JsonField("app_token", &BannerActionRequest::app_token),
+                      kit::JsonField("client_token", &BannerActionRequest::client_token),
+                      kit::JsonField("banner_id", &BannerActionRequest::banner_id));
 };
 
 struct BannerActionResult {
@@ -42,14 +42,12 @@ struct BannerActionResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::BannerAction::BannerActionResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &BannerActionResult::user_id),
-      kit::JsonField("banner_id", &BannerActionResult::banner_id),
-      kit::JsonField("goto_url", &BannerActionResult::goto_url));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &BannerActionResult::user_id),
-      Shared::TextField("BannerId", &BannerActionResult::banner_id),
-      Shared::TextField("GotoUrl", &BannerActionResult::goto_url));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("user_id", &BannerActionResult::user_id),
+                                                      kit::JsonField("banner_id", &BannerActionResult::banner_id),
+                                                      kit::JsonField("goto_url", &BannerActionResult::goto_url));
+  static constexpr auto kTextFields = std::make_tuple(Shared::TextField("UserId", &BannerActionResult::user_id),
+                                                      Shared::TextField("BannerId", &BannerActionResult::banner_id),
+                                                      Shared::TextField("GotoUrl", &BannerActionResult::goto_url));
 };
 
 class SendBannerAction {
@@ -60,8 +58,8 @@ class SendBannerAction {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int bannerId, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int bannerId,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::BannerCategoryList {
 
-kit::Routine SendBannerCategoryList::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendBannerCategoryList::Drive(int appId, std::string appToken, std::string clientToken,
+                                           Gateway::SuccessCallback successCallback,
+                                           Shared::RequestErrorCallback reqErrorCallback,
+                                           Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   BannerCategoryListRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendBannerCategoryList::Drive(int appId, std::string appToken, std:
 }
 
 std::shared_ptr<SendBannerCategoryList> BannerCategoryListMaker::Make() const {
-  return std::make_shared<SendBannerCategoryList>(std::make_shared<Shared::PSGenericGateway<BannerCategoryListRequest, SendBannerCategoryList::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<BannerCategoryListRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendBannerCategoryList::Result>>()));
+  return std::make_shared<SendBannerCategoryList>(
+      std::make_shared<Shared::PSGenericGateway<BannerCategoryListRequest, SendBannerCategoryList::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<BannerCategoryListRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendBannerCategoryList::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::BannerCategoryList

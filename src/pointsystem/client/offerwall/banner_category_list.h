@@ -1,5 +1,5 @@
 #pragma once
-// api/banner_category/list: Categories of partner banners.
+// api/banner_category/list: categories of partner banners.
 // Answer: a list of BannerCategoryListResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ struct BannerCategoryListRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerCategoryList); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &BannerCategoryListRequest::app_id),
-      kit::JsonField("app_token", &BannerCategoryListRequest::app_token),
-      kit::JsonField("client_token", &BannerCategoryListRequest::client_token));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &BannerCategoryListRequest::app_id),
+                      kit::JsonField("app_token", &BannerCategoryListRequest::app_token),
+                      kit::JsonField("client_token", &BannerCategoryListRequest::client_token));
 };
 
 struct BannerCategoryListResult {
@@ -44,17 +44,17 @@ struct BannerCategoryListResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::BannerCategoryList::BannerCategoryListResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("category_id", &BannerCategoryListResult::category_id),
-      kit::JsonField("name", &BannerCategoryListResult::name),
-      kit::JsonField("sequence", &BannerCategoryListResult::sequence),
-      kit::JsonField("banner_cnt", &BannerCategoryListResult::banner_cnt),
-      kit::JsonField("description", &BannerCategoryListResult::description));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("Name", &BannerCategoryListResult::name),
-      Shared::TextField("Sequence", &BannerCategoryListResult::sequence),
-      Shared::TextField("BannerCnt", &BannerCategoryListResult::banner_cnt),
-      Shared::TextField("Description", &BannerCategoryListResult::description));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("category_id", &BannerCategoryListResult::category_id),
+                      kit::JsonField("name", &BannerCategoryListResult::name),
+                      kit::JsonField("sequence", &BannerCategoryListResult::sequence),
+                      kit::JsonField("banner_cnt", &BannerCategoryListResult::banner_cnt),
+                      kit::JsonField("description", &BannerCategoryListResult::description));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("Name", &BannerCategoryListResult::name),
+                      Shared::TextField("Sequence", &BannerCategoryListResult::sequence),
+                      Shared::TextField("BannerCnt", &BannerCategoryListResult::banner_cnt),
+                      Shared::TextField("Description", &BannerCategoryListResult::description));
 };
 
 class SendBannerCategoryList {

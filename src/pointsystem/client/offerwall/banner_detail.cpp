@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::BannerDetail {
 
-kit::Routine SendBannerDetail::Drive(int appId, std::string appToken, std::string clientToken, int bannerId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendBannerDetail::Drive(int appId, std::string appToken, std::string clientToken, int bannerId,
+                                     Gateway::SuccessCallback successCallback,
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   BannerDetailRequest request;
   request.app_id = appId;
@@ -18,9 +19,10 @@ kit::Routine SendBannerDetail::Drive(int appId, std::string appToken, std::strin
 }
 
 std::shared_ptr<SendBannerDetail> BannerDetailMaker::Make() const {
-  return std::make_shared<SendBannerDetail>(std::make_shared<Shared::PSGenericGateway<BannerDetailRequest, SendBannerDetail::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<BannerDetailRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendBannerDetail::Result>>()));
+  return std::make_shared<SendBannerDetail>(
+      std::make_shared<Shared::PSGenericGateway<BannerDetailRequest, SendBannerDetail::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<BannerDetailRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendBannerDetail::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::BannerDetail

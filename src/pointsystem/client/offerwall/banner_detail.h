@@ -1,5 +1,5 @@
 #pragma once
-// api/banner/detail: One partner banner.
+// api/banner/detail: one partner banner.
 // Answer: one BannerDetailResult.
 #include <memory>
 #include <string>
@@ -23,11 +23,11 @@ struct BannerDetailRequest : Shared::IPSRequest {
   std::string client_token;
   int banner_id = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerDetail); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &BannerDetailRequest::app_id),
-      kit::JsonField("app_token", &BannerDetailRequest::app_token),
-      kit::JsonField("client_token", &BannerDetailRequest::client_token),
-      kit::JsonField("banner_id", &BannerDetailRequest::banner_id));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &BannerDetailRequest::app_id),
+                      kit::JsonField("app_token", &BannerDetailRequest::app_token),
+                      kit::JsonField("client_token", &BannerDetailRequest::client_token),
+                      kit::JsonField("banner_id", &BannerDetailRequest::banner_id));
 };
 
 struct BannerDetailResult {
@@ -76,8 +76,7 @@ struct BannerDetailResult {
       kit::JsonField("banner_id", &BannerDetailResult::banner_id),
       kit::JsonField("site_info_id", &BannerDetailResult::site_info_id),
       kit::JsonField("asp_name", &BannerDetailResult::asp_name),
-      kit::JsonField("sequence", &BannerDetailResult::sequence),
-      kit::JsonField("name", &BannerDetailResult::name),
+      kit::JsonField("sequence", &BannerDetailResult::sequence), kit::JsonField("name", &BannerDetailResult::name),
       kit::JsonField("banner_category_id", &BannerDetailResult::banner_category_id),
       kit::JsonField("banner_category_name", &BannerDetailResult::banner_category_name),
       kit::JsonField("point", &BannerDetailResult::point),
@@ -91,25 +90,25 @@ struct BannerDetailResult {
       kit::JsonField("approval_period", &BannerDetailResult::approval_period),
       kit::JsonField("from_date", &BannerDetailResult::from_date),
       kit::JsonField("to_date", &BannerDetailResult::to_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("BannerId", &BannerDetailResult::banner_id),
-      Shared::TextField("SiteInfoId", &BannerDetailResult::site_info_id),
-      Shared::TextField("AspName", &BannerDetailResult::asp_name),
-      Shared::TextField("Sequence", &BannerDetailResult::sequence),
-      Shared::TextField("Name", &BannerDetailResult::name),
-      Shared::TextField("BannerCategoryId", &BannerDetailResult::banner_category_id),
-      Shared::TextField("BannerCategoryName", &BannerDetailResult::banner_category_name),
-      Shared::TextField("Point", &BannerDetailResult::point),
-      Shared::TextField("Commission", &BannerDetailResult::commission),
-      Shared::TextField("StepCnt", &BannerDetailResult::step_cnt),
-      Shared::TextField("StepInfo", &BannerDetailResult::step_info),
-      Shared::TextField("Platform", &BannerDetailResult::platform),
-      Shared::TextField("ImagePath", &BannerDetailResult::image_path),
-      Shared::TextField("Remarks", &BannerDetailResult::remarks),
-      Shared::TextField("Description", &BannerDetailResult::description),
-      Shared::TextField("ApprovalPeriod", &BannerDetailResult::approval_period),
-      Shared::TextField("FromDate", &BannerDetailResult::from_date),
-      Shared::TextField("ToDate", &BannerDetailResult::to_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("BannerId", &BannerDetailResult::banner_id),
+                      Shared::TextField("SiteInfoId", &BannerDetailResult::site_info_id),
+                      Shared::TextField("AspName", &BannerDetailResult::asp_name),
+                      Shared::TextField("Sequence", &BannerDetailResult::sequence),
+                      Shared::TextField("Name", &BannerDetailResult::name),
+                      Shared::TextField("BannerCategoryId", &BannerDetailResult::banner_category_id),
+                      Shared::TextField("BannerCategoryName", &BannerDetailResult::banner_category_name),
+                      Shared::TextField("Point", &BannerDetailResult::point),
+                      Shared::TextField("Commission", &BannerDetailResult::commission),
+                      Shared::TextField("StepCnt", &BannerDetailResult::step_cnt),
+                      Shared::TextField("StepInfo", &BannerDetailResult::step_info),
+                      Shared::TextField("Platform", &BannerDetailResult::platform),
+                      Shared::TextField("ImagePath", &BannerDetailResult::image_path),
+                      Shared::TextField("Remarks", &BannerDetailResult::remarks),
+                      Shared::TextField("Description", &BannerDetailResult::description),
+                      Shared::TextField("ApprovalPeriod", &BannerDetailResult::approval_period),
+                      Shared::TextField("FromDate", &BannerDetailResult::from_date),
+                      Shared::TextField("ToDate", &BannerDetailResult::to_date));
 };
 
 class SendBannerDetail {
@@ -120,8 +119,8 @@ class SendBannerDetail {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int bannerId, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int bannerId,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::BannerList {
 
-kit::Routine SendBannerList::Drive(int appId, std::string appToken, std::string clientToken, int start, int limit, int categoryId, int platform, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendBannerList::Drive(int appId, std::string appToken, std::string clientToken, int start, int limit,
+                                   int categoryId, int platform, Gateway::SuccessCallback successCallback,
+                                   Shared::RequestErrorCallback reqErrorCallback,
+                                   Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   BannerListRequest request;
   request.app_id = appId;
@@ -21,9 +22,10 @@ kit::Routine SendBannerList::Drive(int appId, std::string appToken, std::string 
 }
 
 std::shared_ptr<SendBannerList> BannerListMaker::Make() const {
-  return std::make_shared<SendBannerList>(std::make_shared<Shared::PSGenericGateway<BannerListRequest, SendBannerList::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<BannerListRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendBannerList::Result>>()));
+  return std::make_shared<SendBannerList>(
+      std::make_shared<Shared::PSGenericGateway<BannerListRequest, SendBannerList::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<BannerListRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendBannerList::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::BannerList

@@ -1,5 +1,5 @@
 #pragma once
-// api/banner/list: A page of partner banners of a category.
+// api/banner/list: a page of partner banners of a category.
 // Answer: a list of BannerListResult.
 #include <memory>
 #include <string>
@@ -27,11 +27,9 @@ struct BannerListRequest : Shared::IPSRequest {
   int platform = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerList); }
   static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &BannerListRequest::app_id),
-      kit::JsonField("app_token", &BannerListRequest::app_token),
+      kit::JsonField("app_id", &BannerListRequest::app_id), kit::JsonField("app_token", &BannerListRequest::app_token),
       kit::JsonField("client_token", &BannerListRequest::client_token),
-      kit::JsonField("start", &BannerListRequest::start),
-      kit::JsonField("limit", &BannerListRequest::limit),
+      kit::JsonField("start", &BannerListRequest::start), kit::JsonField("limit", &BannerListRequest::limit),
       kit::JsonField("category_id", &BannerListRequest::category_id),
       kit::JsonField("platform", &BannerListRequest::platform));
 };
@@ -81,13 +79,11 @@ struct BannerListResult {
   static constexpr auto kJsonFields = std::make_tuple(
       kit::JsonField("banner_id", &BannerListResult::banner_id),
       kit::JsonField("site_info_id", &BannerListResult::site_info_id),
-      kit::JsonField("asp_name", &BannerListResult::asp_name),
-      kit::JsonField("sequence", &BannerListResult::sequence),
+      kit::JsonField("asp_name", &BannerListResult::asp_name), kit::JsonField("sequence", &BannerListResult::sequence),
       kit::JsonField("name", &BannerListResult::name),
       kit::JsonField("banner_category_id", &BannerListResult::banner_category_id),
       kit::JsonField("banner_category_name", &BannerListResult::banner_category_name),
-      kit::JsonField("point", &BannerListResult::point),
-      kit::JsonField("commission", &BannerListResult::commission),
+      kit::JsonField("point", &BannerListResult::point), kit::JsonField("commission", &BannerListResult::commission),
       kit::JsonField("step_cnt", &BannerListResult::step_cnt),
       kit::JsonField("step_info", &BannerListResult::step_info),
       kit::JsonField("platform", &BannerListResult::platform),
@@ -95,14 +91,12 @@ struct BannerListResult {
       kit::JsonField("remarks", &BannerListResult::remarks),
       kit::JsonField("description", &BannerListResult::description),
       kit::JsonField("approval_period", &BannerListResult::approval_period),
-      kit::JsonField("from_date", &BannerListResult::from_date),
-      kit::JsonField("to_date", &BannerListResult::to_date));
+      kit::JsonField("from_date", &BannerListResult::from_date), kit::JsonField("to_date", &BannerListResult::to_date));
   static constexpr auto kTextFields = std::make_tuple(
       Shared::TextField("BannerId", &BannerListResult::banner_id),
       Shared::TextField("SiteInfoId", &BannerListResult::site_info_id),
       Shared::TextField("AspName", &BannerListResult::asp_name),
-      Shared::TextField("Sequence", &BannerListResult::sequence),
-      Shared::TextField("Name", &BannerListResult::name),
+      Shared::TextField("Sequence", &BannerListResult::sequence), Shared::TextField("Name", &BannerListResult::name),
       Shared::TextField("BannerCategoryId", &BannerListResult::banner_category_id),
       Shared::TextField("BannerCategoryName", &BannerListResult::banner_category_name),
       Shared::TextField("Point", &BannerListResult::point),
@@ -126,7 +120,8 @@ class SendBannerList {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int start, int limit, int categoryId, int platform, Gateway::SuccessCallback successCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int start, int limit, int categoryId,
+                     int platform, Gateway::SuccessCallback successCallback,
                      Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 

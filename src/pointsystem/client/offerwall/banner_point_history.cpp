@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::BannerPointHistory {
 
-kit::Routine SendBannerPointHistory::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendBannerPointHistory::Drive(int appId, std::string appToken, std::string clientToken,
+                                           Gateway::SuccessCallback successCallback,
+                                           Shared::RequestErrorCallback reqErrorCallback,
+                                           Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   BannerPointHistoryRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendBannerPointHistory::Drive(int appId, std::string appToken, std:
 }
 
 std::shared_ptr<SendBannerPointHistory> BannerPointHistoryMaker::Make() const {
-  return std::make_shared<SendBannerPointHistory>(std::make_shared<Shared::PSGenericGateway<BannerPointHistoryRequest, SendBannerPointHistory::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<BannerPointHistoryRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendBannerPointHistory::Result>>()));
+  return std::make_shared<SendBannerPointHistory>(
+      std::make_shared<Shared::PSGenericGateway<BannerPointHistoryRequest, SendBannerPointHistory::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<BannerPointHistoryRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendBannerPointHistory::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::BannerPointHistory

@@ -1,5 +1,5 @@
 #pragma once
-// api/banner_point/history: Points earned through banners.
+// api/banner_point/history: points earned through banners.
 // Answer: a list of BannerPointHistoryResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ struct BannerPointHistoryRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerPointHistory); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &BannerPointHistoryRequest::app_id),
-      kit::JsonField("app_token", &BannerPointHistoryRequest::app_token),
-      kit::JsonField("client_token", &BannerPointHistoryRequest::client_token));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &BannerPointHistoryRequest::app_id),
+                      kit::JsonField("app_token", &BannerPointHistoryRequest::app_token),
+                      kit::JsonField("client_token", &BannerPointHistoryRequest::client_token));
 };
 
 struct BannerPointHistoryResult {
@@ -54,28 +54,28 @@ struct BannerPointHistoryResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::BannerPointHistory::BannerPointHistoryResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &BannerPointHistoryResult::user_id),
-      kit::JsonField("banner_id", &BannerPointHistoryResult::banner_id),
-      kit::JsonField("banner_name", &BannerPointHistoryResult::banner_name),
-      kit::JsonField("point", &BannerPointHistoryResult::point),
-      kit::JsonField("optional_data", &BannerPointHistoryResult::optional_data),
-      kit::JsonField("optional_sur", &BannerPointHistoryResult::optional_sur),
-      kit::JsonField("status", &BannerPointHistoryResult::status),
-      kit::JsonField("comment", &BannerPointHistoryResult::comment),
-      kit::JsonField("action_date", &BannerPointHistoryResult::action_date),
-      kit::JsonField("updated_date", &BannerPointHistoryResult::updated_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &BannerPointHistoryResult::user_id),
-      Shared::TextField("BannerId", &BannerPointHistoryResult::banner_id),
-      Shared::TextField("BannerName", &BannerPointHistoryResult::banner_name),
-      Shared::TextField("Point", &BannerPointHistoryResult::point),
-      Shared::TextField("OptionalData", &BannerPointHistoryResult::optional_data),
-      Shared::TextField("OptionalSur", &BannerPointHistoryResult::optional_sur),
-      Shared::TextField("Status", &BannerPointHistoryResult::status),
-      Shared::TextField("Comment", &BannerPointHistoryResult::comment),
-      Shared::TextField("ActionDate", &BannerPointHistoryResult::action_date),
-      Shared::TextField("UpdatedDate", &BannerPointHistoryResult::updated_date));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("user_id", &BannerPointHistoryResult::user_id),
+                      kit::JsonField("banner_id", &BannerPointHistoryResult::banner_id),
+                      kit::JsonField("banner_name", &BannerPointHistoryResult::banner_name),
+                      kit::JsonField("point", &BannerPointHistoryResult::point),
+                      kit::JsonField("optional_data", &BannerPointHistoryResult::optional_data),
+                      kit::JsonField("optional_sur", &BannerPointHistoryResult::optional_sur),
+                      kit::JsonField("status", &BannerPointHistoryResult::status),
+                      kit::JsonField("comment", &BannerPointHistoryResult::comment),
+                      kit::JsonField("action_date", &BannerPointHistoryResult::action_date),
+                      kit::JsonField("updated_date", &BannerPointHistoryResult::updated_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &BannerPointHistoryResult::user_id),
+                      Shared::TextField("BannerId", &BannerPointHistoryResult::banner_id),
+                      Shared::TextField("BannerName", &BannerPointHistoryResult::banner_name),
+                      Shared::TextField("Point", &BannerPointHistoryResult::point),
+                      Shared::TextField("OptionalData", &BannerPointHistoryResult::optional_data),
+                      Shared::TextField("OptionalSur", &BannerPointHistoryResult::optional_sur),
+                      Shared::TextField("Status", &BannerPointHistoryResult::status),
+                      Shared::TextField("Comment", &BannerPointHistoryResult::comment),
+                      Shared::TextField("ActionDate", &BannerPointHistoryResult::action_date),
+                      Shared::TextField("UpdatedDate", &BannerPointHistoryResult::updated_date));
 };
 
 class SendBannerPointHistory {

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::BannerSearch {
 
-kit::Routine SendBannerSearch::Drive(int appId, std::string appToken, std::string clientToken, std::string keyword, int limit, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendBannerSearch::Drive(int appId, std::string appToken, std::string clientToken, std::string keyword,
+                                     int limit, Gateway::SuccessCallback successCallback,
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   BannerSearchRequest request;
   request.app_id = appId;
@@ -19,9 +20,10 @@ kit::Routine SendBannerSearch::Drive(int appId, std::string appToken, std::strin
 }
 
 std::shared_ptr<SendBannerSearch> BannerSearchMaker::Make() const {
-  return std::make_shared<SendBannerSearch>(std::make_shared<Shared::PSGenericGateway<BannerSearchRequest, SendBannerSearch::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<BannerSearchRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendBannerSearch::Result>>()));
+  return std::make_shared<SendBannerSearch>(
+      std::make_shared<Shared::PSGenericGateway<BannerSearchRequest, SendBannerSearch::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<BannerSearchRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendBannerSearch::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::BannerSearch

@@ -1,5 +1,5 @@
 #pragma once
-// api/banner/search: Partner banners matching a keyword.
+// api/banner/search: partner banners matching a keyword.
 // Answer: a list of BannerSearchResult.
 #include <memory>
 #include <string>
@@ -28,8 +28,7 @@ struct BannerSearchRequest : Shared::IPSRequest {
       kit::JsonField("app_id", &BannerSearchRequest::app_id),
       kit::JsonField("app_token", &BannerSearchRequest::app_token),
       kit::JsonField("client_token", &BannerSearchRequest::client_token),
-      kit::JsonField("keyword", &BannerSearchRequest::keyword),
-      kit::JsonField("limit", &BannerSearchRequest::limit));
+      kit::JsonField("keyword", &BannerSearchRequest::keyword), kit::JsonField("limit", &BannerSearchRequest::limit));
 };
 
 struct BannerSearchResult {
@@ -72,8 +71,7 @@ struct BannerSearchResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::BannerSearch::BannerSearchResult";
   static constexpr auto kJsonFields = std::make_tuple(
       kit::JsonField("asp_name", &BannerSearchResult::asp_name),
-      kit::JsonField("sequence", &BannerSearchResult::sequence),
-      kit::JsonField("name", &BannerSearchResult::name),
+      kit::JsonField("sequence", &BannerSearchResult::sequence), kit::JsonField("name", &BannerSearchResult::name),
       kit::JsonField("banner_category_id", &BannerSearchResult::banner_category_id),
       kit::JsonField("banner_category_name", &BannerSearchResult::banner_category_name),
       kit::JsonField("point", &BannerSearchResult::point),
@@ -87,23 +85,23 @@ struct BannerSearchResult {
       kit::JsonField("approval_period", &BannerSearchResult::approval_period),
       kit::JsonField("from_date", &BannerSearchResult::from_date),
       kit::JsonField("to_date", &BannerSearchResult::to_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("AspName", &BannerSearchResult::asp_name),
-      Shared::TextField("Sequence", &BannerSearchResult::sequence),
-      Shared::TextField("Name", &BannerSearchResult::name),
-      Shared::TextField("BannerCategoryId", &BannerSearchResult::banner_category_id),
-      Shared::TextField("BannerCategoryName", &BannerSearchResult::banner_category_name),
-      Shared::TextField("Point", &BannerSearchResult::point),
-      Shared::TextField("Commission", &BannerSearchResult::commission),
-      Shared::TextField("StepCnt", &BannerSearchResult::step_cnt),
-      Shared::TextField("StepInfo", &BannerSearchResult::step_info),
-      Shared::TextField("Platform", &BannerSearchResult::platform),
-      Shared::TextField("ImagePath", &BannerSearchResult::image_path),
-      Shared::TextField("Remarks", &BannerSearchResult::remarks),
-      Shared::TextField("Description", &BannerSearchResult::description),
-      Shared::TextField("ApprovalPeriod", &BannerSearchResult::approval_period),
-      Shared::TextField("FromDate", &BannerSearchResult::from_date),
-      Shared::TextField("ToDate", &BannerSearchResult::to_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("AspName", &BannerSearchResult::asp_name),
+                      Shared::TextField("Sequence", &BannerSearchResult::sequence),
+                      Shared::TextField("Name", &BannerSearchResult::name),
+                      Shared::TextField("BannerCategoryId", &BannerSearchResult::banner_category_id),
+                      Shared::TextField("BannerCategoryName", &BannerSearchResult::banner_category_name),
+                      Shared::TextField("Point", &BannerSearchResult::point),
+                      Shared::TextField("Commission", &BannerSearchResult::commission),
+                      Shared::TextField("StepCnt", &BannerSearchResult::step_cnt),
+                      Shared::TextField("StepInfo", &BannerSearchResult::step_info),
+                      Shared::TextField("Platform", &BannerSearchResult::platform),
+                      Shared::TextField("ImagePath", &BannerSearchResult::image_path),
+                      Shared::TextField("Remarks", &BannerSearchResult::remarks),
+                      Shared::TextField("Description", &BannerSearchResult::description),
+                      Shared::TextField("ApprovalPeriod", &BannerSearchResult::approval_period),
+                      Shared::TextField("FromDate", &BannerSearchResult::from_date),
+                      Shared::TextField("ToDate", &BannerSearchResult::to_date));
 };
 
 class SendBannerSearch {
@@ -114,8 +112,8 @@ class SendBannerSearch {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, std::string keyword, int limit, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, std::string keyword, int limit,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

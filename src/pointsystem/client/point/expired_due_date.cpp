@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::ExpiredDueDate {
 
-kit::Routine SendExpiredDueDate::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendExpiredDueDate::Drive(int appId, std::string appToken, std::string clientToken,
+                                       Gateway::SuccessCallback successCallback,
+                                       Shared::RequestErrorCallback reqErrorCallback,
+                                       Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   ExpiredDueDateRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendExpiredDueDate::Drive(int appId, std::string appToken, std::str
 }
 
 std::shared_ptr<SendExpiredDueDate> ExpiredDueDateMaker::Make() const {
-  return std::make_shared<SendExpiredDueDate>(std::make_shared<Shared::PSGenericGateway<ExpiredDueDateRequest, SendExpiredDueDate::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<ExpiredDueDateRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendExpiredDueDate::Result>>()));
+  return std::make_shared<SendExpiredDueDate>(
+      std::make_shared<Shared::PSGenericGateway<ExpiredDueDateRequest, SendExpiredDueDate::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<ExpiredDueDateRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendExpiredDueDate::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::ExpiredDueDate

@@ -1,5 +1,5 @@
 #pragma once
-// api/expired/duedate: Points about to expire and when.
+// api/expired/duedate: points about to expire and when.
 // Answer: one ExpiredDueDateResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ struct ExpiredDueDateRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::ExpiredDueDate); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &ExpiredDueDateRequest::app_id),
-      kit::JsonField("app_token", &ExpiredDueDateRequest::app_token),
-      kit::JsonField("client_token", &ExpiredDueDateRequest::client_token));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &ExpiredDueDateRequest::app_id),
+                      kit::JsonField("app_token", &ExpiredDueDateRequest::app_token),
+                      kit::JsonField("client_token", &ExpiredDueDateRequest::client_token));
 };
 
 struct ExpiredDueDateResult {
@@ -41,13 +41,12 @@ struct ExpiredDueDateResult {
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExpiredDueDate::ExpiredDueDateResult";
   static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("user_id", &ExpiredDueDateResult::user_id),
-      kit::JsonField("point", &ExpiredDueDateResult::point),
+      kit::JsonField("user_id", &ExpiredDueDateResult::user_id), kit::JsonField("point", &ExpiredDueDateResult::point),
       kit::JsonField("expire_due_date", &ExpiredDueDateResult::expire_due_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &ExpiredDueDateResult::user_id),
-      Shared::TextField("Point", &ExpiredDueDateResult::point),
-      Shared::TextField("ExpireDueDate", &ExpiredDueDateResult::expire_due_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &ExpiredDueDateResult::user_id),
+                      Shared::TextField("Point", &ExpiredDueDateResult::point),
+                      Shared::TextField("ExpireDueDate", &ExpiredDueDateResult::expire_due_date));
 };
 
 class SendExpiredDueDate {

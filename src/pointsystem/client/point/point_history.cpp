@@ -4,9 +4,11 @@
 
 namespace Qz::PointSystem::PointHistory {
 
-kit::Routine SendPointHistory::Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, std::string status, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendPointHistory::Drive(int appId, std::string appToken, std::string clientToken, int missionId,
+                                     std::string optionData, std::string status,
+                                     Gateway::SuccessCallback successCallback,
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   PointHistoryRequest request;
   request.app_id = appId;
@@ -20,9 +22,10 @@ kit::Routine SendPointHistory::Drive(int appId, std::string appToken, std::strin
 }
 
 std::shared_ptr<SendPointHistory> PointHistoryMaker::Make() const {
-  return std::make_shared<SendPointHistory>(std::make_shared<Shared::PSGenericGateway<PointHistoryRequest, SendPointHistory::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<PointHistoryRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendPointHistory::Result>>()));
+  return std::make_shared<SendPointHistory>(
+      std::make_shared<Shared::PSGenericGateway<PointHistoryRequest, SendPointHistory::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<PointHistoryRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendPointHistory::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::PointHistory

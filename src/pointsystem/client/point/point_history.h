@@ -1,5 +1,5 @@
 #pragma once
-// api/point/history: Mission attempts of the user; 0 and "" mean no filter.
+// api/point/history: mission attempts of the user; 0 and "" mean no filter.
 // Answer: a list of PointHistoryResult.
 #include <memory>
 #include <string>
@@ -25,13 +25,13 @@ struct PointHistoryRequest : Shared::IPSRequest {
   std::string option_data;
   std::string status;
   std::string Url() const override { return std::string(Shared::ApiUrls::PointHistory); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &PointHistoryRequest::app_id),
-      kit::JsonField("app_token", &PointHistoryRequest::app_token),
-      kit::JsonField("client_token", &PointHistoryRequest::client_token),
-      kit::JsonField("mission_id", &PointHistoryRequest::mission_id),
-      kit::JsonField("option_data", &PointHistoryRequest::option_data),
-      kit::JsonField("status", &PointHistoryRequest::status));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &PointHistoryRequest::app_id),
+                      kit::JsonField("app_token", &PointHistoryRequest::app_token),
+                      kit::JsonField("client_token", &PointHistoryRequest::client_token),
+                      kit::JsonField("mission_id", &PointHistoryRequest::mission_id),
+                      kit::JsonField("option_data", &PointHistoryRequest::option_data),
+                      kit::JsonField("status", &PointHistoryRequest::status));
 };
 
 struct PointHistoryResult {
@@ -64,20 +64,19 @@ struct PointHistoryResult {
       kit::JsonField("mission_name", &PointHistoryResult::mission_name),
       kit::JsonField("point", &PointHistoryResult::point),
       kit::JsonField("option_data", &PointHistoryResult::option_data),
-      kit::JsonField("status", &PointHistoryResult::status),
-      kit::JsonField("comment", &PointHistoryResult::comment),
+      kit::JsonField("status", &PointHistoryResult::status), kit::JsonField("comment", &PointHistoryResult::comment),
       kit::JsonField("action_date", &PointHistoryResult::action_date),
       kit::JsonField("updated_date", &PointHistoryResult::updated_date));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &PointHistoryResult::user_id),
-      Shared::TextField("MissionId", &PointHistoryResult::mission_id),
-      Shared::TextField("MissionName", &PointHistoryResult::mission_name),
-      Shared::TextField("Point", &PointHistoryResult::point),
-      Shared::TextField("OptionData", &PointHistoryResult::option_data),
-      Shared::TextField("Status", &PointHistoryResult::status),
-      Shared::TextField("Comment", &PointHistoryResult::comment),
-      Shared::TextField("ActionDate", &PointHistoryResult::action_date),
-      Shared::TextField("UpdatedDate", &PointHistoryResult::updated_date));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("UserId", &PointHistoryResult::user_id),
+                      Shared::TextField("MissionId", &PointHistoryResult::mission_id),
+                      Shared::TextField("MissionName", &PointHistoryResult::mission_name),
+                      Shared::TextField("Point", &PointHistoryResult::point),
+                      Shared::TextField("OptionData", &PointHistoryResult::option_data),
+                      Shared::TextField("Status", &PointHistoryResult::status),
+                      Shared::TextField("Comment", &PointHistoryResult::comment),
+                      Shared::TextField("ActionDate", &PointHistoryResult::action_date),
+                      Shared::TextField("UpdatedDate", &PointHistoryResult::updated_date));
 };
 
 class SendPointHistory {
@@ -88,7 +87,8 @@ class SendPointHistory {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData, std::string status, Gateway::SuccessCallback successCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, int missionId, std::string optionData,
+                     std::string status, Gateway::SuccessCallback successCallback,
                      Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 

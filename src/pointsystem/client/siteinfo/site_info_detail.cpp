@@ -5,8 +5,8 @@
 namespace Qz::PointSystem::SiteInfoDetail {
 
 kit::Routine SendSiteInfoDetail::Drive(int appId, int siteInfoId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+                                       Shared::RequestErrorCallback reqErrorCallback,
+                                       Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   SiteInfoDetailRequest request;
   request.app_id = appId;
@@ -16,9 +16,10 @@ kit::Routine SendSiteInfoDetail::Drive(int appId, int siteInfoId, Gateway::Succe
 }
 
 std::shared_ptr<SendSiteInfoDetail> SiteInfoDetailMaker::Make() const {
-  return std::make_shared<SendSiteInfoDetail>(std::make_shared<Shared::PSGenericGateway<SiteInfoDetailRequest, SendSiteInfoDetail::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<SiteInfoDetailRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendSiteInfoDetail::Result>>()));
+  return std::make_shared<SendSiteInfoDetail>(
+      std::make_shared<Shared::PSGenericGateway<SiteInfoDetailRequest, SendSiteInfoDetail::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<SiteInfoDetailRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendSiteInfoDetail::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::SiteInfoDetail

@@ -1,5 +1,5 @@
 #pragma once
-// api/site_info/detail: One partner site; sent with the app id only. The name travels as "site_neme".
+// api/site_info/detail: one partner site; sent with the app id only. The name travels as "site_neme".
 // Answer: one SiteInfoDetailResult.
 #include <memory>
 #include <string>
@@ -21,9 +21,9 @@ struct SiteInfoDetailRequest : Shared::IPSRequest {
   int app_id = 0;
   int site_info_id = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::SiteInfoDetail); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &SiteInfoDetailRequest::app_id),
-      kit::JsonField("site_info_id", &SiteInfoDetailRequest::site_info_id));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &SiteInfoDetailRequest::app_id),
+                      kit::JsonField("site_info_id", &SiteInfoDetailRequest::site_info_id));
 };
 
 struct SiteInfoDetailResult {
@@ -42,18 +42,18 @@ struct SiteInfoDetailResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::SiteInfoDetail::SiteInfoDetailResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("site_info_id", &SiteInfoDetailResult::site_info_id),
-      kit::JsonField("site_neme", &SiteInfoDetailResult::site_neme),
-      kit::JsonField("site_url", &SiteInfoDetailResult::site_url),
-      kit::JsonField("description", &SiteInfoDetailResult::description),
-      kit::JsonField("contact_url", &SiteInfoDetailResult::contact_url));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("SiteInfoId", &SiteInfoDetailResult::site_info_id),
-      Shared::TextField("SiteName", &SiteInfoDetailResult::site_neme),
-      Shared::TextField("SiteUrl", &SiteInfoDetailResult::site_url),
-      Shared::TextField("Description", &SiteInfoDetailResult::description),
-      Shared::TextField("ContactUrl", &SiteInfoDetailResult::contact_url));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("site_info_id", &SiteInfoDetailResult::site_info_id),
+                      kit::JsonField("site_neme", &SiteInfoDetailResult::site_neme),
+                      kit::JsonField("site_url", &SiteInfoDetailResult::site_url),
+                      kit::JsonField("description", &SiteInfoDetailResult::description),
+                      kit::JsonField("contact_url", &SiteInfoDetailResult::contact_url));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("SiteInfoId", &SiteInfoDetailResult::site_info_id),
+                      Shared::TextField("SiteName", &SiteInfoDetailResult::site_neme),
+                      Shared::TextField("SiteUrl", &SiteInfoDetailResult::site_url),
+                      Shared::TextField("Description", &SiteInfoDetailResult::description),
+                      Shared::TextField("ContactUrl", &SiteInfoDetailResult::contact_url));
 };
 
 class SendSiteInfoDetail {

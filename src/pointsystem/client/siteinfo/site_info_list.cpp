@@ -5,8 +5,8 @@
 namespace Qz::PointSystem::SiteInfoList {
 
 kit::Routine SendSiteInfoList::Drive(int appId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   SiteInfoListRequest request;
   request.app_id = appId;
@@ -15,9 +15,10 @@ kit::Routine SendSiteInfoList::Drive(int appId, Gateway::SuccessCallback success
 }
 
 std::shared_ptr<SendSiteInfoList> SiteInfoListMaker::Make() const {
-  return std::make_shared<SendSiteInfoList>(std::make_shared<Shared::PSGenericGateway<SiteInfoListRequest, SendSiteInfoList::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<SiteInfoListRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendSiteInfoList::Result>>()));
+  return std::make_shared<SendSiteInfoList>(
+      std::make_shared<Shared::PSGenericGateway<SiteInfoListRequest, SendSiteInfoList::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<SiteInfoListRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendSiteInfoList::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::SiteInfoList

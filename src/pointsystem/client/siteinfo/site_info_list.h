@@ -1,5 +1,5 @@
 #pragma once
-// api/site_info/list: Partner sites; sent with the app id only. The name travels as "site_neme".
+// api/site_info/list: partner sites; sent with the app id only. The name travels as "site_neme".
 // Answer: a list of SiteInfoListResult.
 #include <memory>
 #include <string>
@@ -20,8 +20,7 @@ namespace Qz::PointSystem::SiteInfoList {
 struct SiteInfoListRequest : Shared::IPSRequest {
   int app_id = 0;
   std::string Url() const override { return std::string(Shared::ApiUrls::SiteInfoList); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &SiteInfoListRequest::app_id));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("app_id", &SiteInfoListRequest::app_id));
 };
 
 struct SiteInfoListResult {
@@ -40,18 +39,17 @@ struct SiteInfoListResult {
   std::string ToString() const { return Shared::ResultText(*this); }
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::SiteInfoList::SiteInfoListResult";
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("site_info_id", &SiteInfoListResult::site_info_id),
-      kit::JsonField("site_neme", &SiteInfoListResult::site_neme),
-      kit::JsonField("site_url", &SiteInfoListResult::site_url),
-      kit::JsonField("description", &SiteInfoListResult::description),
-      kit::JsonField("contact_url", &SiteInfoListResult::contact_url));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("SiteInfoId", &SiteInfoListResult::site_info_id),
-      Shared::TextField("SiteName", &SiteInfoListResult::site_neme),
-      Shared::TextField("SiteUrl", &SiteInfoListResult::site_url),
-      Shared::TextField("Description", &SiteInfoListResult::description),
-      Shared::TextField("ContactUrl", &SiteInfoListResult::contact_url));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("site_info_id", &SiteInfoListResult::site_info_id),
+                                                      kit::JsonField("site_neme", &SiteInfoListResult::site_neme),
+                                                      kit::JsonField("site_url", &SiteInfoListResult::site_url),
+                                                      kit::JsonField("description", &SiteInfoListResult::description),
+                                                      kit::JsonField("contact_url", &SiteInfoListResult::contact_url));
+  static constexpr auto kTextFields =
+      std::make_tuple(Shared::TextField("SiteInfoId", &SiteInfoListResult::site_info_id),
+                      Shared::TextField("SiteName", &SiteInfoListResult::site_neme),
+                      Shared::TextField("SiteUrl", &SiteInfoListResult::site_url),
+                      Shared::TextField("Description", &SiteInfoListResult::description),
+                      Shared::TextField("ContactUrl", &SiteInfoListResult::contact_url));
 };
 
 class SendSiteInfoList {
@@ -62,8 +60,7 @@ class SendSiteInfoList {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:

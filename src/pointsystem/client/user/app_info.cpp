@@ -5,8 +5,8 @@
 namespace Qz::PointSystem::AppInfo {
 
 kit::Routine SendAppInfo::Drive(std::string appKey, std::string appSecret, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+                                Shared::RequestErrorCallback reqErrorCallback,
+                                Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   AppInfoRequest request;
   request.app_key = std::move(appKey);

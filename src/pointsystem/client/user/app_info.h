@@ -1,5 +1,5 @@
 #pragma once
-// api/app/info: The app as the service knows it; sent with the app key and secret.
+// api/app/info: the app as the service knows it; sent with the app key and secret.
 // Answer: one AppInfoResult.
 #include <memory>
 #include <string>
@@ -21,9 +21,8 @@ struct AppInfoRequest : Shared::IPSRequest {
   std::string app_key;
   std::string app_secret;
   std::string Url() const override { return std::string(Shared::ApiUrls::AppInfo); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_key", &AppInfoRequest::app_key),
-      kit::JsonField("app_secret", &AppInfoRequest::app_secret));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("app_key", &AppInfoRequest::app_key),
+                                                      kit::JsonField("app_secret", &AppInfoRequest::app_secret));
 };
 
 struct AppInfoResult {
@@ -41,13 +40,11 @@ struct AppInfoResult {
 
   static constexpr std::string_view kTypeName = "Qz::PointSystem::AppInfo::AppInfoResult";
   static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &AppInfoResult::app_id),
-      kit::JsonField("app_token", &AppInfoResult::app_token),
+      kit::JsonField("app_id", &AppInfoResult::app_id), kit::JsonField("app_token", &AppInfoResult::app_token),
       kit::JsonField("name", &AppInfoResult::name),
       kit::JsonField("point_expired_days", &AppInfoResult::point_expired_days));
   static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("Name", &AppInfoResult::name),
-      Shared::TextField("AppId", &AppInfoResult::app_id),
+      Shared::TextField("Name", &AppInfoResult::name), Shared::TextField("AppId", &AppInfoResult::app_id),
       Shared::TextField("PointExpiredDays", &AppInfoResult::point_expired_days));
 };
 

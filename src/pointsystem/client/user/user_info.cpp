@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::UserInfo {
 
-kit::Routine SendUserInfo::Drive(int appId, std::string appToken, std::string clientToken, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendUserInfo::Drive(int appId, std::string appToken, std::string clientToken,
+                                 Gateway::SuccessCallback successCallback,
+                                 Shared::RequestErrorCallback reqErrorCallback,
+                                 Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   UserInfoRequest request;
   request.app_id = appId;
@@ -17,9 +18,10 @@ kit::Routine SendUserInfo::Drive(int appId, std::string appToken, std::string cl
 }
 
 std::shared_ptr<SendUserInfo> UserInfoMaker::Make() const {
-  return std::make_shared<SendUserInfo>(std::make_shared<Shared::PSGenericGateway<UserInfoRequest, SendUserInfo::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<UserInfoRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendUserInfo::Result>>()));
+  return std::make_shared<SendUserInfo>(
+      std::make_shared<Shared::PSGenericGateway<UserInfoRequest, SendUserInfo::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<UserInfoRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendUserInfo::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::UserInfo

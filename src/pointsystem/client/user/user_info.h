@@ -1,5 +1,5 @@
 #pragma once
-// api/user/info: The user record of the holder of the client token.
+// api/user/info: the user record of the holder of the client token.
 // Answer: one UserInfoResult.
 #include <memory>
 #include <string>
@@ -22,10 +22,9 @@ struct UserInfoRequest : Shared::IPSRequest {
   std::string app_token;
   std::string client_token;
   std::string Url() const override { return std::string(Shared::ApiUrls::UserInfo); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &UserInfoRequest::app_id),
-      kit::JsonField("app_token", &UserInfoRequest::app_token),
-      kit::JsonField("client_token", &UserInfoRequest::client_token));
+  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("app_id", &UserInfoRequest::app_id),
+                                                      kit::JsonField("app_token", &UserInfoRequest::app_token),
+                                                      kit::JsonField("client_token", &UserInfoRequest::client_token));
 };
 
 struct UserInfoResult {
@@ -51,18 +50,13 @@ struct UserInfoResult {
   static constexpr auto kJsonFields = std::make_tuple(
       kit::JsonField("user_id", &UserInfoResult::user_id),
       kit::JsonField("client_token", &UserInfoResult::client_token),
-      kit::JsonField("player_id", &UserInfoResult::player_id),
-      kit::JsonField("app_id", &UserInfoResult::app_id),
-      kit::JsonField("nickname", &UserInfoResult::nickname),
-      kit::JsonField("memo", &UserInfoResult::memo),
+      kit::JsonField("player_id", &UserInfoResult::player_id), kit::JsonField("app_id", &UserInfoResult::app_id),
+      kit::JsonField("nickname", &UserInfoResult::nickname), kit::JsonField("memo", &UserInfoResult::memo),
       kit::JsonField("point", &UserInfoResult::point));
   static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &UserInfoResult::user_id),
-      Shared::TextField("PlayerId", &UserInfoResult::player_id),
-      Shared::TextField("AppId", &UserInfoResult::app_id),
-      Shared::TextField("NickName", &UserInfoResult::nickname),
-      Shared::TextField("Memo", &UserInfoResult::memo),
-      Shared::TextField("Point", &UserInfoResult::point));
+      Shared::TextField("UserId", &UserInfoResult::user_id), Shared::TextField("PlayerId", &UserInfoResult::player_id),
+      Shared::TextField("AppId", &UserInfoResult::app_id), Shared::TextField("NickName", &UserInfoResult::nickname),
+      Shared::TextField("Memo", &UserInfoResult::memo), Shared::TextField("Point", &UserInfoResult::point));
 };
 
 class SendUserInfo {

@@ -4,9 +4,10 @@
 
 namespace Qz::PointSystem::UserRegister {
 
-kit::Routine SendUserRegister::Drive(int appId, std::string appToken, std::string clientToken, std::string playerId, Gateway::SuccessCallback successCallback,
-                         Shared::RequestErrorCallback reqErrorCallback,
-                         Shared::PointSystemErrorCallback psErrorCallback) const {
+kit::Routine SendUserRegister::Drive(int appId, std::string appToken, std::string clientToken, std::string playerId,
+                                     Gateway::SuccessCallback successCallback,
+                                     Shared::RequestErrorCallback reqErrorCallback,
+                                     Shared::PointSystemErrorCallback psErrorCallback) const {
   auto gateway = _gateway;
   UserRegisterRequest request;
   request.app_id = appId;
@@ -18,9 +19,10 @@ kit::Routine SendUserRegister::Drive(int appId, std::string appToken, std::strin
 }
 
 std::shared_ptr<SendUserRegister> UserRegisterMaker::Make() const {
-  return std::make_shared<SendUserRegister>(std::make_shared<Shared::PSGenericGateway<UserRegisterRequest, SendUserRegister::Result>>(
-      _client, std::make_shared<Shared::PSRequestTranslator<UserRegisterRequest>>(),
-      std::make_shared<Shared::PSResultTranslator<SendUserRegister::Result>>()));
+  return std::make_shared<SendUserRegister>(
+      std::make_shared<Shared::PSGenericGateway<UserRegisterRequest, SendUserRegister::Result>>(
+          _client, std::make_shared<Shared::PSRequestTranslator<UserRegisterRequest>>(),
+          std::make_shared<Shared::PSResultTranslator<SendUserRegister::Result>>()));
 }
 
 }  // namespace Qz::PointSystem::UserRegister

@@ -1,5 +1,5 @@
 #pragma once
-// api/user/register: Registers the client token (with an optional player id); answers the user record.
+// api/user/register: registers the client token (with an optional player id); answers the user record.
 // Answer: one UserRegisterResult.
 #include <memory>
 #include <string>
@@ -23,11 +23,11 @@ struct UserRegisterRequest : Shared::IPSRequest {
   std::string client_token;
   std::string player_id;
   std::string Url() const override { return std::string(Shared::ApiUrls::UserRegister); }
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("app_id", &UserRegisterRequest::app_id),
-      kit::JsonField("app_token", &UserRegisterRequest::app_token),
-      kit::JsonField("client_token", &UserRegisterRequest::client_token),
-      kit::JsonField("player_id", &UserRegisterRequest::player_id));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("app_id", &UserRegisterRequest::app_id),
+                      kit::JsonField("app_token", &UserRegisterRequest::app_token),
+                      kit::JsonField("client_token", &UserRegisterRequest::client_token),
+                      kit::JsonField("player_id", &UserRegisterRequest::player_id));
 };
 
 struct UserRegisterResult {
@@ -54,17 +54,14 @@ struct UserRegisterResult {
       kit::JsonField("user_id", &UserRegisterResult::user_id),
       kit::JsonField("client_token", &UserRegisterResult::client_token),
       kit::JsonField("player_id", &UserRegisterResult::player_id),
-      kit::JsonField("app_id", &UserRegisterResult::app_id),
-      kit::JsonField("nickname", &UserRegisterResult::nickname),
-      kit::JsonField("memo", &UserRegisterResult::memo),
-      kit::JsonField("point", &UserRegisterResult::point));
-  static constexpr auto kTextFields = std::make_tuple(
-      Shared::TextField("UserId", &UserRegisterResult::user_id),
-      Shared::TextField("PlayerId", &UserRegisterResult::player_id),
-      Shared::TextField("AppId", &UserRegisterResult::app_id),
-      Shared::TextField("NickName", &UserRegisterResult::nickname),
-      Shared::TextField("Memo", &UserRegisterResult::memo),
-      Shared::TextField("Point", &UserRegisterResult::point));
+      kit::JsonField("app_id", &UserRegisterResult::app_id), kit::JsonField("nickname", &UserRegisterResult::nickname),
+      kit::JsonField("memo", &UserRegisterResult::memo), kit::JsonField("point", &UserRegisterResult::point));
+  static constexpr auto kTextFields = std::make_tuple(Shared::TextField("UserId", &UserRegisterResult::user_id),
+                                                      Shared::TextField("PlayerId", &UserRegisterResult::player_id),
+                                                      Shared::TextField("AppId", &UserRegisterResult::app_id),
+                                                      Shared::TextField("NickName", &UserRegisterResult::nickname),
+                                                      Shared::TextField("Memo", &UserRegisterResult::memo),
+                                                      Shared::TextField("Point", &UserRegisterResult::point));
 };
 
 class SendUserRegister {
@@ -75,8 +72,8 @@ class SendUserRegister {
 
   // Builds the request from the values and sends it; ends in exactly one of
   // the three handlers. The routine keeps the gateway alive while it runs.
-  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, std::string playerId, Gateway::SuccessCallback successCallback,
-                     Shared::RequestErrorCallback reqErrorCallback,
+  kit::Routine Drive(int appId, std::string appToken, std::string clientToken, std::string playerId,
+                     Gateway::SuccessCallback successCallback, Shared::RequestErrorCallback reqErrorCallback,
                      Shared::PointSystemErrorCallback psErrorCallback) const;
 
  private:
