@@ -13,7 +13,7 @@ struct BuildSettings {
   bool is_development = true;
 
   // The studio's data host (settings and mission sheets), ending in "/".
-  std::string data_host_base_url = "http://127.0.0.1:8765/data/";
+  std::string data_host_base_url = "http://127.0.0.1:8765/";
   // The region check's base address (the path "apps/tracking/" is appended).
   std::string region_check_base_url = "http://127.0.0.1:8765/";
   std::string house_ad_url = "http://127.0.0.1:8765/housead/";
