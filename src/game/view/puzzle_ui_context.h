@@ -1,0 +1,49 @@
+#pragma once
+// What the puzzle scene hands to the code that builds its interface (item
+// buttons and window, popups, score display, sound hooks). Every reference
+// lives as long as the "Main" scene; nothing here is owned by the context,
+// and the context itself is only valid during the BuildPuzzleUi call (keep
+// the references, not the context).
+//
+// Screen layout, in canvas units (1080 wide, y down): the board fills the
+// middle; the top band of kTopBandHeight is for the score and the level
+// range, the bottom band of kBottomBandHeight is for the item buttons (within
+// thumb reach). Popups may cover everything.
+#include "game/model/zorbel_installer.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene.h"
+
+namespace kit {
+class PhysicsWorld;
+class CameraComponent;
+}  // namespace kit
+
+namespace zorbel {
+
+struct PuzzleUiContext {
+  static constexpr float kTopBandHeight = 300.0f;
+  static constexpr float kBottomBandHeight = 380.0f;
+
+  kit::Scene& scene;
+  // The scene's Canvas object (sortingOrder 0); add UI children under it.
+  kit::GameObject& canvas;
+  // The composition root: item counts, ball level, display numbers, colours,
+  // game config and the puzzle's routine scheduler are reached through it.
+  ZorbelInstaller& installer;
+  InputPhaseManager& inputPhaseManager;
+  ItemPresenter& itemPresenter;
+  BallConnectPresenter& ballConnectPresenter;
+  // Live ball views by identifier; IBallView::AddForce is the fan's impulse,
+  // BallObject() the ball's scene object (effects, the change's swap).
+  BallViewProvider& ballViewProvider;
+  Score& score;
+  BallLevel& ballLevel;
+  // The board's physics (2D, in the plane z = GameConfig::PlayingPosZ).
+  kit::PhysicsWorld& physicsWorld;
+  // The camera that sees the board: world points to window pixels.
+  kit::CameraComponent& gameCamera;
+  // Parent for 3D effect objects (particles and icons over the balls).
+  kit::GameObject& boardRoot;
+};
+
+}  // namespace zorbel
