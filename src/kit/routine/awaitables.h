@@ -37,9 +37,11 @@ struct NextFrame {
 // temporaries of a co_await expression twice, which breaks members such as
 // tokens and functions. Keep them non-aggregates.
 
-// Waits `seconds` of real (unscaled) time: a time scale of 0 does not stop it.
-struct WaitRealSeconds {
-  explicit WaitRealSeconds(double s, CancellationToken t = {}) : seconds(s), token(std::move(t)) {}
+namespace detail {
+// A wait of `seconds` on one of the clock's two times, ended early by a token.
+template <bool kRealTime>
+struct TimedWait {
+  explicit TimedWait(double s, CancellationToken t = {}) : seconds(s), token(std::move(t)) {}
   double seconds;
   CancellationToken token;
   bool cancelled = false;
@@ -47,34 +49,26 @@ struct WaitRealSeconds {
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
-    Clock& c = detail::SchedulerOf(h).GetClock();
-    double end = c.RealTime() + seconds;
+    Clock& c = SchedulerOf(h).GetClock();
+    double end = Now(c) + seconds;
     h.promise().ready = [this, &c, end] {
       if (token.IsCancelled()) return cancelled = true;
-      return c.RealTime() + kTimeEpsilon >= end;
+      return Now(c) + kTimeEpsilon >= end;
     };
   }
   bool await_resume() const noexcept { return !cancelled; }
+  static double Now(const Clock& c) { return kRealTime ? c.RealTime() : c.Time(); }
+};
+}  // namespace detail
+
+// Waits `seconds` of real (unscaled) time: a time scale of 0 does not stop it.
+struct WaitRealSeconds : detail::TimedWait<true> {
+  using TimedWait::TimedWait;
 };
 
 // Waits `seconds` of scaled game time: it stands still while the scale is 0.
-struct WaitSeconds {
-  explicit WaitSeconds(double s, CancellationToken t = {}) : seconds(s), token(std::move(t)) {}
-  double seconds;
-  CancellationToken token;
-  bool cancelled = false;
-
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Clock& c = detail::SchedulerOf(h).GetClock();
-    double end = c.Time() + seconds;
-    h.promise().ready = [this, &c, end] {
-      if (token.IsCancelled()) return cancelled = true;
-      return c.Time() + kTimeEpsilon >= end;
-    };
-  }
-  bool await_resume() const noexcept { return !cancelled; }
+struct WaitSeconds : detail::TimedWait<false> {
+  using TimedWait::TimedWait;
 };
 
 // Waits until `predicate` holds; does not suspend when it holds already.
