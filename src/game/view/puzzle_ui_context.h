@@ -10,6 +10,7 @@
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
 // thumb reach). Popups may cover everything.
 #include "game/model/zorbel_installer.h"
+#include "game/view/board/board_feedback.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
 
@@ -44,6 +45,9 @@ struct PuzzleUiContext {
   kit::CameraComponent& gameCamera;
   // Parent for 3D effect objects (particles and icons over the balls).
   kit::GameObject& boardRoot;
+  // The ball views' sound and haptic moments: fill these in (they are read
+  // at every moment, so they may be set at any time while the scene lives).
+  BoardFeedback& boardFeedback;
 };
 
 }  // namespace zorbel
