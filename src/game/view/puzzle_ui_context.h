@@ -9,10 +9,15 @@
 // middle; the top band of kTopBandHeight is for the score and the level
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
 // thumb reach). Popups may cover everything.
+#include "ads/mediation/i_ad_manager.h"
+#include "ads/mediation/i_ad_util.h"
+#include "ads/trap/i_trap_ad_manager.h"
 #include "game/model/zorbel_installer.h"
 #include "game/view/board/board_feedback.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
+#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
+#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
 
 namespace kit {
 class PhysicsWorld;
@@ -48,6 +53,17 @@ struct PuzzleUiContext {
   // The ball views' sound and haptic moments: fill these in (they are read
   // at every moment, so they may be set at any time while the scene lives).
   BoardFeedback& boardFeedback;
+
+  // Services of the item shop and the level popups (adverts, trap adverts,
+  // the mission display and the make-ball mission's data). Optional: the
+  // interface builder puts the provisional stand-ins in place of any left
+  // null, for as long as the scene lives. A provisional advert manager
+  // gets the rewarded-video dialog.
+  IAdManager* adManager = nullptr;
+  IAdUtil* adUtil = nullptr;
+  ITrapAdManager* trapAdManager = nullptr;
+  IAdvanceMissionPresenter* missionPresenter = nullptr;
+  IMissionProgressDataRegisterController* missionProgressData = nullptr;
 };
 
 }  // namespace zorbel
