@@ -1,8 +1,22 @@
 #include "kit/routine/scheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 namespace kit {
+
+namespace {
+void LogRoutineError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "A routine ended with an exception: %s\n", ex.what());
+  } catch (...) {
+    std::fprintf(stderr, "A routine ended with an exception\n");
+  }
+}
+}  // namespace
 
 bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
 
@@ -21,6 +35,7 @@ RoutineHandle Scheduler::StartHandle(std::coroutine_handle<> h, detail::PromiseB
   auto entry = std::make_unique<detail::RoutineEntry>();
   entry->id = next_id_++;
   entry->root = h;
+  entry->root_promise = p;
   entry->stack.push_back(h);
   entry->promises.push_back(p);
   p->scheduler = this;
@@ -64,6 +79,7 @@ void Scheduler::Sweep() {
     bool finished = e.stack.empty();
     if (finished || e.stop_requested) {
       auto root = e.root;
+      if (finished && e.root_promise && e.root_promise->error) LogRoutineError(e.root_promise->error);
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
       if (root) root.destroy();
     } else {

@@ -6,7 +6,8 @@
 // (`scheduler.Start(MyRoutine())`) or awaited from another routine
 // (`int n = co_await CountTask();`), which runs the inner one to completion
 // before the outer one goes on. Everything is resumed by Scheduler::Tick on the
-// main thread. Destroying a routine (stopping it, or destroying the scheduler
+// main thread. An exception thrown in a task reaches the routine awaiting it;
+// one that nobody awaits ends its routine with a log line. Destroying a routine (stopping it, or destroying the scheduler
 // that runs it) destroys every routine it is awaiting as well.
 #include <coroutine>
 #include <cstdio>
@@ -32,11 +33,12 @@ struct PromiseBase {
   std::function<bool()> ready;
   bool done = false;
 
+  // An exception ends this routine; an awaiting routine gets it rethrown,
+  // and one that nobody awaits is logged when the scheduler sweeps it.
+  std::exception_ptr error;
+
   std::suspend_always initial_suspend() noexcept { return {}; }
-  void unhandled_exception() noexcept {
-    std::fputs("fatal: exception escaped a routine\n", stderr);
-    std::terminate();
-  }
+  void unhandled_exception() noexcept { error = std::current_exception(); }
 };
 
 // The running stack of one started routine: the root, then each awaited inner
@@ -44,6 +46,7 @@ struct PromiseBase {
 struct RoutineEntry {
   std::uint64_t id = 0;
   std::coroutine_handle<> root;
+  PromiseBase* root_promise = nullptr;
   std::vector<std::coroutine_handle<>> stack;
   std::vector<PromiseBase*> promises;
   bool stop_requested = false;
@@ -117,6 +120,7 @@ class [[nodiscard]] Task {
     return handle_;
   }
   T await_resume() {
+    if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
     if constexpr (!std::is_void_v<T>) return std::move(*handle_.promise().value);
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,41 @@ TEST(Scheduler, RoutineMayStopItselfAndStartOthers) {
   loop.Step(3);
   EXPECT_EQ(other, 1);
   EXPECT_EQ(after, 0);
+  EXPECT_EQ(loop.scheduler.Count(), 0u);
+}
+
+Task<int> Throws() {
+  co_await NextFrame{};
+  throw std::runtime_error("bad answer");
+}
+
+TEST(Scheduler, AnExceptionEndsOnlyItsRoutines) {
+  Loop loop;
+  bool caught = false, other_ran = false;
+  auto outer = [&]() -> Routine {
+    try {
+      co_await Throws();
+    } catch (const std::runtime_error&) {
+      caught = true;
+    }
+  };
+  auto lone = [&]() -> Routine {
+    co_await NextFrame{};
+    throw std::runtime_error("nobody awaits me");
+  };
+  auto other = [&]() -> Routine {
+    co_await WaitRealSeconds{0.1};
+    other_ran = true;
+  };
+  loop.scheduler.Start(outer());
+  loop.scheduler.Start(lone());
+  loop.scheduler.Start(other());
+  ::testing::internal::CaptureStderr();
+  loop.Step(10);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(caught);
+  EXPECT_TRUE(other_ran);
+  EXPECT_NE(err.find("A routine ended with an exception: nobody awaits me"), std::string::npos);
   EXPECT_EQ(loop.scheduler.Count(), 0u);
 }
 
