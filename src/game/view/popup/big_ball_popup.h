@@ -1,0 +1,35 @@
+#pragma once
+// Congratulates the player on a big ball and offers one item for a rewarded
+// video; the no-thanks button appears after a while. Driven by
+// BigBallPopupPresenter.
+#include <vector>
+
+#include "game/model/i_big_ball_popup_view.h"
+#include "game/view/popup/base_popup_view.h"
+
+namespace kit {
+class UiText;
+class UiImage;
+}  // namespace kit
+
+namespace zorbel {
+
+class BigBallPopup : public BasePopupView, public IBigBallPopupView {
+ public:
+  // Parts of this popup; any may be null. Icons are indexed by the ItemType value.
+  kit::UiImage* ballImage = nullptr;
+  kit::UiText* balLLevelText = nullptr;
+  std::vector<kit::GameObject*> itemIcons;
+  kit::UiText* rewardNameText = nullptr;
+  kit::GameObject* closeBtnObj = nullptr;
+
+  void SetBall(kit::Color color, const std::string& levelText) override;
+  void ShowRewardIcon(ItemType reward) override;
+  void SetCloseButtonActive(bool active) override {
+    if (closeBtnObj) closeBtnObj->SetActive(active);
+  }
+  void ShowPopup() override { Show(); }
+  void HidePopup(float seconds) override { Hide(nullptr, seconds); }
+};
+
+}  // namespace zorbel

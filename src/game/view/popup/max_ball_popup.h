@@ -1,0 +1,24 @@
+#pragma once
+// Shown when a merge reaches the level limit (the ball is taken off the
+// board); its button closes it.
+#include "game/model/i_ball_connect_presenter.h"
+#include "game/view/popup/base_popup_view.h"
+#include "kit/stream/subscription.h"
+
+namespace zorbel {
+
+class MaxBallPopup : public BasePopupView {
+ public:
+  static constexpr float kHideSeconds = 0.3f;
+
+  // `connect` must outlive the popup.
+  explicit MaxBallPopup(IBallConnectPresenter& connect) : _connect(connect) {}
+  void Init() override;
+  void Close() { Hide(nullptr, kHideSeconds); }
+
+ private:
+  IBallConnectPresenter& _connect;
+  kit::Subscription _subscription;
+};
+
+}  // namespace zorbel

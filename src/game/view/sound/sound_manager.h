@@ -1,0 +1,83 @@
+#pragma once
+// Background music and sound effects, a single-instance service kept for the
+// whole run. The clips are synthesised when the service wakes; the music and
+// effect switches are stored in the key-value store ("BgmIsOn", "SeIsOn": 0
+// while on, 1 while off, absent means on).
+//
+// The effect player has one current clip, which may loop: the audio device
+// only plays clips once, so a looping clip is played again each time a pass
+// ends (checked every frame on real time). Stopping it ends the repeats; the
+// pass under way fades out by itself (the effects are a fraction of a second).
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "game/view/sound/i_sound_output.h"
+#include "game/view/sound/se_type.h"
+#include "kit/scene/singleton.h"
+#include "kit/stream/subject.h"
+#include "kit/time/clock.h"
+
+namespace zorbel {
+
+class SoundManager : public kit::Singleton<SoundManager> {
+ public:
+  static constexpr const char* kSeKey = "SeIsOn";
+  static constexpr const char* kBgmKey = "BgmIsOn";
+
+  SoundManager();
+  ~SoundManager() override;
+
+  void Awake() override;
+  void Start() override;
+  void Update(float delta_seconds) override;
+
+  // Replaces the output (and the clock the effect loop is timed on); the
+  // clips are made again at the output's sample rate. Both outlive the call.
+  void SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& clock = kit::Clock::Main());
+
+  bool IsOnSe() const;
+  bool IsOnBgm() const;
+  // Store the opposite state, then publish the new on-state.
+  void SwitchSe();
+  void SwitchBgm();
+  const kit::Observable<bool>& OnSwitchedSe() const { return _onSwitchedSe; }
+  const kit::Observable<bool>& OnSwitchedBgm() const { return _onSwitchedBgm; }
+
+  // Silent while effects are off. Sets the effect player's looping to `loop`
+  // (a one-shot ends the repeats of a looping clip). With `loop`, `type` becomes the effect
+  // player's looping clip unless it already plays; without, it plays once
+  // over whatever plays.
+  void PlaySe(SeType type, bool loop = false);
+  // Stops `type` if it is the effect player's clip and plays.
+  void StopSe(SeType type);
+  // Plays once whatever the switch says.
+  void PlaySeOneShot(std::shared_ptr<const kit::AudioClip> clip);
+  // Starts the music if it is on and not already playing.
+  void PlayBgm();
+  void StopBGM();
+
+  bool IsBgmPlaying() const { return _bgmPlaying; }
+  bool IsSePlaying() const;
+  std::optional<SeType> CurrentSe() const { return _currentSe; }
+
+ private:
+  void MakeClips();
+  void StartSePass();
+  std::shared_ptr<const kit::AudioClip> Clip(SeType type) const { return _seClips[static_cast<int>(type)]; }
+
+  std::unique_ptr<ISoundOutput> _output;
+  kit::Clock* _clock = &kit::Clock::Main();
+  std::array<std::shared_ptr<const kit::AudioClip>, 2> _seClips;
+  std::shared_ptr<const kit::AudioClip> _bgmClip;
+  // The effect player: its clip, whether it loops, when the pass under way ends (real seconds).
+  std::optional<SeType> _currentSe;
+  bool _seLoop = false;
+  double _sePassEnd = 0;
+  bool _bgmPlaying = false;
+  kit::Subject<bool> _onSwitchedSe;
+  kit::Subject<bool> _onSwitchedBgm;
+  kit::Subscription _bgmSwitchSubscription;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,68 @@
+#include "game/view/ui/change_view.h"
+
+#include "game/view/ui/item_icon_effect.h"
+#include "kit/routine/awaitables.h"
+#include "kit/scene/game_object.h"
+#include "kit/tween/tweens.h"
+
+namespace zorbel {
+namespace {
+
+std::weak_ptr<kit::GameObject> ObjectOf(const BallViewProvider& balls, const std::string& uuid) {
+  IBallView* view = balls.GetView(uuid);
+  if (!view || !view->BallObject()) return {};
+  return view->BallObject()->weak_from_this();
+}
+
+void MoveTo(kit::GameObject& ball, kit::Vec3 to, float seconds) {
+  kit::DoLocalMove(ball, to, seconds).SetEase(kit::Ease::OutBack).SetUnscaled();
+}
+
+}  // namespace
+
+void ChangeView::ShowEffect(const ItemEffect& effect) {
+  if (effect.Uuids.size() < 2) return;
+  auto a = ObjectOf(Deps().balls, effect.Uuids[0]);
+  auto b = ObjectOf(Deps().balls, effect.Uuids[1]);
+  if (a.expired() || b.expired()) return;
+  StartRoutine(Swap(std::move(a), std::move(b)));
+}
+
+kit::Routine ChangeView::Swap(std::weak_ptr<kit::GameObject> weakA, std::weak_ptr<kit::GameObject> weakB) {
+  {
+    auto a = weakA.lock(), b = weakB.lock();
+    kit::Vec3 mid = (a->transform.localPosition + b->transform.localPosition) * 0.5f;
+    mid.z -= kFrontOffset;
+    ItemIconEffect::Create(Deps().effectParent, ItemType::Change, mid, Deps().config.ItemIconEffectTime);
+    Impact(ImpactFeedback::Light);
+  }
+  co_await kit::WaitRealSeconds(Deps().config.ItemIconEffectTime);
+
+  auto a = weakA.lock(), b = weakB.lock();
+  if (!a || !b || a->IsDestroyed() || b->IsDestroyed()) co_return;
+  const kit::Vec3 startA = a->transform.localPosition, startB = b->transform.localPosition;
+  MoveTo(*a, {startA.x, startA.y, kFrontDepth}, kForwardSeconds);
+  MoveTo(*b, {startB.x, startB.y, kFrontDepth}, kForwardSeconds);
+  a.reset();
+  b.reset();
+  co_await kit::WaitRealSeconds(kForwardWait);
+
+  a = weakA.lock(), b = weakB.lock();
+  if (!a || !b || a->IsDestroyed() || b->IsDestroyed()) co_return;
+  MoveTo(*a, {startB.x, startB.y, kFrontDepth}, kSwapSeconds);
+  MoveTo(*b, {startA.x, startA.y, kFrontDepth}, kSwapSeconds);
+  a.reset();
+  b.reset();
+  co_await kit::WaitRealSeconds(kSwapWait);
+
+  a = weakA.lock(), b = weakB.lock();
+  if (!a || !b || a->IsDestroyed() || b->IsDestroyed()) co_return;
+  kit::DoLocalMove(*a, {startB.x, startB.y, startB.z}, kLandSeconds).SetUnscaled();
+  kit::DoLocalMove(*b, {startA.x, startA.y, startA.z}, kLandSeconds).SetUnscaled();
+  a.reset();
+  b.reset();
+  co_await kit::WaitRealSeconds(kLandWait);
+  Impact(ImpactFeedback::Midium);
+}
+
+}  // namespace zorbel

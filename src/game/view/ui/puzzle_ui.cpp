@@ -1,0 +1,420 @@
+#include "game/view/ui/puzzle_ui.h"
+
+#include <array>
+#include <memory>
+
+#include "game/model/big_ball_popup_presenter.h"
+#include "game/model/item_shop_presenter.h"
+#include "game/model/level_range_raise_trigger.h"
+#include "game/model/make_ball_mission_trigger.h"
+#include "game/model/max_level_event_trigger.h"
+#include "game/provisional/provisional_ads.h"
+#include "game/provisional/provisional_mission.h"
+#include "game/provisional/rewarded_video_dialog.h"
+#include "game/view/popup/big_ball_popup.h"
+#include "game/view/popup/callback_button.h"
+#include "game/view/popup/item_shop_popup.h"
+#include "game/view/popup/level_raise_popup.h"
+#include "game/view/popup/max_ball_popup.h"
+#include "game/view/popup/sound_settings_popup.h"
+#include "game/view/sound/bgm_button.h"
+#include "game/view/sound/se_button.h"
+#include "game/view/sound/sound_manager.h"
+#include "game/view/sound/taptic_manager.h"
+#include "game/view/sound/vibe_button.h"
+#include "game/view/ui/base_item_view.h"
+#include "game/view/ui/change_view.h"
+#include "game/view/ui/fan_view.h"
+#include "game/view/ui/item_buttons.h"
+#include "game/view/ui/item_count_view.h"
+#include "game/view/ui/item_icon.h"
+#include "game/view/ui/item_window_view.h"
+#include "game/view/ui/score_view.h"
+#include "game/view/ui/ui_builder.h"
+#include "kit/ui/canvas.h"
+#include "kit/ui/ui_image.h"
+#include "kit/ui/ui_text.h"
+
+namespace zorbel {
+namespace {
+
+using kit::RectTransform;
+using kit::Vec2;
+
+constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
+constexpr int kPopupCanvasOrder = 10;
+constexpr int kDialogCanvasOrder = 20;
+
+kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+
+// The presenters and the stand-in services of the interface. They end in
+// OnDestroy, while the object's routines (the big-ball popup's) still exist.
+class PuzzleUiRoot : public kit::Component {
+ public:
+  ProvisionalAdManager provisionalAds;
+  ProvisionalAdUtil provisionalAdUtil;
+  ProvisionalTrapAdManager provisionalTraps;
+  ProvisionalAdvanceMissionPresenter provisionalMissionPresenter;
+  ProvisionalMissionProgressDataRegisterController provisionalProgressData;
+
+  std::unique_ptr<ItemShopPresenter> itemShop;
+  std::unique_ptr<LevelRangeRaiseTrigger> levelRaise;
+  std::unique_ptr<MaxLevelEventTrigger> maxLevelEvent;
+  std::unique_ptr<BigBallPopupPresenter> bigBall;
+  std::unique_ptr<MakeBallMissionTrigger> makeBall;
+
+  void OnDestroy() override {
+    makeBall.reset();
+    bigBall.reset();
+    maxLevelEvent.reset();
+    levelRaise.reset();
+    itemShop.reset();
+  }
+};
+
+struct Services {
+  IAdManager& ads;
+  IAdUtil& adUtil;
+  ITrapAdManager& traps;
+  IAdvanceMissionPresenter& missionPresenter;
+  IMissionProgressDataRegisterController& progressData;
+};
+
+Services ResolveServices(PuzzleUiContext& c, PuzzleUiRoot& root) {
+  return Services{c.adManager ? *c.adManager : root.provisionalAds, c.adUtil ? *c.adUtil : root.provisionalAdUtil,
+                  c.trapAdManager ? *c.trapAdManager : root.provisionalTraps,
+                  c.missionPresenter ? *c.missionPresenter : root.provisionalMissionPresenter,
+                  c.missionProgressData ? *c.missionProgressData : root.provisionalProgressData};
+}
+
+kit::GameObject* MakeCanvas(kit::Scene& scene, const std::string& name, int order) {
+  kit::GameObject* obj = scene.CreateObject(name);
+  obj->AddComponent<kit::Canvas>()->sortingOrder = order;
+  return obj;
+}
+
+// A round item icon: the coloured disc with the item's glyph.
+kit::GameObject* MakeItemDisc(kit::GameObject& parent, const std::string& name, ItemType type, const RectTransform& rect,
+                              float glyphSize) {
+  const ItemIcon& icon = ItemIconOf(type);
+  kit::GameObject* disc = ui::MakePanel(parent, name, rect, icon.color, rect.sizeDelta.x / 2);
+  ui::MakeText(*disc, "Glyph", RectTransform::Fill(), icon.glyph, glyphSize, Hex(0xFFFFFF), true);
+  return disc;
+}
+
+std::vector<kit::GameObject*> MakeItemDiscs(kit::GameObject& parent, const std::string& prefix, const RectTransform& rect,
+                                            float glyphSize) {
+  std::vector<kit::GameObject*> discs;
+  for (ItemType type : kItems) discs.push_back(MakeItemDisc(parent, prefix + ItemTypeName(type), type, rect, glyphSize));
+  return discs;
+}
+
+ui::ButtonParts AddCallbackButton(kit::GameObject& parent, const std::string& name, const RectTransform& rect,
+                                  const std::string& label, kit::Color color, std::function<void()> action) {
+  ui::ButtonParts parts = ui::MakeButton(parent, name, rect, label, 48, color, Hex(0xFFFFFF));
+  parts.object->AddComponent<CallbackButton>(std::move(action));
+  return parts;
+}
+
+// --- the top band: score and settings -------------------------------------
+
+void BuildScore(PuzzleUiContext& c) {
+  kit::GameObject* panel = ui::MakePanel(c.canvas, "ScorePanel", RectTransform::At({0.5f, 0}, {0, 150}, {560, 190}),
+                                         Hex(ui::palette::kBand, 0.85f), 40);
+  ui::MakeText(*panel, "ScoreCaption", RectTransform::At({0.5f, 0}, {0, 40}, {500, 50}), "スコア", 36,
+               Hex(ui::palette::kMuted), true);
+  kit::UiText* value = ui::MakeText(*panel, "ScoreText", RectTransform::At({0.5f, 0}, {0, 118}, {520, 100}), "0", 84,
+                                    Hex(0xFFFFFF), true);
+  panel->AddComponent<ScoreView>(c.score, *value);
+}
+
+// --- the bottom band: item buttons ------------------------------------------
+
+void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, float x) {
+  const std::string name = ItemTypeName(type);
+  const ItemIcon& icon = ItemIconOf(type);
+  ui::ButtonParts button = ui::MakeButton(bar, name + "Button", RectTransform::At({0.5f, 0.5f}, {x, 0}, {210, 210}), "",
+                                          40, icon.color, Hex(0xFFFFFF));
+  button.image->cornerRadius = 105;
+  button.label->text = icon.glyph;
+  button.label->style.pixel_size = 96;
+  button.object->Rect().sizeDelta = {210, 210};
+  button.label->gameObject().Rect() = RectTransform::At({0.5f, 0.5f}, {0, -14}, {210, 140});
+  ui::MakeText(*button.object, "Name", RectTransform::At({0.5f, 1}, {0, -36}, {210, 44}), icon.name, 30, Hex(0xFFFFFF),
+               true);
+  button.object->AddComponent<ItemButton>(c.itemPresenter, type);
+  if (type == ItemType::Fan) return;  // free: no count, no shop
+
+  kit::GameObject* badge = ui::MakePanel(*button.object, "CountBadge", RectTransform::At({1, 0}, {-14, 14}, {76, 76}),
+                                         Hex(ui::palette::kPanel), 38);
+  kit::UiText* count = ui::MakeText(*badge, name + "Count", RectTransform::Fill(), "", 44, Hex(ui::palette::kInk), true);
+  badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count);
+
+  ui::ButtonParts shop = ui::MakeButton(*button.object, name + "ShopButton",
+                                        RectTransform::At({1, 1}, {-10, -10}, {80, 80}), "+", 56,
+                                        Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+  shop.image->cornerRadius = 40;
+  shop.object->AddComponent<ItemShopButton>(c.itemPresenter, type);
+}
+
+void BuildItemBar(PuzzleUiContext& c) {
+  kit::GameObject* bar = ui::MakePanel(c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -190}, {1040, 300}),
+                                       Hex(ui::palette::kBand, 0.85f), 60);
+  constexpr float kPitch = 250;
+  for (std::size_t i = 0; i < kItems.size(); ++i) {
+    BuildItemButton(c, *bar, kItems[i], (static_cast<float>(i) - 1.5f) * kPitch);
+  }
+}
+
+// --- the item window and the effects ---------------------------------------
+
+void BuildItemWindow(PuzzleUiContext& c) {
+  kit::GameObject* window = c.canvas.CreateChild("ItemWindow");
+  window->Rect() = RectTransform::At({0.5f, 0}, {0, 170}, {1040, 300});
+  ui::AddPanel(*window, Hex(ui::palette::kPanel), 48);
+  std::vector<kit::GameObject*> icons =
+      MakeItemDiscs(*window, "WindowIcon", RectTransform::At({0, 0.5f}, {120, 0}, {180, 180}), 96);
+  std::vector<kit::GameObject*> names, descriptions;
+  for (ItemType type : kItems) {
+    const ItemIcon& icon = ItemIconOf(type);
+    kit::UiText* name = ui::MakeText(*window, "WindowName" + ItemTypeName(type),
+                                     RectTransform::At({0, 0}, {240, 70}, {520, 70}, {0, 0.5f}), icon.name, 52,
+                                     Hex(ui::palette::kInk), true);
+    name->style.h_align = kit::HAlign::Left;
+    kit::UiText* text = ui::MakeText(*window, "WindowDescription" + ItemTypeName(type),
+                                     RectTransform::At({0, 0}, {240, 180}, {520, 150}, {0, 0.5f}), icon.description, 36,
+                                     Hex(ui::palette::kInk));
+    text->style.h_align = kit::HAlign::Left;
+    text->wrap = true;
+    names.push_back(&name->gameObject());
+    descriptions.push_back(&text->gameObject());
+  }
+  ui::ButtonParts cancel = ui::MakeButton(*window, "ItemCancelButton", RectTransform::At({1, 0.5f}, {-130, 0}, {220, 130}),
+                                          "やめる", 48, Hex(ui::palette::kDanger), Hex(0xFFFFFF));
+  cancel.object->AddComponent<ItemCancelButton>(c.itemPresenter);
+  auto* view = window->AddComponent<ItemWindowView>(c.itemPresenter);
+  view->icons = std::move(icons);
+  view->names = std::move(names);
+  view->descriptions = std::move(descriptions);
+}
+
+kit::GameObject* BuildFanObject(PuzzleUiContext& c) {
+  kit::GameObject* fan = ui::MakePanel(c.canvas, "FanEffect", RectTransform::At({0.5f, 0.5f}, {0, -200}, {640, 220}),
+                                       Hex(ui::palette::kPositive, 0.35f), 110);
+  fan->GetComponent<kit::UiImage>()->raycastTarget = false;
+  ui::MakeText(*fan, "FanText", RectTransform::Fill(), "〜 風 〜", 110, Hex(0xFFFFFF, 0.9f), true);
+  return fan;
+}
+
+void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
+  ZorbelInstaller& installer = c.installer;
+  TapticManager* taptic = TapticManager::Instance();
+  ItemViewDeps deps{c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), c.boardRoot,
+                    [taptic](ImpactFeedback kind) {
+                      if (taptic) taptic->Impact(kind);
+                    }};
+  host.AddComponent<BaseItemView>(deps, ItemType::Hammer);
+  host.AddComponent<BaseItemView>(deps, ItemType::Heart);
+  host.AddComponent<ChangeView>(deps);
+  host.AddComponent<FanView>(c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), installer.Random(),
+                             BuildFanObject(c));
+}
+
+// --- popups ------------------------------------------------------------------
+
+ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "ItemShopPopup", {880, 960});
+  auto* popup = shell.root->AddComponent<ItemShopPopup>();
+  popup->SetParts(shell.background, shell.panel);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {800, 90}), "アイテムショップ", 64,
+               Hex(ui::palette::kInk), true);
+  popup->icons = MakeItemDiscs(*shell.panel, "ShopIcon", RectTransform::At({0.5f, 0}, {0, 320}, {260, 260}), 150);
+  popup->nameText = ui::MakeText(*shell.panel, "ItemName", RectTransform::At({0.5f, 0}, {0, 510}, {800, 70}), "", 52,
+                                 Hex(ui::palette::kInk), true);
+  ui::MakeText(*shell.panel, "Offer", RectTransform::At({0.5f, 0}, {0, 590}, {800, 60}), "動画を見ると1つもらえます", 38,
+               Hex(ui::palette::kInk));
+  AddCallbackButton(*shell.panel, "ItemShopRewardButton", RectTransform::At({0.5f, 1}, {0, -230}, {600, 130}),
+                    "動画を見る", Hex(ui::palette::kPositive), [&root] { root.itemShop->ShowReward(); });
+  AddCallbackButton(*shell.panel, "ItemShopCloseButton", RectTransform::At({0.5f, 1}, {0, -85}, {360, 100}), "閉じる",
+                    Hex(ui::palette::kMuted), [&root] { root.itemShop->Close(); });
+  return popup;
+}
+
+kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at, float size, kit::UiText** text) {
+  kit::GameObject* ball = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0}, at, {size, size}), Hex(0xFFFFFF), size / 2);
+  *text = ui::MakeText(*ball, "Number", RectTransform::Fill(), "", size * 0.34f, Hex(0xFFFFFF), true);
+  return ball->GetComponent<kit::UiImage>();
+}
+
+LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "LevelRaisePopup", {900, 1040});
+  auto* popup = shell.root->AddComponent<LevelRaisePopup>();
+  popup->SetParts(shell.background, shell.panel);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "レベルアップ！", 68,
+               Hex(ui::palette::kAccent), true);
+  popup->newBallImage = MakeBall(*shell.panel, "NewBall", {0, 300}, 240, &popup->newBallLevelText);
+  popup->oldMinImage = MakeBall(*shell.panel, "OldMinBall", {-220, 560}, 170, &popup->oldMinLevelText);
+  ui::MakeText(*shell.panel, "Arrow", RectTransform::At({0.5f, 0}, {0, 560}, {160, 120}), "→", 96,
+               Hex(ui::palette::kInk), true);
+  popup->newMinImage = MakeBall(*shell.panel, "NewMinBall", {220, 560}, 170, &popup->newMinLevelText);
+  popup->description = ui::MakeText(*shell.panel, "Description", RectTransform::At({0.5f, 0}, {0, 750}, {780, 150}), "",
+                                    38, Hex(ui::palette::kInk));
+  popup->description->wrap = true;
+  AddCallbackButton(*shell.panel, "LevelRaiseCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {420, 120}), "OK",
+                    Hex(ui::palette::kPositive), [&root] { root.levelRaise->Close(); });
+  return popup;
+}
+
+BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "BigBallPopup", {900, 1160});
+  auto* popup = shell.root->AddComponent<BigBallPopup>();
+  popup->SetParts(shell.background, shell.panel);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "すごい！", 72,
+               Hex(ui::palette::kAccent), true);
+  popup->ballImage = MakeBall(*shell.panel, "Ball", {0, 330}, 300, &popup->balLLevelText);
+  ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 540}, {820, 60}), "大きなボールができました！",
+               44, Hex(ui::palette::kInk), true);
+  popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}), 100);
+  popup->rewardNameText = ui::MakeText(*shell.panel, "RewardName", RectTransform::At({0.5f, 0}, {0, 830}, {820, 56}), "",
+                                       40, Hex(ui::palette::kInk));
+  AddCallbackButton(*shell.panel, "BigBallRewardButton", RectTransform::At({0.5f, 1}, {0, -210}, {640, 130}),
+                    "動画を見てもらう", Hex(ui::palette::kPositive), [&root] { root.bigBall->ShowReward(); });
+  ui::ButtonParts close = AddCallbackButton(*shell.panel, "BigBallCloseButton",
+                                            RectTransform::At({0.5f, 1}, {0, -75}, {360, 90}), "いらない",
+                                            Hex(ui::palette::kMuted), [&root] { root.bigBall->Close(); });
+  popup->closeBtnObj = close.object;
+  return popup;
+}
+
+void BuildMaxBallPopup(kit::GameObject& canvas, PuzzleUiContext& c) {
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "MaxBallPopup", {880, 720});
+  auto* popup = shell.root->AddComponent<MaxBallPopup>(c.ballConnectPresenter);
+  popup->SetParts(shell.background, shell.panel);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 110}, {800, 90}), "最大ボール達成！", 64,
+               Hex(ui::palette::kAccent), true);
+  kit::UiText* text = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 320}, {760, 220}),
+                                   "最大レベルのボールができました。このボールは盤面から消えます。", 42,
+                                   Hex(ui::palette::kInk));
+  text->wrap = true;
+  AddCallbackButton(*shell.panel, "MaxBallCloseButton", RectTransform::At({0.5f, 1}, {0, -100}, {420, 120}), "OK",
+                    Hex(ui::palette::kPositive), [popup] { popup->Close(); });
+}
+
+template <class T>
+void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const std::string& caption) {
+  ui::ButtonParts parts = ui::MakeButton(panel, name, RectTransform::At({0.5f, 0}, {0, y}, {620, 130}), "", 46,
+                                         Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  auto* button = parts.object->AddComponent<T>();
+  button->image = parts.image;
+  button->label = parts.label;
+  button->activeSp = {caption + "  オン", Hex(ui::palette::kPositive)};
+  button->inactiveSp = {caption + "  オフ", Hex(ui::palette::kMuted)};
+}
+
+void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, 860});
+  auto* popup = shell.root->AddComponent<SoundSettingsPopup>();
+  popup->SetParts(shell.background, shell.panel);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
+               Hex(ui::palette::kInk), true);
+  AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
+  AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
+  AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
+  AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
+                    Hex(ui::palette::kMuted), [popup] { popup->Close(); });
+
+  ui::ButtonParts open = AddCallbackButton(c.canvas, "SettingsButton", RectTransform::At({1, 0}, {-100, 150}, {140, 140}),
+                                           "設定", Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
+  open.image->cornerRadius = 70;
+  open.label->style.pixel_size = 40;
+}
+
+void BuildRewardDialog(PuzzleUiContext& c, IAdManager& ads) {
+  auto* provisional = dynamic_cast<ProvisionalAdManager*>(&ads);
+  if (!provisional) return;  // a real advert manager shows its own videos
+  kit::GameObject* canvas = MakeCanvas(c.scene, "RewardDialogCanvas", kDialogCanvasOrder);
+  ui::PopupShell shell = ui::MakePopupShell(*canvas, "RewardedVideoDialog", {820, 700});
+  auto* dialog = shell.root->AddComponent<RewardedVideoDialog>(kit::Clock::Main());
+  dialog->SetParts(shell.background, shell.panel);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), RewardedVideoDialog::kTitle, 60,
+               Hex(ui::palette::kInk), true);
+  kit::UiText* message = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 270}, {700, 160}),
+                                      RewardedVideoDialog::kMessage, 40, Hex(ui::palette::kInk));
+  message->wrap = true;
+  AddCallbackButton(*shell.panel, "RewardDialogWatchButton", RectTransform::At({0.5f, 1}, {0, -220}, {560, 130}),
+                    "見る", Hex(ui::palette::kPositive), [dialog] { dialog->Watch(); });
+  AddCallbackButton(*shell.panel, "RewardDialogCloseButton", RectTransform::At({0.5f, 1}, {0, -80}, {360, 100}),
+                    "閉じる", Hex(ui::palette::kMuted), [dialog] { dialog->Close(); });
+  provisional->SetRewardDialog([dialog](std::function<void()> reward, std::function<void()> close) {
+    dialog->Open(std::move(reward), std::move(close));
+  });
+}
+
+// --- presenters and sound ------------------------------------------------------
+
+void BuildPresenters(PuzzleUiContext& c, PuzzleUiRoot& root, const Services& s, ItemShopPopup& shop,
+                     LevelRaisePopup& raise, BigBallPopup& bigBall) {
+  ZorbelInstaller& in = c.installer;
+  IAnalyticsManager& analytics = in.Analytics();
+  root.itemShop = std::make_unique<ItemShopPresenter>(c.itemPresenter, s.ads, analytics, shop);
+  root.levelRaise = std::make_unique<LevelRangeRaiseTrigger>(
+      LevelRangeRaiseDeps{in.GetGameConfig(), c.ballLevel, in.GetBallLevelPresenter(), in.GetBallDisplayNumber(),
+                          in.GetBallMaterial(), s.ads, s.traps, s.missionPresenter, raise});
+  root.maxLevelEvent = std::make_unique<MaxLevelEventTrigger>(in.GetBallLevelPresenter(), analytics);
+  root.bigBall = std::make_unique<BigBallPopupPresenter>(BigBallPopupDeps{
+      BigBallSettings::FromConfig(), c.ballLevel, in.GetBallLevelPresenter(), in.GetBallDisplayNumber(),
+      in.GetBallMaterial(), c.itemPresenter, in.Random(), s.ads, s.adUtil, s.traps, analytics, bigBall,
+      root.gameObject().Routines()});
+  root.makeBall = std::make_unique<MakeBallMissionTrigger>(c.ballConnectPresenter, c.itemPresenter, c.ballLevel,
+                                                           s.progressData, in.Mission());
+}
+
+void HookBoardFeedback(PuzzleUiContext& c) {
+  SoundManager* sound = SoundManager::Instance();
+  TapticManager* taptic = TapticManager::Instance();
+  c.boardFeedback.ballDarkened = [sound, taptic] {
+    if (sound) sound->PlaySe(SeType::Connect);
+    if (taptic) taptic->Impact(ImpactFeedback::Light);
+  };
+  c.boardFeedback.ballLevelUp = [sound] {
+    if (sound) sound->PlaySe(SeType::Merge);
+  };
+  c.boardFeedback.mergeFinished = [taptic] {
+    if (taptic) taptic->Notification(NotificationFeedback::Success);
+  };
+  c.boardFeedback.ballRemoved = [taptic] {
+    if (taptic) taptic->Impact(ImpactFeedback::Heavy);
+  };
+}
+
+}  // namespace
+
+void BuildPuzzleUi(PuzzleUiContext& c) {
+  // The services' object: presenters, stand-ins and the routines they run.
+  kit::GameObject* host = c.scene.CreateObject("PuzzleUi");
+  auto* root = host->AddComponent<PuzzleUiRoot>();
+  Services services = ResolveServices(c, *root);
+
+  // Sound and vibration: the persistent services and the board's moments.
+  HookBoardFeedback(c);
+
+  // The board's canvas: score, settings button, item window, item buttons.
+  BuildScore(c);
+  BuildItemWindow(c);
+  BuildItemBar(c);
+  BuildItemEffects(c, *host);
+
+  // Popups over the board.
+  kit::GameObject* popups = MakeCanvas(c.scene, "PopupCanvas", kPopupCanvasOrder);
+  ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);
+  LevelRaisePopup* raise = BuildLevelRaisePopup(*popups, *root);
+  BigBallPopup* bigBall = BuildBigBallPopup(*popups, *root);
+  BuildMaxBallPopup(*popups, c);
+  BuildSettings(c, *popups);
+  BuildPresenters(c, *root, services, *shop, *raise, *bigBall);
+
+  // The rewarded-video stand-in, above every popup.
+  BuildRewardDialog(c, services.ads);
+}
+
+}  // namespace zorbel
