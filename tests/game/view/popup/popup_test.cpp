@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "game/model/item_shop_presenter.h"
+#include "game/provisional/rewarded_video_dialog.h"
+#include "game/view/popup/item_shop_popup.h"
+#include "game/view/ui/ui_builder.h"
+#include "kit/ui/ui_element.h"
+#include "../ui/view_fixture.h"
+
+namespace zorbel {
+namespace {
+
+using testing::ViewFixture;
+
+template <class Popup, class... Args>
+Popup* MakePopup(kit::Scene& scene, Args&&... args) {
+  kit::GameObject* canvas = scene.CreateObject("Canvas");
+  ui::PopupShell shell = ui::MakePopupShell(*canvas, "Popup", {800, 800});
+  auto* popup = shell.root->AddComponent<Popup>(std::forward<Args>(args)...);
+  popup->SetParts(shell.background, shell.panel);
+  return popup;
+}
+
+float BackgroundAlpha(BasePopupView& popup) { return popup.Background()->GetComponent<kit::UiElement>()->alpha; }
+float PanelScale(BasePopupView& popup) { return popup.Panel()->transform.localScale.x; }
+
+TEST(BasePopupView, StartsHiddenShowsInTwoStepsAndHidesWithCallback) {
+  ViewFixture f;
+  auto* popup = MakePopup<BasePopupView>(*f.scene);
+  f.Step();
+  EXPECT_FALSE(popup->Background()->ActiveSelf());
+  EXPECT_FALSE(popup->IsShown());
+
+  popup->Show();
+  EXPECT_TRUE(popup->Background()->ActiveSelf());
+  f.Step(18);  // 0.3 s: the background has faded in, the panel not yet grown
+  EXPECT_NEAR(BackgroundAlpha(*popup), BasePopupView::kBackgroundAlpha, 1e-4);
+  EXPECT_NEAR(PanelScale(*popup), 0.0f, 1e-4);
+  f.Step(18);  // 0.6 s
+  EXPECT_NEAR(PanelScale(*popup), 1.0f, 1e-4);
+
+  int called = 0;
+  popup->Hide([&] { ++called; }, 0.3f);
+  f.Step(17);
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(popup->Background()->ActiveSelf());
+  f.Step(1);
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(popup->Background()->ActiveSelf());
+  EXPECT_NEAR(PanelScale(*popup), 0.0f, 1e-4);
+  EXPECT_FALSE(popup->IsShown());
+}
+
+TEST(BasePopupView, AnimatesWhileGameTimeIsStopped) {
+  ViewFixture f;
+  auto* popup = MakePopup<BasePopupView>(*f.scene);
+  f.Step();
+  kit::Clock::Main().SetTimeScale(0);
+  popup->Show();
+  f.Step(36);
+  EXPECT_NEAR(PanelScale(*popup), 1.0f, 1e-4);
+}
+
+struct ShopFixture : ViewFixture {
+  testing::FakeAds ads;
+  ItemShopPopup* popup = nullptr;
+  std::unique_ptr<ItemShopPresenter> shop;
+  ShopFixture() {
+    popup = MakePopup<ItemShopPopup>(*scene);
+    for (int i = 0; i < 4; ++i) popup->icons.push_back(popup->Panel()->CreateChild("Icon" + std::to_string(i)));
+    shop = std::make_unique<ItemShopPresenter>(puzzle.installer.GetItemPresenter(), ads, puzzle.analytics, *popup);
+    puzzle.installer.GetInputPhaseManager().ChangePhase(InputPhase::Playing);
+    Step();
+  }
+  std::vector<bool> ActiveIcons() const {
+    std::vector<bool> active;
+    for (auto* icon : popup->icons) active.push_back(icon->ActiveSelf());
+    return active;
+  }
+};
+
+TEST(ItemShopPopup, UsingAnItemWithNoneLeftOpensTheShopForIt) {
+  ShopFixture f;
+  kit::PlayerPrefs::SetInt("ItemRemainCount_Change", 0);
+  f.puzzle.installer.GetItemPresenter().Use(ItemType::Change);
+  EXPECT_TRUE(f.popup->IsShown());
+  EXPECT_EQ(f.ActiveIcons(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(f.puzzle.installer.GetInputPhaseManager().Phase(), InputPhase::Playing);
+}
+
+TEST(ItemShopPopup, WatchedVideoAddsOneAndAVideoNotShownAddsNothing) {
+  struct Case {
+    bool watch;
+    int count;
+  };
+  for (Case c : {Case{true, 2}, Case{false, 1}}) {
+    ShopFixture f;
+    f.ads.watch = c.watch;
+    f.puzzle.installer.GetItemPresenter().OpenItemShop(ItemType::Heart);
+    f.Step(36);
+    f.shop->ShowReward();
+    EXPECT_EQ(f.puzzle.installer.GetItemPresenter().GetItemCount(ItemType::Heart), c.count);
+    f.Step(18);
+    EXPECT_FALSE(f.popup->IsShown()) << "closes either way";
+  }
+}
+
+TEST(RewardedVideoDialog, WatchGrantsThenClosesAndCloseGrantsNothing) {
+  ViewFixture f;
+  auto* dialog = MakePopup<RewardedVideoDialog>(*f.scene, kit::Clock::Main());
+  f.Step();
+  std::vector<std::string> calls;
+  auto reward = [&] { calls.push_back("reward"); };
+  auto close = [&] { calls.push_back("close"); };
+
+  dialog->Open(reward, close);
+  EXPECT_EQ(kit::Clock::Main().TimeScale(), 0.0f) << "game time stands still during a video";
+  dialog->Watch();
+  EXPECT_EQ(calls, (std::vector<std::string>{"reward", "close"}));
+  EXPECT_EQ(kit::Clock::Main().TimeScale(), 1.0f);
+  f.Step(18);
+  EXPECT_FALSE(dialog->IsShown());
+
+  calls.clear();
+  dialog->Open(reward, close);
+  dialog->Open(reward, close);  // the first video is closed without reward
+  dialog->Close();
+  dialog->Watch();  // nothing open any more
+  EXPECT_EQ(calls, (std::vector<std::string>{"close", "close"}));
+  EXPECT_EQ(kit::Clock::Main().TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace zorbel
