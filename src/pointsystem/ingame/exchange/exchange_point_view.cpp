@@ -1,0 +1,33 @@
+#include "pointsystem/ingame/exchange/exchange_point_view.h"
+
+#include <cstdio>
+
+#include "kit/routine/awaitables.h"
+#include "pointsystem/ingame/exchange/exchange_point.h"
+
+namespace zorbel {
+
+void ExchangePointView::TryExchange(ExchangeType type) {
+  if (IsExchanging()) return;
+  auto id = _exchangeId.Of(type);
+  if (!id) {
+    std::fprintf(stderr, "exchange: no exchange id for brand %d (not initialised)\n", static_cast<int>(type));
+    return;
+  }
+  _running = StartRoutine(Exchange(*id));
+}
+
+kit::Routine ExchangePointView::Exchange(int exchangeInfoId) {
+  kit::Completion<bool> canExchange;
+  kit::Subscription next =
+      kit::SubscribeOnce(_exchangeInfo.ObservableEnableExchange(), [canExchange](const bool& v) { canExchange.Set(v); });
+  StartRoutine(_pointSystem.GetExchangeInfoDetail(exchangeInfoId));
+  if (!co_await canExchange) co_return;
+
+  kit::CancellationSource source;
+  co_await _pointSystem.ExchangePoint(exchangeInfoId, zorbel::ExchangePoint::Default, source.Token());
+  co_await _pointSystem.RegisterUser(source.Token());
+  source.Cancel();
+}
+
+}  // namespace zorbel

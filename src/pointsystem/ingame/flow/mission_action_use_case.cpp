@@ -1,0 +1,26 @@
+#include "pointsystem/ingame/flow/mission_action_use_case.h"
+
+namespace zorbel {
+
+using Qz::PointSystem::MissionAction::MissionActionResult;
+
+kit::Task<bool> MissionActionUseCase::Drive(int missionId, int missionNumber, kit::CancellationToken cancel) {
+  _loading.LoadStart();
+  if (missionNumber > 0 && !_actions.GetOptionData(missionNumber).empty()) {
+    _loading.Complete();
+    _presenter.ActionMission(missionNumber);
+    co_return true;
+  }
+  Done done = NewDone();
+  _request.SendMissionAction(
+      missionId, OnResult<MissionActionResult>(done, [this, missionNumber](const MissionActionResult& r) {
+        _loading.Complete();
+        // Stored before the confirmation goes out, so whatever reacts to it
+        // finds the attempt already known.
+        _actions.SaveOptionData(missionNumber, r.option_data);
+        _presenter.ActionMission(missionNumber);
+      }));
+  co_return co_await WaitFor(done, std::move(cancel));
+}
+
+}  // namespace zorbel

@@ -1,0 +1,24 @@
+#pragma once
+// Tells the server which mission of a key the player now works on. A mission
+// (number > 0) that already has stored option data is not sent again: its
+// confirmation is published at once. The option data of the answer is stored.
+#include "pointsystem/ingame/flow/action_mission_presenter.h"
+#include "pointsystem/ingame/flow/mission_action_repository.h"
+#include "pointsystem/ingame/flow/point_system_use_case.h"
+
+namespace zorbel {
+
+class MissionActionUseCase : public PointSystemUseCase {
+ public:
+  MissionActionUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+                       ActionMissionPresenter& presenter, MissionActionRepository& actions)
+      : PointSystemUseCase(request, loading), _presenter(presenter), _actions(actions) {}
+
+  kit::Task<bool> Drive(int missionId, int missionNumber, kit::CancellationToken cancel);
+
+ private:
+  ActionMissionPresenter& _presenter;
+  MissionActionRepository& _actions;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,134 @@
+#include "pointsystem/ingame/flow/request_mission_data_manager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "kit/prefs/player_prefs.h"
+#include "pointsystem/ingame/config/config_manager.h"
+#include "pointsystem/ingame/config/request_config_data_manager.h"
+
+namespace zorbel {
+
+RequestMissionDataManager::RequestMissionDataManager(Settings settings, const ConfigManager& config,
+                                                     const ILocalClock& clock, Fetch fetch)
+    : _settings(std::move(settings)), _config(config), _clock(clock), _fetch(std::move(fetch)) {
+  if (!_fetch) {
+    _fetch = [](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
+      RequestDataManager::Instance()->Request(url, std::move(success), std::move(failed));
+    };
+  }
+}
+
+std::string RequestMissionDataManager::SheetUrl(const std::string& fileType) const {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(_clock.Now().time_since_epoch()).count() % 1000;
+  return _settings.data_host_base_url + RequestConfigDataManager::HostFolderOf(_settings.application_identifier) +
+         "/mission_" + fileType + "_" + _settings.version + ".json?nocache=" + std::to_string(ms);
+}
+
+void RequestMissionDataManager::Request(const std::string& fileType, Success success, Failed failed) {
+  if (_alreadyLoaded) {
+    if (success) success(_lastGetTimeStamp);
+    return;
+  }
+  _fetch(
+      SheetUrl(fileType),
+      [this, success](DateTime stamp, const std::string& body) {
+        OnDownloaded(stamp, body);
+        if (success) success(stamp);
+      },
+      [failed] {
+        if (failed) failed();
+      });
+}
+
+void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& body) {
+  _lastGetTimeStamp = stamp;
+  bool cached = WriteCache(body);
+  _alreadyLoaded = true;
+  Convert(cached ? ReadCache(body) : body);
+  _onLoaded.OnNext({});
+}
+
+bool RequestMissionDataManager::WriteCache(const std::string& body) const {
+  std::error_code ec;
+  std::filesystem::path path = CacheFilePath();
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << body;
+    if (!out.good()) {
+      std::fprintf(stderr, "mission sheet: cannot write %s\n", temp.c_str());
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::fprintf(stderr, "mission sheet: cannot replace %s: %s\n", path.c_str(), ec.message().c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string RequestMissionDataManager::ReadCache(const std::string& fallback) const {
+  std::ifstream in(CacheFilePath(), std::ios::binary);
+  if (!in) return fallback;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool RequestMissionDataManager::KeepRow(const LoadMissionData& row, bool isFirstDay) const {
+  const bool useFirstDay = _config.GetUseFirstDayMission();
+  if (row.FirstDayMission) return isFirstDay && useFirstDay;
+  return !isFirstDay || !useFirstDay;
+}
+
+void RequestMissionDataManager::Convert(const std::string& text) {
+  LoadMissionDataList sheet;
+  std::string error;
+  if (!kit::FromJson(text, sheet, &error)) {
+    std::fprintf(stderr, "mission sheet: unreadable (%s); no missions\n", error.c_str());
+    return;
+  }
+  const bool isFirstDay = kit::PlayerPrefs::GetInt(kFirstLaunchKey, 0) == 0;
+  for (const LoadMissionData& row : sheet.MissionList) {
+    if (!KeepRow(row, isFirstDay)) continue;
+    MissionData data;
+    data.MissionNumber = row.Number;
+    data.DisplayText = row.DisplayText;
+    data.Value1 = row.Value1;
+    data.Value2 = row.Value2;
+    data.MissionID = row.MissionID;
+    data.IsFirstDayMission = row.FirstDayMission;
+    _missionDatas.Append(row.Key, std::move(data));
+  }
+}
+
+void RequestMissionDataManager::CombineMissionData(
+    const std::vector<Qz::PointSystem::MissionGet::MissionGetResult>& serverResults) {
+  auto pointOf = [&](int missionId) -> const int* {
+    for (const auto& server : serverResults) {
+      if (server.mission_id == missionId) return &server.point;
+    }
+    return nullptr;
+  };
+  for (auto& [key, rows] : _missionDatas.Entries()) {
+    for (auto i = rows.size(); i-- > 0;) {
+      const int* point = pointOf(rows[i].MissionID);
+      if (!point) {
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      rows[i].Point = *point;
+    }
+  }
+  _missionDatas.RemoveEmptyKeys();
+  _hasCombined = true;
+  _onCombined.OnNext({});
+}
+
+}  // namespace zorbel

@@ -1,0 +1,224 @@
+#pragma once
+// Test doubles of the in-game point system: a hand-moved wall clock and a
+// point-service client that records requests and answers them when told.
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kit/stream/subject.h"
+#include "pointsystem/client/facade/i_qz_point_system.h"
+#include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
+#include "pointsystem/client/facade/i_qz_point_system_request.h"
+#include "pointsystem/ingame/common/local_time.h"
+
+namespace zorbel::testing {
+
+struct ManualClock : ILocalClock {
+  TimePoint now = LocalTime::FromLocal(2024, 5, 1, 10, 0, 0);
+  TimePoint Now() const override { return now; }
+  void Advance(std::chrono::seconds s) { now += s; }
+};
+
+// A fresh folder under the system temp dir, removed at the end.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::random_device rd;
+    path = std::filesystem::temp_directory_path() / ("zorbel-ingame-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string Dir() const { return path.string() + "/"; }
+};
+
+namespace qz = Qz::PointSystem;
+
+class FakePointSystemClient : public qz::IQzPointSystem,
+                              public qz::IQzPointSystemRequest,
+                              public qz::IQzPointSystemErrorTrigger {
+ public:
+  struct Call {
+    std::string op;
+    int id = 0;  // mission id or exchange-info id
+    std::string text;  // player id or option data
+    int point = 0;
+  };
+
+  // Answers given to the next requests.
+  int balance = 0;
+  int userId = 7;
+  std::string playerId = "player-1";
+  std::vector<qz::MissionGet::MissionGetResult> missions;
+  int exchangeEnable = 1;
+  bool exchangeGivesCodes = true;
+  std::vector<qz::PointHistory::PointHistoryResult> history;
+  // Operations whose requests fail (a request error instead of an answer).
+  std::vector<std::string> failing;
+
+  std::vector<Call> calls;
+  bool initialized = false;
+  bool initializedAsDevelopment = false;
+
+  // IQzPointSystem
+  void Initialize(bool isDevelopmentMode) override {
+    initialized = true;
+    initializedAsDevelopment = isDevelopmentMode;
+  }
+  bool HasUserClientToken() const override { return true; }
+  void Retry(qz::Shared::PSServerRequestPtr) override {}
+
+  // IQzPointSystemErrorTrigger
+  const kit::Observable<qz::Shared::PSRequestError>& OnRequestError() const override { return requestError; }
+  const kit::Observable<qz::Shared::PointSystemError>& OnPointSystemError() const override { return serviceError; }
+
+  // Answers every queued request (and those they cause), in order.
+  void DeliverAll() {
+    while (!pending.empty()) {
+      auto next = std::move(pending.front());
+      pending.pop_front();
+      next();
+    }
+  }
+  // Answers the requests that failed earlier, as a successful re-send would.
+  void RetryFailed() {
+    auto retried = std::move(failed);
+    failed.clear();
+    for (auto& answer : retried) answer();
+  }
+  void RaiseServiceError(qz::Shared::PointSystemErrorCode code) { serviceError.OnNext(qz::Shared::PointSystemError(code)); }
+
+  int Count(const std::string& op) const {
+    int n = 0;
+    for (const auto& c : calls) n += c.op == op ? 1 : 0;
+    return n;
+  }
+  std::vector<std::string> Ops() const {
+    std::vector<std::string> ops;
+    for (const auto& c : calls) ops.push_back(c.op);
+    return ops;
+  }
+
+  // IQzPointSystemRequest
+  void SendAppInfo(qz::AppInfoCallback) override { calls.push_back({"app_info"}); }
+  void SendUserInfo(qz::UserInfoCallback) override { calls.push_back({"user_info"}); }
+  void SendUserRegister(qz::UserRegisterCallback callback) override { SendUserRegister("", std::move(callback)); }
+  void SendUserRegister(std::string player, qz::UserRegisterCallback callback) override {
+    calls.push_back({"register", 0, player});
+    Queue("register", [this, callback] {
+      qz::UserRegister::UserRegisterResult r;
+      r.user_id = userId;
+      r.player_id = playerId;
+      r.point = balance;
+      callback(r);
+    });
+  }
+  void SendMissionGet(qz::MissionGetCallback callback) override {
+    calls.push_back({"mission_get"});
+    Queue("mission_get", [this, callback] { callback(missions); });
+  }
+  void SendMissionAction(int missionId, qz::MissionActionCallback callback) override {
+    SendMissionAction(missionId, "opt-" + std::to_string(++optionCounter), std::move(callback));
+  }
+  void SendMissionAction(int missionId, std::string optionData, qz::MissionActionCallback callback) override {
+    calls.push_back({"action", missionId, optionData});
+    Queue("action", [callback, missionId, optionData] {
+      qz::MissionAction::MissionActionResult r;
+      r.mission_id = missionId;
+      r.option_data = optionData;
+      callback(r);
+    });
+  }
+  void SendMissionComplete(int missionId, std::string optionData, qz::MissionCompleteCallback callback) override {
+    calls.push_back({"complete", missionId, optionData});
+    Queue("complete", [callback, missionId] {
+      qz::MissionComplete::MissionCompleteResult r;
+      r.mission_id = missionId;
+      r.code = "approved";
+      r.point = 10;
+      callback(r);
+    });
+  }
+  void SendMissionFailed(int missionId, std::string optionData, qz::MissionFailedCallback callback) override {
+    calls.push_back({"failed", missionId, optionData});
+    Queue("failed", [callback, missionId] {
+      qz::MissionFailed::MissionFailedResult r;
+      r.mission_id = missionId;
+      callback(r);
+    });
+  }
+  void SendPointHistory(qz::PointHistoryCallback callback) override {
+    calls.push_back({"point_history"});
+    Queue("point_history", [this, callback] { callback(history); });
+  }
+  void SendPointHistory(int, std::string, qz::PointHistoryCallback callback) override {
+    SendPointHistory(std::move(callback));
+  }
+  void SendPointHistory(int, std::string, std::string, qz::PointHistoryCallback callback) override {
+    SendPointHistory(std::move(callback));
+  }
+  void SendExchangeHistory(qz::ExchangeHistoryCallback callback) override {
+    calls.push_back({"exchange_history"});
+    Queue("exchange_history", [callback] { callback({}); });
+  }
+  void SendExchangeInfoList(qz::ExchangeInfoListCallback) override { calls.push_back({"exchange_info_list"}); }
+  void SendExchangeInfoDetail(int exchangeInfoId, qz::ExchangeInfoDetailCallback callback) override {
+    calls.push_back({"exchange_detail", exchangeInfoId});
+    Queue("exchange_detail", [this, callback, exchangeInfoId] {
+      qz::ExchangeInfoDetail::ExchangeInfoDetailResult r;
+      r.exchange_info_id = exchangeInfoId;
+      r.gift_face_value = 100;
+      r.exchange_enable = exchangeEnable;
+      callback(r);
+    });
+  }
+  void SendExchangePoint(int exchangeInfoId, int point, qz::ExchangePointCallback callback) override {
+    calls.push_back({"exchange_point", exchangeInfoId, "", point});
+    Queue("exchange_point", [this, callback, exchangeInfoId, point] {
+      std::vector<qz::ExchangePoint::ExchangePointResult> results;
+      if (exchangeGivesCodes) {
+        qz::ExchangePoint::ExchangePointResult r;
+        r.exchange_info_id = exchangeInfoId;
+        r.point = point;
+        r.exchange_code = "CODE-1";
+        results.push_back(r);
+        balance -= point;
+      }
+      callback(results);
+    });
+  }
+  void SendExchangeCode(qz::ExchangeCodeCallback callback) override {
+    calls.push_back({"exchange_code"});
+    Queue("exchange_code", [callback] { callback({}); });
+  }
+  void SendExpiredDueDate(qz::ExpiredDueDateCallback) override { calls.push_back({"expired"}); }
+  void SendMessageList(qz::MessageListCallback) override { calls.push_back({"message_list"}); }
+
+ private:
+  void Queue(const std::string& op, std::function<void()> answer) {
+    bool fails = false;
+    for (const auto& f : failing) fails = fails || f == op;
+    if (!fails) {
+      pending.push_back(std::move(answer));
+      return;
+    }
+    failed.push_back(std::move(answer));
+    auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, op, "{}");
+    requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0));
+  }
+
+  std::deque<std::function<void()>> pending;
+  std::vector<std::function<void()>> failed;
+  int optionCounter = 0;
+  kit::Subject<qz::Shared::PSRequestError> requestError;
+  kit::Subject<qz::Shared::PointSystemError> serviceError;
+};
+
+}  // namespace zorbel::testing
