@@ -31,17 +31,20 @@ TEST(BasePopupView, StartsHiddenShowsInTwoStepsAndHidesWithCallback) {
   EXPECT_FALSE(popup->Background()->ActiveSelf());
   EXPECT_FALSE(popup->IsShown());
 
+  // A tween starts on the frame after it is made: the fade ends one frame late.
   popup->Show();
   EXPECT_TRUE(popup->Background()->ActiveSelf());
-  f.Step(18);  // 0.3 s: the background has faded in, the panel not yet grown
+  f.Step(19);  // 0.3 s: the background has faded in, the panel not yet grown
   EXPECT_NEAR(BackgroundAlpha(*popup), BasePopupView::kBackgroundAlpha, 1e-4);
   EXPECT_NEAR(PanelScale(*popup), 0.0f, 1e-4);
-  f.Step(18);  // 0.6 s
+  f.Step(17);
+  EXPECT_GT(PanelScale(*popup), 1.0f) << "out-back overshoots before it settles";
+  f.Step(1);  // 0.6 s
   EXPECT_NEAR(PanelScale(*popup), 1.0f, 1e-4);
 
   int called = 0;
   popup->Hide([&] { ++called; }, 0.3f);
-  f.Step(17);
+  f.Step(18);
   EXPECT_EQ(called, 0);
   EXPECT_TRUE(popup->Background()->ActiveSelf());
   f.Step(1);
@@ -57,7 +60,7 @@ TEST(BasePopupView, AnimatesWhileGameTimeIsStopped) {
   f.Step();
   kit::Clock::Main().SetTimeScale(0);
   popup->Show();
-  f.Step(36);
+  f.Step(38);
   EXPECT_NEAR(PanelScale(*popup), 1.0f, 1e-4);
 }
 
@@ -97,10 +100,10 @@ TEST(ItemShopPopup, WatchedVideoAddsOneAndAVideoNotShownAddsNothing) {
     ShopFixture f;
     f.ads.watch = c.watch;
     f.puzzle.installer.GetItemPresenter().OpenItemShop(ItemType::Heart);
-    f.Step(36);
+    f.Step(38);
     f.shop->ShowReward();
     EXPECT_EQ(f.puzzle.installer.GetItemPresenter().GetItemCount(ItemType::Heart), c.count);
-    f.Step(18);
+    f.Step(19);
     EXPECT_FALSE(f.popup->IsShown()) << "closes either way";
   }
 }
@@ -118,7 +121,7 @@ TEST(RewardedVideoDialog, WatchGrantsThenClosesAndCloseGrantsNothing) {
   dialog->Watch();
   EXPECT_EQ(calls, (std::vector<std::string>{"reward", "close"}));
   EXPECT_EQ(kit::Clock::Main().TimeScale(), 1.0f);
-  f.Step(18);
+  f.Step(19);
   EXPECT_FALSE(dialog->IsShown());
 
   calls.clear();

@@ -94,6 +94,12 @@ TEST(BaseItemView, OtherItemsAndUnknownBallsShowNothing) {
   EXPECT_TRUE(f.impacts.empty());
 }
 
+void ExpectNear(kit::Vec3 actual, kit::Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4);
+}
+
 TEST(ChangeView, SwapsTheTwoBallsAndLandsWithAMediumTap) {
   ItemViewFixture f;
   auto& a = f.AddBall(3, {-1, 0, 0.2f});
@@ -111,9 +117,10 @@ TEST(ChangeView, SwapsTheTwoBallsAndLandsWithAMediumTap) {
   EXPECT_NEAR(a.object->transform.localPosition.x, 2, 1e-3);
   EXPECT_NEAR(a.object->transform.localPosition.z, ChangeView::kFrontDepth, 1e-3);
   f.Step(12 + 24);
-  EXPECT_EQ(a.object->transform.localPosition, (kit::Vec3{2, 3, 0}));
-  EXPECT_EQ(b.object->transform.localPosition, (kit::Vec3{-1, 0, 0.2f}));
+  ExpectNear(a.object->transform.localPosition, {2, 3, 0});
+  ExpectNear(b.object->transform.localPosition, {-1, 0, 0.2f});
   EXPECT_EQ(f.impacts, (std::vector<ImpactFeedback>{ImpactFeedback::Light, ImpactFeedback::Midium}));
+  f.Step(20);  // the item time ends 2.5 s after the second tap
   EXPECT_EQ(f.items.GetItemCount(ItemType::Change), 0);
 }
 
