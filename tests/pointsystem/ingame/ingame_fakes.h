@@ -46,6 +46,7 @@ class FakePointSystemClient : public qz::IQzPointSystem,
                               public qz::IQzPointSystemErrorTrigger {
  public:
   struct Call {
+    Call(std::string o, int i = 0, std::string t = "", int p = 0) : op(std::move(o)), id(i), text(std::move(t)), point(p) {}
     std::string op;
     int id = 0;  // mission id or exchange-info id
     std::string text;  // player id or option data
