@@ -11,6 +11,11 @@ struct AppContext {
   std::string data_dir;  // ends with '/'
   std::optional<std::uint64_t> seed;
   bool headless = false;
+  bool autoplay = false;  // --autoplay: the puzzle plays by itself
+  // --services: base address of one zorbel-server that stands in for the
+  // point service, the data host, the region check and the house-ad server
+  // (ends in '/'); empty: the build's own addresses.
+  std::string services_url;
 
   static AppContext& Current();
 };

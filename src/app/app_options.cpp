@@ -1,16 +1,41 @@
 #include "app/app_options.h"
 
+#include <string_view>
+
 #include <CLI/CLI.hpp>
 
 namespace zorbel {
+
+std::string CheckServicesUrl(std::string& url) {
+  std::string_view rest = url;
+  if (rest.starts_with("http://")) {
+    rest.remove_prefix(7);
+  } else if (rest.starts_with("https://")) {
+    rest.remove_prefix(8);
+  } else {
+    return "the services address must start with http:// or https://";
+  }
+  if (rest.empty() || rest.front() == '/' || rest.front() == ':') return "the services address names no host";
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == '?' || c == '#')
+      return "the services address may not hold spaces, control characters, '?' or '#'";
+  }
+  if (url.back() != '/') url += '/';
+  return "";
+}
 
 int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   CLI::App app{"Zorbel, the merge-ball puzzle. Also: zorbel prefs get|set|list|delete ... (see zorbel prefs --help)"};
   app.add_flag("--headless", o.headless, "Render offscreen on a virtual clock (fixed 1/60 s frames)");
   app.add_flag("--automation", o.automation, "Read JSON commands on stdin, answer on stdout (with --headless)");
   app.add_flag("--no-render", o.no_render, "Run frames without drawing (soak runs); the simulation is unchanged");
+  app.add_flag("--autoplay", o.autoplay, "The puzzle plays legal chains by itself (demos, soak runs, benchmarks)");
   app.add_option("--data-dir", o.data_dir, "Persistent data folder (key-value store, save file, caches)");
   app.add_option("--config", o.config, "Build settings asset (JSON), e.g. assets/build/development.json");
+  app.add_option("--services", o.services,
+                 "Base address of one zorbel-server for the point service, data host, region check and house ads, "
+                 "e.g. http://127.0.0.1:8765/")
+      ->check([](std::string url) { return CheckServicesUrl(url); });
   std::uint64_t seed = 0;
   auto* seed_opt = app.add_option("--seed", seed, "Fix every random draw");
   app.add_option("--start-scene", o.start_scene, "Scene to start in instead of the build's first scene");
@@ -26,6 +51,7 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   }
   if (seed_opt->count() > 0) o.seed = seed;
   if (o.automation && !o.headless) o.headless = true;
+  if (!o.services.empty()) CheckServicesUrl(o.services);
   return -1;
 }
 

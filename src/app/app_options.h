@@ -10,8 +10,10 @@ struct AppOptions {
   bool headless = false;
   bool automation = false;
   bool no_render = false;
+  bool autoplay = false;     // the puzzle plays chains by itself
   std::string data_dir;      // empty: the platform's data folder
   std::string config;        // build settings asset; empty: assets/build/development.json
+  std::string services;      // one zorbel-server for every remote endpoint, "http://HOST:PORT/"
   std::optional<std::uint64_t> seed;
   std::string start_scene;   // empty: the first scene of the build
   int width = 540;
@@ -22,5 +24,9 @@ struct AppOptions {
 
 // Fills `options`; returns -1 to go on, or the exit status (help, errors).
 int ParseAppOptions(int argc, char** argv, AppOptions& options);
+
+// "" when `url` is a usable --services address (http or https with a host),
+// otherwise the reason. `url` gets its trailing '/' when it lacks one.
+std::string CheckServicesUrl(std::string& url);
 
 }  // namespace zorbel

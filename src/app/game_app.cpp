@@ -47,9 +47,22 @@ bool OpenDataFolder(const AppOptions& o) {
   return true;
 }
 
+// --services: the data host, the region check and the house-ad server are
+// one zorbel-server (the point service follows in its client's settings).
+void PointEverythingAt(const std::string& services) {
+  BuildSettings settings = BuildSettings::Current();
+  settings.data_host_base_url = services;
+  settings.region_check_base_url = services;
+  settings.house_ad_url = services + "housead/";
+  BuildSettings::SetCurrent(settings);
+}
+
 void SetUpRun(const AppOptions& o) {
   AppContext::Current().seed = o.seed;
   AppContext::Current().headless = o.headless;
+  AppContext::Current().autoplay = o.autoplay;
+  AppContext::Current().services_url = o.services;
+  if (!o.services.empty()) PointEverythingAt(o.services);
   const BuildSettings& b = BuildSettings::Current();
   kit::HttpClient::Default().SetSettings({b.http_connect_timeout_ms, b.http_total_timeout_ms, true});
 }

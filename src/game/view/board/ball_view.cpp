@@ -1,0 +1,147 @@
+#include "game/view/board/ball_view.h"
+
+#include <algorithm>
+
+#include "game/model/mission_keys.h"
+#include "game/view/board/ball_effect.h"
+#include "kit/scene/game_object.h"
+#include "kit/tween/tweens.h"
+
+namespace zorbel {
+namespace {
+
+constexpr float kDarken = 0.2f;
+constexpr float kMaxTextSize = 64.0f;
+// Effects sit half a unit in front of the ball (towards the camera).
+constexpr kit::Vec3 kForward{0, 0, 1};
+
+// Light text on dark colours, dark text on light ones.
+kit::Color TextColorFor(kit::Color c) {
+  float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return luma > 0.62f ? kit::Color::FromHex(0x1B2440) : kit::Color{1, 1, 1, 1};
+}
+
+}  // namespace
+
+float BallView::FitTextSize(const std::string& text, float width) {
+  // Digits and capitals of the bold face are about 0.6 em wide.
+  float chars = static_cast<float>(std::max<std::size_t>(1, text.size()));
+  return std::min(kMaxTextSize, width / (0.6f * std::max(2.0f, chars)));
+}
+
+void BallView::Awake() {
+  _renderer = gameObject().GetComponent<kit::SphereRenderer>();
+  _displayNumber = gameObject().GetComponent<kit::WorldLabel>();
+  _rigidbody = gameObject().GetComponent<kit::RigidBody>();
+  _restScale = gameObject().transform.localScale;
+}
+
+void BallView::OnDestroy() { _scaleTween.Kill(); }
+
+void BallView::Init(int level) {
+  _presenter->Init(this);
+  _uuid = _presenter->GetUuid(level);
+  _level = level;
+  AdjustAppearance(level);
+}
+
+void BallView::AdjustAppearance(int level) {
+  _services.material.AdjustToLevel(level, _material);
+  _defaultColor = _material;
+  _hasChangedDark = false;
+  ShowMaterial();
+  if (!_displayNumber) return;
+  _displayNumber->text = _services.displayNumber.GetStr(level);
+  _displayNumber->style.pixel_size = FitTextSize(_displayNumber->text, _services.labelWidth);
+  _displayNumber->style.color = TextColorFor(_defaultColor);
+}
+
+void BallView::ShowMaterial() {
+  if (!_renderer) return;
+  // The ball's material is opaque: its alpha (lowered with the darkening)
+  // does not make a chained ball see-through.
+  _renderer->color = _material.WithAlpha(1.0f);
+}
+
+void BallView::ChangeColorDark() {
+  if (_hasChangedDark) return;
+  _hasChangedDark = true;
+  _material = {_defaultColor.r - kDarken, _defaultColor.g - kDarken, _defaultColor.b - kDarken,
+               _defaultColor.a - 1.0f};
+  ShowMaterial();
+  BoardFeedback::Fire(_services.feedback.ballDarkened);
+}
+
+void BallView::ChangeColorDefault() {
+  if (!_hasChangedDark) return;
+  _hasChangedDark = false;
+  _material = _defaultColor;
+  ShowMaterial();
+}
+
+void BallView::LevelUp(int level) {
+  _level = level;
+  AdjustAppearance(level);
+  BoardFeedback::Fire(_services.feedback.ballLevelUp);
+  _services.mission.Advance(PuzzleMissionKey::MERGE_BALL, 1);
+  _services.mission.Advance(PuzzleMissionKey::FIRST_MERGE_BALL, 1);
+  ShowEffect(_services.material.GetColor(level), false);
+  _services.segments.SetSegmentsWithChecks(BallDisplayNumber::GetInt(level));
+  _services.score.Add(level);
+}
+
+void BallView::Move(kit::Vec3 point) {
+  kit::GameObject& obj = gameObject();
+  float t = _services.config.MergeMoveTime;
+  kit::DoMove(obj, point, t).SetUnscaled();
+  // Swell and return; a glide that starts while the last one swells starts
+  // from the resting size, so the ball never grows step by step.
+  _scaleTween.Kill();
+  obj.transform.localScale = _restScale;
+  _scaleTween = kit::DoScale(obj, _restScale * 1.3f, t / 2).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
+}
+
+void BallView::MergeFinishAnimation() {
+  kit::GameObject& obj = gameObject();
+  float t = _services.config.MergeFinishTime;
+  kit::Vec3 p = obj.WorldPosition();
+  kit::DoMove(obj, p - kForward * 5.0f, t / 2).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
+  kit::Vec3 euler = obj.transform.localRotation.ToEuler();
+  kit::DoLocalRotate(obj, euler + kit::Vec3{360, 0, 0}, t)
+      .SetEase(kit::Ease::Linear)
+      .SetUnscaled()
+      .OnComplete([this] {
+        ShowEffect(_defaultColor, true);
+        BoardFeedback::Fire(_services.feedback.mergeFinished);
+      });
+}
+
+void BallView::Remove(bool needEffect) {
+  if (_removed) return;
+  _removed = true;
+  // The object goes at the end of the frame; its body and its look go now,
+  // so nothing picks or draws a ball that has left the board.
+  if (_rigidbody) _rigidbody->OnDestroy();
+  gameObject().SetActive(false);
+  BoardFeedback::Fire(_services.feedback.ballRemoved);
+  if (needEffect) ShowEffect(kit::Color{1, 1, 1, 1}, false);
+  _services.scenes.Destroy(&gameObject());
+}
+
+void BallView::SetPhysicEnable(bool enable) {
+  if (_rigidbody) _rigidbody->SetKinematic(!enable);
+}
+
+bool BallView::IsFrozen() const { return _rigidbody && _rigidbody->IsKinematic(); }
+
+void BallView::AddForce(kit::Vec3 force) {
+  if (_rigidbody) _rigidbody->AddImpulse({force.x, force.y});
+}
+
+void BallView::ShowEffect(kit::Color tint, bool large) {
+  kit::Vec3 at = gameObject().WorldPosition() - kForward * 0.5f;
+  BallEffect::Spawn(_services.effectParent, at, tint, large ? BallEffect::Large() : BallEffect::Small(),
+                    _services.scenes);
+}
+
+}  // namespace zorbel

@@ -1,0 +1,100 @@
+#pragma once
+// One ball on screen: a lit sphere in its level colour with its number, on a
+// circle body of the board's physics. It animates what its presenter asks
+// for (darken, level-up, glide, merge finish, removal) and owns that
+// presenter, so the presenter's subscriptions end with the ball object.
+//
+// The object carries, besides this view, a SphereRenderer, a WorldLabel and
+// a kit::RigidBody (see BallViewFactory, which builds the template).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "analytics/i_first_session_segmetns_manager.h"
+#include "game/model/ball_display_number.h"
+#include "game/model/ball_material.h"
+#include "game/model/game_config.h"
+#include "game/model/i_ball_presenter.h"
+#include "game/model/i_ball_view.h"
+#include "game/model/score.h"
+#include "game/view/board/board_feedback.h"
+#include "kit/physics/rigid_body.h"
+#include "kit/render3d/renderers.h"
+#include "kit/render3d/world_label.h"
+#include "kit/scene/component.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/tween/tween_manager.h"
+#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+
+namespace zorbel {
+
+// Scene-wide objects every ball view uses; all outlive the balls.
+struct BallViewServices {
+  const BallMaterial& material;
+  const BallDisplayNumber& displayNumber;
+  const GameConfig& config;
+  IAdvanceMissionController& mission;
+  Score& score;
+  IFirstSessionSegmetnsManager& segments;
+  BoardFeedback& feedback;
+  kit::SceneManager& scenes;
+  // Parent of the effect objects.
+  kit::GameObject& effectParent;
+  // Width, in canvas units, the number must fit in (the ball's on-screen size).
+  float labelWidth = 120.0f;
+};
+
+class BallView : public kit::Component, public IBallView {
+ public:
+  BallView(std::unique_ptr<IBallPresenter> presenter, const BallViewServices& services)
+      : _presenter(std::move(presenter)), _services(services) {}
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  const std::string& Uuid() const override { return _uuid; }
+  kit::GameObject* BallObject() const override { return &gameObject(); }
+  void Init(int level) override;
+  void ChangeColorDark() override;
+  void ChangeColorDefault() override;
+  void LevelUp(int level) override;
+  void Move(kit::Vec3 point) override;
+  void MergeFinishAnimation() override;
+  void Remove(bool needEffect) override;
+  void SetPhysicEnable(bool enable) override;
+  void AddForce(kit::Vec3 force) override;
+
+  int Level() const { return _level; }
+  bool IsDark() const { return _hasChangedDark; }
+  bool IsRemoved() const { return _removed; }
+  bool IsFrozen() const;
+  // World units per second in the board's plane.
+  kit::Vec2 Velocity() const { return _rigidbody ? _rigidbody->Velocity() : kit::Vec2{}; }
+  // The colour the ball's material has now (the level colour, or darkened).
+  kit::Color MaterialColor() const { return _material; }
+  IBallPresenter& Presenter() const { return *_presenter; }
+
+  // Text size, in canvas units, at which `text` fits in `width`.
+  static float FitTextSize(const std::string& text, float width);
+
+ private:
+  void AdjustAppearance(int level);
+  void ShowMaterial();
+  void ShowEffect(kit::Color tint, bool large);
+
+  std::unique_ptr<IBallPresenter> _presenter;
+  BallViewServices _services;
+  kit::SphereRenderer* _renderer = nullptr;
+  kit::WorldLabel* _displayNumber = nullptr;
+  kit::RigidBody* _rigidbody = nullptr;
+  std::string _uuid;
+  int _level = 0;
+  kit::Color _defaultColor;
+  kit::Color _material;
+  bool _hasChangedDark = false;
+  bool _removed = false;
+  kit::Vec3 _restScale{1, 1, 1};
+  kit::TweenHandle _scaleTween;
+};
+
+}  // namespace zorbel

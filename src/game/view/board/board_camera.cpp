@@ -1,0 +1,38 @@
+#include "game/view/board/board_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/ui/canvas.h"
+
+namespace zorbel {
+
+void BoardCamera::Fit() {
+  if (!_camera) return;
+  kit::Vec2 vp = _viewport ? _viewport() : kit::Vec2{540, 960};
+  if (vp.x <= 0 || vp.y <= 0) return;
+  float aspect = vp.x / vp.y;
+  float canvasH = kit::Canvas::kReferenceWidth / aspect;
+  // The board area is what the bands leave; keep at least a third of the screen.
+  float boardShare = std::max(0.33f, 1.0f - (_topBand + _bottomBand) / canvasH);
+  const float margin = 0.45f;
+  float boardBottom = _layout.floorY - margin;
+  float boardTop = _layout.lidY + 1.0f;  // the chain preview sits above the lid
+  float h = std::max((_layout.innerWidth + 2 * margin) / aspect, (boardTop - boardBottom) / boardShare);
+
+  float topShare = (1.0f - boardShare) * _topBand / std::max(1.0f, _topBand + _bottomBand);
+  float camY = (boardTop + boardBottom) / 2 - h / 2 + topShare * h + boardShare * h / 2;
+  float distance = h / 2 / std::tan(kFovDegrees * 3.14159265f / 360.0f);
+
+  kit::Camera& cam = _camera->camera;
+  cam.projection = kit::Camera::Projection::Perspective;
+  cam.fov_y_degrees = kFovDegrees;
+  cam.position = {0, camY, -distance};
+  cam.target = {0, camY, 0};
+  cam.up = {0, 1, 0};
+  cam.near_plane = 0.5f;
+  cam.far_plane = distance + 20.0f;
+  _canvasPerWorld = canvasH / h;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,48 @@
+#pragma once
+// The box the balls live in: a floor, two side walls and a lid, static
+// bodies of the board's physics, drawn as a rounded outline. Balls dropped at
+// the spawn line fall and settle inside; the lid keeps blown balls in.
+// Sizes in world units; the board's plane is z = 0.
+#include <memory>
+#include <vector>
+
+#include "kit/math/vec.h"
+#include "kit/physics/physics_world.h"
+#include "kit/scene/component.h"
+
+namespace zorbel {
+
+struct BoardLayout {
+  float ballRadius = 0.44f;   // diameter 0.88: touching balls are in reach of 1.0
+  float innerWidth = 6.4f;    // seven balls across
+  float floorY = -3.7f;       // top of the floor
+  float lidY = 4.4f;          // underside of the lid
+  float spawnY = 3.8f;        // the spawn line (createPosY)
+  float wallThickness = 1.0f;
+
+  float Left() const { return -innerWidth / 2; }
+  float Right() const { return innerWidth / 2; }
+  // The spawn line's half width (createPosRangeX): balls start inside the walls.
+  float SpawnRangeX() const { return innerWidth / 2 - ballRadius - 0.05f; }
+  // Whether a ball centre lies inside the box (with `slack` world units).
+  bool Holds(kit::Vec3 centre, float slack = 0.05f) const;
+  // The nearest point inside the box where a ball fits.
+  kit::Vec2 ClampInside(kit::Vec2 centre) const;
+};
+
+class BoardContainer : public kit::Component {
+ public:
+  BoardContainer(std::shared_ptr<kit::PhysicsWorld> world, BoardLayout layout)
+      : _world(std::move(world)), _layout(layout) {}
+  void Awake() override;
+  void OnDestroy() override;
+  const BoardLayout& Layout() const { return _layout; }
+
+ private:
+  void AddWall(kit::Vec2 centre, kit::Vec2 half);
+  std::shared_ptr<kit::PhysicsWorld> _world;
+  BoardLayout _layout;
+  std::vector<kit::BodyId> _walls;
+};
+
+}  // namespace zorbel

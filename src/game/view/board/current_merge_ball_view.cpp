@@ -1,0 +1,35 @@
+#include "game/view/board/current_merge_ball_view.h"
+
+#include "game/view/board/ball_view.h"
+#include "kit/scene/game_object.h"
+
+namespace zorbel {
+
+void CurrentMergeBallView::Awake() {
+  _sphere = gameObject().GetComponent<kit::SphereRenderer>();
+  levelText = gameObject().GetComponent<kit::WorldLabel>();
+}
+
+void CurrentMergeBallView::Start() {
+  _defaultLocalScale = gameObject().transform.localScale;
+  gameObject().transform.localScale = {0, 0, 0};
+  _subscription = _presenter.ObservableConnected().Subscribe([this](const BallConnectList& l) { OnConnected(l); });
+}
+
+bool CurrentMergeBallView::IsShown() const { return gameObject().transform.localScale.x > 0; }
+
+void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
+  if (list.empty()) {
+    gameObject().transform.localScale = {0, 0, 0};
+    return;
+  }
+  int level = list.back().AdvanceLevel;
+  gameObject().transform.localScale = _defaultLocalScale;
+  if (levelText) {
+    levelText->text = _numbers.GetStr(level);
+    levelText->style.pixel_size = BallView::FitTextSize(levelText->text, _labelWidth);
+  }
+  if (_sphere) _sphere->color = _material.GetColor(level).WithAlpha(1.0f);
+}
+
+}  // namespace zorbel

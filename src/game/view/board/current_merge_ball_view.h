@@ -1,0 +1,39 @@
+#pragma once
+// The chain preview: a ball showing the level the chain being drawn would
+// make, hidden (scale zero) while there is no chain.
+#include "game/model/ball_display_number.h"
+#include "game/model/ball_material.h"
+#include "game/model/i_ball_connect_presenter.h"
+#include "kit/render3d/renderers.h"
+#include "kit/render3d/world_label.h"
+#include "kit/scene/component.h"
+#include "kit/stream/subscription.h"
+
+namespace zorbel {
+
+class CurrentMergeBallView : public kit::Component {
+ public:
+  // Every reference outlives the view.
+  CurrentMergeBallView(const IBallConnectPresenter& presenter, const BallDisplayNumber& numbers,
+                       const BallMaterial& material, float labelWidth)
+      : _presenter(presenter), _numbers(numbers), _material(material), _labelWidth(labelWidth) {}
+
+  void Awake() override;
+  void Start() override;
+
+  kit::WorldLabel* levelText = nullptr;
+  bool IsShown() const;
+
+ private:
+  void OnConnected(const BallConnectList& list);
+
+  const IBallConnectPresenter& _presenter;
+  const BallDisplayNumber& _numbers;
+  const BallMaterial& _material;
+  float _labelWidth;
+  kit::SphereRenderer* _sphere = nullptr;
+  kit::Vec3 _defaultLocalScale{1, 1, 1};
+  kit::Subscription _subscription;
+};
+
+}  // namespace zorbel
