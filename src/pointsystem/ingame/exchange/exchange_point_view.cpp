@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kit/routine/awaitables.h"
+#include "kit/scene/game_object.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 
 namespace zorbel {

@@ -1,0 +1,42 @@
+#include "app/views/mission_complete_notice_view.h"
+
+#include <algorithm>
+
+#include "kit/tween/tweens.h"
+#include "kit/ui/ui_text.h"
+
+namespace zorbel {
+
+void MissionCompleteNoticeView::Init() {
+  if (_reviewMode) {
+    gameObject().SetActive(false);
+    return;
+  }
+  _subscription =
+      _presenter.ObservableNotice().Subscribe([this](const CompleteMissionNotice& notice) { OnNotice(notice); });
+  gameObject().Rect().anchoredPosition.y = ScreenY(anchoredHideY);
+}
+
+void MissionCompleteNoticeView::OnNotice(const CompleteMissionNotice& notice) {
+  std::string number = std::to_string(notice.MissionNumber);
+  if (std::find(_showerDescriptions.begin(), _showerDescriptions.end(), number) != _showerDescriptions.end()) return;
+  _showerDescriptions.push_back(number);
+  if (descriptionText) descriptionText->text = notice.Description;
+  const std::string condition = std::to_string(notice.ClearCondition);
+  if (ratioText) ratioText->text = condition + "/" + condition;
+  kit::TweenManager::Main().KillTarget(&gameObject());
+  MoveTo(anchoredShowY, 0);
+  MoveTo(anchoredHideY, moveTime + showingTime);
+}
+
+void MissionCompleteNoticeView::OnClick() {
+  kit::TweenManager::Main().KillTarget(&gameObject());
+  MoveTo(anchoredHideY, 0);
+}
+
+void MissionCompleteNoticeView::MoveTo(float upY, float delay) {
+  kit::Vec2 to{gameObject().Rect().anchoredPosition.x, ScreenY(upY)};
+  kit::DoAnchorPos(gameObject(), to, moveTime).SetDelay(delay).SetUnscaled();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,49 @@
+#pragma once
+// The banner that slides in from the top when a mission row is cleared:
+// "<description>" and "<condition>/<condition>". Each mission number is
+// announced once per run of the view; a tap sends the banner back up.
+// Hidden for good in review mode.
+#include <string>
+#include <vector>
+
+#include "game/view/popup/button_origin.h"
+#include "kit/stream/subscription.h"
+#include "pointsystem/ingame/mission/complete_mission_notice_presenter.h"
+
+namespace kit {
+class UiText;
+}
+
+namespace zorbel {
+
+class MissionCompleteNoticeView : public ButtonOrigin {
+ public:
+  static constexpr float anchoredShowY = -66.0f;  // the engine's y grows down: shown is 66 below the top edge
+  static constexpr float anchoredHideY = 200.0f;  // above the top edge
+  static constexpr float moveTime = 0.3f;
+  static constexpr float showingTime = 4.0f;
+
+  // The presenter must outlive the view; the texts are its children.
+  MissionCompleteNoticeView(const CompleteMissionNoticePresenter& presenter, kit::UiText* description,
+                            kit::UiText* ratio, bool reviewMode)
+      : _presenter(presenter), descriptionText(description), ratioText(ratio), _reviewMode(reviewMode) {}
+
+  void Init() override;
+  void OnClick() override;
+
+  // Anchored y in the engine's y-down units for a y of the up-pointing convention.
+  static float ScreenY(float upY) { return -upY; }
+
+ private:
+  void OnNotice(const CompleteMissionNotice& notice);
+  void MoveTo(float upY, float delay);
+
+  const CompleteMissionNoticePresenter& _presenter;
+  kit::UiText* descriptionText;
+  kit::UiText* ratioText;
+  bool _reviewMode;
+  std::vector<std::string> _showerDescriptions;
+  kit::Subscription _subscription;
+};
+
+}  // namespace zorbel
