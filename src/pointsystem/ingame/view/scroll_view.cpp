@@ -1,0 +1,101 @@
+#include "pointsystem/ingame/view/scroll_view.h"
+
+#include <algorithm>
+
+#include "kit/app/engine.h"
+#include "kit/ui/ui_system.h"
+
+namespace zorbel {
+
+kit::RectTransform ScrollView::ContentRect(float height) {
+  kit::RectTransform r;
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 0};
+  r.pivot = {0.5f, 0};
+  r.anchoredPosition = {0, 0};
+  r.sizeDelta = {0, height};
+  return r;
+}
+
+float ScrollView::ContentHeight() const { return _content ? _content->Rect().sizeDelta.y : 0; }
+
+void ScrollView::SetContentHeight(float height) {
+  if (!_content) return;
+  _content->Rect().sizeDelta.y = height;
+  ScrollBy(0);
+}
+
+float ScrollView::ViewportHeight() const {
+  if (!gameObject().HasRect()) return 0;
+  // Our own height in canvas units: the size when the anchors meet, which
+  // is how the scroll areas of the point-system views are built.
+  const kit::RectTransform& r = *gameObject().RectOrNull();
+  return r.sizeDelta.y;
+}
+
+float ScrollView::MaxOffset() const { return std::max(0.0f, ContentHeight() - ViewportHeight()); }
+
+void ScrollView::SetVerticalNormalizedPosition(float position) {
+  if (!_content) return;
+  position = std::clamp(position, 0.0f, 1.0f);
+  _content->Rect().anchoredPosition.y = -(1.0f - position) * MaxOffset();
+  Cull();
+}
+
+float ScrollView::VerticalNormalizedPosition() const {
+  float max = MaxOffset();
+  if (!_content || max <= 0) return 1.0f;
+  return 1.0f + _content->Rect().anchoredPosition.y / max;
+}
+
+void ScrollView::ScrollBy(float delta) {
+  if (!_content) return;
+  float y = std::clamp(_content->Rect().anchoredPosition.y - delta, -MaxOffset(), 0.0f);
+  _content->Rect().anchoredPosition.y = y;
+  Cull();
+}
+
+bool ScrollView::StartsOnArea(const kit::GameObject* hit) const {
+  // A press on a popup shown over the list belongs to that popup.
+  for (const kit::GameObject* o = hit; o; o = o->Parent()) {
+    if (o == &gameObject()) return true;
+  }
+  return false;
+}
+
+void ScrollView::Update(float) {
+  kit::Engine* engine = kit::Engine::Current();
+  if (!engine || !_content) return;
+  const kit::Pointer& pointer = engine->GetPointer();
+  kit::UiSystem& ui = engine->Ui();
+  if (pointer.WentDown()) {
+    _dragging = StartsOnArea(ui.HitTest(pointer.Position()));
+    _lastPointerY = pointer.Position().y;
+  }
+  if (_dragging && pointer.IsHeld()) {
+    float y = pointer.Position().y;
+    ScrollBy((_lastPointerY - y) / ui.CanvasScale());
+    _lastPointerY = y;
+  }
+  if (!pointer.IsHeld()) _dragging = false;
+}
+
+void ScrollView::Cull() {
+  // Nothing clips the UI, so a row that does not fit wholly inside the area
+  // is switched off rather than drawn over the popup around it. The area
+  // shows content y in [offset, offset + height].
+  if (ViewportHeight() <= 0) return;
+  constexpr float kTolerance = 1.0f;
+  const float top = -_content->Rect().anchoredPosition.y - kTolerance;
+  const float bottom = top + ViewportHeight() + 2 * kTolerance;
+  const kit::Rect content{0, 0, _content->Rect().sizeDelta.x, ContentHeight()};
+  for (const auto& child : _content->Children()) {
+    if (!child->HasRect()) continue;
+    const kit::Rect r = child->Rect().Resolve(content);
+    const float centre = r.y + r.h * child->Rect().pivot.y;
+    const float half = r.h * child->transform.localScale.y * 0.5f;
+    child->SetActive(centre - half >= top && centre + half <= bottom);
+  }
+}
+
+}  // namespace zorbel

@@ -1,0 +1,50 @@
+#pragma once
+// A vertical scroll area: the content (a child of this object, see
+// ContentRect) moves up and down with a drag that starts inside the area.
+// Nothing clips the UI, so rows of the content that are not wholly inside
+// the area are switched off: they neither draw over the rest of the popup
+// nor catch taps. Rows are the content's direct children. A drag scrolls
+// when the press lands on the area or on something in it (give the area a
+// transparent raycast target so the gaps between rows count too).
+//
+// The area's height is its rectangle's sizeDelta.y (build it with equal
+// vertical anchors). Position: 1 shows the top of the content, 0 its bottom
+// (the engine's y grows down; the content's anchored y is 0 at the top and
+// negative when scrolled).
+#include "kit/scene/component.h"
+#include "kit/scene/game_object.h"
+
+namespace zorbel {
+
+class ScrollView : public kit::Component {
+ public:
+  // `content` must be a child of this object; its size is set through SetContentHeight.
+  explicit ScrollView(kit::GameObject* content) : _content(content) {}
+
+  // The content's placement: across the whole width of the area, its top
+  // edge on the area's top edge, `height` tall.
+  static kit::RectTransform ContentRect(float height);
+
+  void Update(float deltaSeconds) override;
+
+  kit::GameObject* Content() const { return _content; }
+  float ContentHeight() const;
+  // Keeps the width the content had.
+  void SetContentHeight(float height);
+  void SetVerticalNormalizedPosition(float position);
+  float VerticalNormalizedPosition() const;
+  // Scrolls by `delta` canvas units (positive shows rows further down).
+  void ScrollBy(float delta);
+
+ private:
+  bool StartsOnArea(const kit::GameObject* hit) const;
+  float ViewportHeight() const;
+  float MaxOffset() const;
+  void Cull();
+
+  kit::GameObject* _content;
+  bool _dragging = false;
+  float _lastPointerY = 0;
+};
+
+}  // namespace zorbel
