@@ -16,6 +16,9 @@ struct AppContext {
   // point service, the data host, the region check and the house-ad server
   // (ends in '/'); empty: the build's own addresses.
   std::string services_url;
+  // --clock-offset-hours: moves the point system's wall clock (development
+  // builds only; 0 elsewhere).
+  long clock_offset_hours = 0;
 
   static AppContext& Current();
 };

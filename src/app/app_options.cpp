@@ -44,6 +44,9 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--frames", o.frames, "Headless without automation: run this many frames, then quit")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", o.screenshot, "Headless: write a PNG of the last frame before quitting");
+  app.add_option("--clock-offset-hours", o.clock_offset_hours,
+                 "Development builds: move the point system's clock by this many hours (daily missions)")
+      ->check(CLI::Range(-24L * 3660, 24L * 3660));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -20,6 +20,9 @@ struct AppOptions {
   int height = 960;
   long frames = -1;          // headless without automation: frames to run, then quit
   std::string screenshot;    // headless: PNG of the last frame before quitting
+  // Development builds only: hours added to the point system's wall clock
+  // (daily rollover and unlock timers), e.g. 24 to play "tomorrow".
+  long clock_offset_hours = 0;
 };
 
 // Fills `options`; returns -1 to go on, or the exit status (help, errors).

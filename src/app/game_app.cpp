@@ -62,6 +62,7 @@ void SetUpRun(const AppOptions& o) {
   AppContext::Current().headless = o.headless;
   AppContext::Current().autoplay = o.autoplay;
   AppContext::Current().services_url = o.services;
+  AppContext::Current().clock_offset_hours = o.clock_offset_hours;
   if (!o.services.empty()) PointEverythingAt(o.services);
   const BuildSettings& b = BuildSettings::Current();
   kit::HttpClient::Default().SetSettings({b.http_connect_timeout_ms, b.http_total_timeout_ms, true});

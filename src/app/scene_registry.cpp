@@ -1,17 +1,51 @@
 #include "app/scene_registry.h"
 
+#include "app/point_system_host.h"
+#include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
 #include "game/view/main_scene.h"
+#include "game/view/popup/base_popup_view.h"
+#include "pointsystem/ingame/mission/mission_key.h"
 
 namespace zorbel {
+namespace {
+
+// The point system's part of the state: the last known balance (null
+// without a point system) and the mission counters of the save file.
+void AddPointSystemState(nlohmann::ordered_json& state) {
+  PointSystemHost* host = PointSystemHost::Find();
+  if (!host) {
+    state["point_balance"] = nullptr;
+    return;
+  }
+  PointSystemInstaller& ps = host->Installer();
+  state["point_balance"] = ps.User().GetUserPoint();
+  state["point_user_id"] = ps.User().GetUserId();
+  state["point_system_ready"] = host->View().HasCompleteInit();
+  nlohmann::ordered_json counters = nlohmann::ordered_json::object();
+  for (const char* key : MissionKey::All()) {
+    if (*key) counters[key] = ps.MissionProgress().GetAdvanceCount(key);
+  }
+  state["mission_counters"] = counters;
+}
+
+void AddPopupState(nlohmann::ordered_json& state) { state["popups"] = BasePopupView::ShownPopupNames(); }
+
+}  // namespace
 
 void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
+  scenes.Register(kLoadSceneName, BuildLoadScene);
   scenes.Register(kMainSceneName, BuildMainScene);
 }
 
-std::string FirstSceneName() { return kShowcaseSceneName; }
+std::string FirstSceneName() { return kLoadSceneName; }
 
-void AddGameStateProviders(kit::AutomationChannel& channel) { channel.AddStateProvider(AddPuzzleState); }
+void AddGameStateProviders(kit::AutomationChannel& channel) {
+  channel.AddStateProvider(AddLoadState);
+  channel.AddStateProvider(AddPointSystemState);
+  channel.AddStateProvider(AddPopupState);
+  channel.AddStateProvider(AddPuzzleState);
+}
 
 }  // namespace zorbel

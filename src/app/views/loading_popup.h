@@ -25,6 +25,7 @@ class LoadingPopup : public BasePopupView {
   LoadingPopup(const LoadingPresenter& presenter, kit::UiText* loadingText)
       : _presenter(presenter), _loadingText(loadingText) {}
 
+  void Awake() override;
   void Start() override;
   void Show() override;
   void Close();
@@ -33,6 +34,8 @@ class LoadingPopup : public BasePopupView {
   static std::string TextOf(int dotIndex);
 
  private:
+  void ShowNow();
+  void RestartText();
   kit::Routine TextRoutine();
   kit::Routine HideRoutine();
 
@@ -40,6 +43,7 @@ class LoadingPopup : public BasePopupView {
   kit::UiText* _loadingText;
   int curCount = 0;
   int _loadingCount = 0;
+  bool _started = false;
   kit::RoutineHandle _textRoutine;
   kit::RoutineHandle _hideRoutine;
   kit::SubscriptionBag _subscriptions;

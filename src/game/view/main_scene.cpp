@@ -4,9 +4,11 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "app/main_point_system.h"
 #include "game/model/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
+#include "game/provisional/provisional_ads.h"
 #include "game/provisional/provisional_analytics.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/autoplay.h"
@@ -40,12 +42,15 @@ class PuzzleRoot : public kit::Component {
   PuzzleRoot() {
     const auto& seed = AppContext::Current().seed;
     random = seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*seed)) : std::make_unique<Random>();
-    installer = std::make_unique<ZorbelInstaller>(ZorbelServices{mission, analytics, *random, AssetPath("."), std::nullopt});
+    // Mission events go to the point system when the run has one.
+    installer = std::make_unique<ZorbelInstaller>(
+        ZorbelServices{MissionControllerOr(mission), analytics, *random, AssetPath("."), std::nullopt});
   }
   void Update(float) override { installer->Tick(); }
 
-  ProvisionalAdvanceMissionController mission;
+  ProvisionalAdvanceMissionController mission;  // only without the point system
   ProvisionalAnalyticsManager analytics;
+  ProvisionalAdManager ads;  // shared by the puzzle's and the point system's interface
   ProvisionalFirstSessionSegmetnsManager segments;
   std::unique_ptr<Random> random;
   BoardFeedback feedback;
@@ -127,8 +132,14 @@ void BuildMainScene(kit::Scene& scene) {
                           *root->camera,
                           *effects,
                           root->feedback};
+  context.adManager = &root->ads;
+  context.missionPresenter = PointSystemMissionPresenter();
+  context.missionProgressData = PointSystemProgressData();
   BuildPuzzleUi(context);
 #endif
+
+  // Point system: balance, missions, exchange (nothing when started without it).
+  BuildMainPointSystem(scene, *canvas, root->ads, root->analytics);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
   if (AppContext::Current().autoplay) {

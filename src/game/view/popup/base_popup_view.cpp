@@ -1,9 +1,32 @@
 #include "game/view/popup/base_popup_view.h"
 
+#include <algorithm>
+
 #include "kit/tween/tweens.h"
 #include "kit/ui/ui_element.h"
 
 namespace zorbel {
+namespace {
+
+// Every live popup, oldest first; entries leave with their popup.
+std::vector<BasePopupView*>& LivePopups() {
+  static std::vector<BasePopupView*> popups;
+  return popups;
+}
+
+}  // namespace
+
+BasePopupView::BasePopupView() { LivePopups().push_back(this); }
+
+BasePopupView::~BasePopupView() { std::erase(LivePopups(), this); }
+
+std::vector<std::string> BasePopupView::ShownPopupNames() {
+  std::vector<std::string> names;
+  for (BasePopupView* popup : LivePopups()) {
+    if (popup->IsShown() && !popup->gameObject().IsDestroyed()) names.push_back(popup->gameObject().Name());
+  }
+  return names;
+}
 
 void BasePopupView::Start() {
   Init();

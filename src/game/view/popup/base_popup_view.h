@@ -12,6 +12,8 @@
 // The animations count real time, so popups work while a rewarded video has
 // stopped game time. They belong to the popup's objects and end with them.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "kit/scene/component.h"
 #include "kit/scene/game_object.h"
@@ -23,6 +25,15 @@ class BasePopupView : public kit::Component {
   static constexpr float kBackgroundAlpha = 0.92f;
   static constexpr float kShowFadeSeconds = 0.3f;
   static constexpr float kShowScaleSeconds = 0.3f;
+
+  BasePopupView();
+  ~BasePopupView() override;
+  BasePopupView(const BasePopupView&) = delete;
+  BasePopupView& operator=(const BasePopupView&) = delete;
+
+  // The object names of every popup now shown, oldest popup first (for the
+  // automation channel's state).
+  static std::vector<std::string> ShownPopupNames();
 
   // Both objects must belong to this popup's tree (usually its children).
   void SetParts(kit::GameObject* background, kit::GameObject* panel) {

@@ -1,0 +1,99 @@
+#include "app/main_point_system.h"
+
+#include <cstdio>
+
+#include "app/point_system_host.h"
+#include "app/views/loading_popup.h"
+#include "app/views/mission_complete_notice_view.h"
+#include "game/view/ui/ui_builder.h"
+#include "kit/ui/button.h"
+#include "kit/ui/canvas.h"
+#include "kit/ui/ui_image.h"
+#include "kit/ui/ui_text.h"
+#include "pointsystem/ingame/config/config_manager.h"
+#include "pointsystem/ingame/view/point_system_ui_context.h"
+
+// The point system's interface builders are written alongside this scene;
+// until both are linked into the game the scene runs without them.
+namespace zorbel {
+[[gnu::weak]] void BuildPointsUi(PointSystemUiContext& context);
+[[gnu::weak]] void BuildMissionUi(PointSystemUiContext& context);
+}  // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+using kit::RectTransform;
+
+constexpr int kNoticeCanvasOrder = 30;
+constexpr int kLoadingCanvasOrder = 40;
+
+kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+
+void BuildLoadingPopup(kit::Scene& scene, PointSystemInstaller& installer) {
+  kit::GameObject* canvas = scene.CreateObject("LoadingCanvas");
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = kLoadingCanvasOrder;
+  ui::PopupShell shell = ui::MakePopupShell(*canvas, "LoadingPopup", {860, 260});
+  kit::UiText* text = ui::MakeText(*shell.panel, "LoadingText", RectTransform::Fill(), LoadingPopup::BASE_TEXT, 46,
+                                   Hex(ui::palette::kInk));
+  shell.root->AddComponent<LoadingPopup>(installer.Loading(), text)->SetParts(shell.background, shell.panel);
+}
+
+// The banner slides down from above the top edge; its pivot is its top.
+void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& installer) {
+  kit::GameObject* canvas = scene.CreateObject("MissionNoticeCanvas");
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = kNoticeCanvasOrder;
+  RectTransform rect = RectTransform::At({0.5f, 0}, {0, -MissionCompleteNoticeView::anchoredHideY}, {980, 170},
+                                         {0.5f, 0});
+  ui::ButtonParts banner =
+      ui::MakeButton(*canvas, "MissionCompleteNotice", rect, "", 40, Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
+  banner.image->cornerRadius = 36;
+  ui::MakeText(*banner.object, "Badge", RectTransform::At({0, 0.5f}, {110, 0}, {180, 110}), "達成!", 44,
+               Hex(ui::palette::kAccent), true);
+  kit::UiText* description = ui::MakeText(*banner.object, "Description",
+                                          RectTransform::At({0.5f, 0.5f}, {40, -22}, {600, 70}), "", 38,
+                                          Hex(ui::palette::kInk), true);
+  kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {40, 34}, {600, 56}),
+                                    "", 34, Hex(ui::palette::kMuted));
+  banner.object->AddComponent<MissionCompleteNoticeView>(installer.CompleteMissionNoticeEvents(), description, ratio,
+                                                         ConfigManager::Instance()->GetReviewMode());
+}
+
+}  // namespace
+
+IAdvanceMissionController& MissionControllerOr(IAdvanceMissionController& standIn) {
+  PointSystemHost* host = PointSystemHost::Find();
+  return host ? host->Installer().AdvanceMission() : standIn;
+}
+
+IAdvanceMissionPresenter* PointSystemMissionPresenter() {
+  PointSystemHost* host = PointSystemHost::Find();
+  return host ? &host->Installer().AdvanceMissionEvents() : nullptr;
+}
+
+IMissionProgressDataRegisterController* PointSystemProgressData() {
+  PointSystemHost* host = PointSystemHost::Find();
+  return host ? &host->Installer().MissionProgressDataRegister() : nullptr;
+}
+
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics) {
+  PointSystemHost* host = PointSystemHost::Find();
+  if (!host) return;
+  PointSystemInstaller& installer = host->Installer();
+
+  // The point system's interface: points first (it fills in the menu), then missions.
+  PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
+                               {}};
+  if (BuildPointsUi && BuildMissionUi) {
+    BuildPointsUi(context);
+    BuildMissionUi(context);
+  } else {
+    std::fputs("Main: the point system's interface is not part of this build\n", stderr);
+  }
+
+  // Above it: the mission-complete banner and the loading popup.
+  BuildMissionCompleteNotice(scene, installer);
+  BuildLoadingPopup(scene, installer);
+}
+
+}  // namespace zorbel

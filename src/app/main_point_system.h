@@ -1,0 +1,28 @@
+#pragma once
+// The point system's side of the "Main" scene. With a point system made by
+// the "Load" scene, the puzzle's mission events go to its controllers and
+// the scene gets the point system's interface; started alone (--start-scene
+// Main) there is no point system, the stand-ins stay and nothing is built.
+#include "ads/mediation/i_ad_manager.h"
+#include "analytics/i_analytics_manager.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene.h"
+#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
+#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
+
+namespace zorbel {
+
+// The point system's mission counting, or `standIn` without a point system.
+IAdvanceMissionController& MissionControllerOr(IAdvanceMissionController& standIn);
+// The point system's mission display and make-ball data; nullptr without one.
+IAdvanceMissionPresenter* PointSystemMissionPresenter();
+IMissionProgressDataRegisterController* PointSystemProgressData();
+
+// The loading popup, the mission-complete banner and the point system's
+// interface (points, exchange and gift codes first, then missions) under
+// `canvas`. The advert manager and analytics are the scene's, shared with
+// the puzzle's interface. Nothing without a point system.
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics);
+
+}  // namespace zorbel

@@ -1,0 +1,80 @@
+#include "app/point_system_host.h"
+
+#include <cstdio>
+
+#include "app/app_context.h"
+#include "app/asset_paths.h"
+#include "app/build_settings.h"
+#include "app/development_clock.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene_manager.h"
+#include "pointsystem/ingame/config/config_manager.h"
+#include "pointsystem/ingame/config/request_data_manager.h"
+
+namespace zorbel {
+
+namespace qz = Qz::PointSystem;
+
+PointSystemHost::PointSystemHost(qz::QzPointSystem& client, const ConfigManager& config, const ILocalClock& clock,
+                                 PointSystemOptions options)
+    : _client(client) {
+  if (!options.fetch) options.fetch = GuardedFetch(_alive);
+  _installer = std::make_unique<PointSystemInstaller>(PointSystemClient{client, client, client}, config, clock,
+                                                      std::move(options));
+}
+
+RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(std::weak_ptr<const bool> alive) {
+  // The download utility outlives the host; a sheet that arrives after a
+  // retry replaced this host must not reach the old mission map.
+  return [alive](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
+    RequestDataManager::Instance()->Request(
+        url,
+        [alive, success](DateTime stamp, const std::string& body) {
+          if (!alive.expired() && success) success(stamp, body);
+        },
+        [alive, failed] {
+          if (!alive.expired() && failed) failed();
+        });
+  };
+}
+
+namespace {
+
+std::optional<qz::QzPointSystemSettings> LoadClientSettings(qz::PointSystemPlatform platform) {
+  std::string error;
+  auto settings = qz::QzPointSystemSettings::LoadFile(
+      AssetPath("pointsystem/" + qz::QzPointSystemSettings::AssetFileName(platform)), &error);
+  if (!settings) {
+    std::fprintf(stderr, "point system: settings asset: %s\n", error.c_str());
+    return std::nullopt;
+  }
+  // One local zorbel-server for every endpoint (--services).
+  const std::string& services = AppContext::Current().services_url;
+  if (!services.empty()) settings->OverrideServerUrl(services);
+  return settings;
+}
+
+}  // namespace
+
+PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
+  auto ios = LoadClientSettings(qz::PointSystemPlatform::IOS);
+  auto android = LoadClientSettings(qz::PointSystemPlatform::Android);
+  if (!ios || !android) return nullptr;
+  kit::GameObject* obj = scene.CreateObject(kObjectName);
+  kit::SceneManager::Main().DontDestroyOnLoad(obj);
+  // The client first: its Update resumes the requests before the flow looks at them.
+  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android);
+  auto* host = obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
+                                                  PointSystemOptions::From(BuildSettings::Current(),
+                                                                           AppContext::Current()));
+  host->_view = obj->AddComponent<PointSystemView>(host->Installer());
+  return host;
+}
+
+PointSystemHost* PointSystemHost::Find() { return kit::SceneManager::Main().FindObjectOfType<PointSystemHost>(); }
+
+kit::Scheduler& PointSystemHost::Routines() { return gameObject().Routines(); }
+
+void PointSystemHost::Discard() { kit::SceneManager::Main().Destroy(&gameObject()); }
+
+}  // namespace zorbel
