@@ -2,11 +2,14 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <iostream>
 #include <mutex>
 #include <thread>
+
+#include <sys/socket.h>
 
 #include "server/data_host.h"
 #include "server/database.h"
@@ -21,6 +24,8 @@
 namespace zorbel::server {
 
 namespace {
+
+constexpr int kListenBacklog = 1024;
 
 // What a handler learnt about its request, for the log line written after it.
 // httplib runs a request's handler and its logger on the same worker thread.
@@ -86,6 +91,7 @@ struct Server::Impl {
   std::thread thread;
   int port = 0;
   bool running = false;
+  std::atomic<bool> listen_ended{false};
 };
 
 bool Server::Impl::Prepare(std::string* error) {
@@ -106,6 +112,14 @@ bool Server::Impl::Listen(std::string* error) {
     if (error) *error = "port out of range: " + std::to_string(options.port);
     return false;
   }
+  // The library listens with a backlog of 5, too short for a burst of
+  // clients connecting at once (they would wait for SYN retries or lose the
+  // connection). Remember the socket it binds and widen the queue after.
+  int bound_socket = -1;
+  http.set_socket_options([&bound_socket](socket_t sock) {
+    httplib::default_socket_options(sock);
+    bound_socket = sock;
+  });
   if (options.port == 0) {
     port = http.bind_to_any_port(options.host);
   } else if (http.bind_to_port(options.host, options.port)) {
@@ -117,6 +131,7 @@ bool Server::Impl::Listen(std::string* error) {
     if (error) *error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
     return false;
   }
+  if (bound_socket >= 0) ::listen(bound_socket, kListenBacklog);
   std::string base = options.public_url.empty()
                          ? "http://" + options.host + ":" + std::to_string(port) + "/"
                          : options.public_url;
@@ -137,6 +152,8 @@ void Server::Impl::ServeApi(const httplib::Request& req, httplib::Response& res)
 }
 
 void Server::Impl::Route() {
+  // Small JSON answers: send them at once instead of waiting on Nagle.
+  http.set_tcp_nodelay(true);
   http.set_payload_max_length(RequestBody::kMaxBodyBytes);
   http.Post(R"(/api/[a-z_]+/[a-z_]+)", [this](const httplib::Request& req, httplib::Response& res) {
     if (!service.IsEndpoint(req.path.substr(1))) {
@@ -202,7 +219,14 @@ bool Server::Start(std::string* error) {
     return false;
   }
   impl_->running = true;
-  impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+  impl_->listen_ended = false;
+  impl_->thread = std::thread([this] {
+    impl_->http.listen_after_bind();
+    impl_->listen_ended = true;
+  });
+  // Return only once the accept loop runs: a Stop before that would be
+  // ignored by the listener and leave the join waiting for ever.
+  while (!impl_->http.is_running() && !impl_->listen_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 
