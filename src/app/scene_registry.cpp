@@ -3,6 +3,7 @@
 #include "app/point_system_host.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
+#include "app/version_check_manager.h"
 #include "game/view/main_scene.h"
 #include "game/view/popup/base_popup_view.h"
 #include "pointsystem/ingame/mission/mission_key.h"
@@ -29,7 +30,13 @@ void AddPointSystemState(nlohmann::ordered_json& state) {
   state["mission_counters"] = counters;
 }
 
-void AddPopupState(nlohmann::ordered_json& state) { state["popups"] = BasePopupView::ShownPopupNames(); }
+// The game's popups, and the forced-update popup of the "Load" scene.
+void AddPopupState(nlohmann::ordered_json& state) {
+  std::vector<std::string> names = BasePopupView::ShownPopupNames();
+  auto* update = kit::SceneManager::Main().FindObjectOfType<VersionCheckManager>();
+  if (update && update->IsShown()) names.push_back("UpdatePopup");
+  state["popups"] = names;
+}
 
 }  // namespace
 

@@ -53,12 +53,21 @@ void LoadScene::WatchPointSystem() {
     Fail(kNoPointSystemText);
     return;
   }
-  auto onError = [this](const std::string& text) {
-    if (_hasCompleteMissionData) return;  // later errors belong to the game's own popups
-    Fail(std::string(kPointServiceFailedText) + "\n" + text);
-  };
-  if (_services.onRequestError) _subscriptions += _services.onRequestError->Subscribe(onError);
-  if (_services.onPointSystemError) _subscriptions += _services.onPointSystemError->Subscribe(onError);
+  // Later errors belong to the game's own popups. A request error's text is
+  // the transport's (English, for developers): it goes to the log only.
+  if (_services.onRequestError) {
+    _subscriptions += _services.onRequestError->Subscribe([this](const std::string& text) {
+      if (_hasCompleteMissionData) return;
+      std::fprintf(stderr, "Load: point service request failed: %s\n", text.c_str());
+      Fail(kPointServiceFailedText);
+    });
+  }
+  if (_services.onPointSystemError) {
+    _subscriptions += _services.onPointSystemError->Subscribe([this](const std::string& text) {
+      if (_hasCompleteMissionData) return;
+      Fail(std::string(kPointServiceFailedText) + "\n" + text);
+    });
+  }
   if (_services.hasCompleteInit && _services.hasCompleteInit()) {
     SetCompleteMissionData();
     return;

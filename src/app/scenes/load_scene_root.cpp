@@ -133,7 +133,7 @@ void BuildUpdatePopup(kit::Scene& scene) {
                Hex(ui::palette::kInk), true);
   kit::UiText* message =
       ui::MakeText(*frame, "Message", RectTransform::At({0.5f, 0}, {0, 270}, {800, 160}),
-                   "新しいバージョンが公開されています。\nストアから最新版にアップデートしてください。", 40,
+                   "新しいバージョンが公開されています。\nストアから最新版にアップデートしてください。", 36,
                    Hex(ui::palette::kInk));
   message->wrap = true;
   ui::ButtonParts store = ui::MakeButton(*frame, "UpdateStoreButton", RectTransform::At({0.5f, 1}, {0, -110}, {560, 130}),
@@ -160,7 +160,7 @@ void BuildErrorScreen(kit::Scene& scene, LoadScene& load) {
   kit::GameObject* canvas = scene.CreateObject("LoadErrorCanvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kErrorCanvasOrder;
   kit::GameObject* panel =
-      ui::MakePanel(*canvas, "LoadErrorPanel", RectTransform::Fill(), Hex(ui::palette::kBand, 0.96f), 0);
+      ui::MakePanel(*canvas, "LoadErrorPanel", RectTransform::Fill(), Hex(ui::palette::kBand), 0);
   ui::MakeText(*panel, "LoadErrorTitle", RectTransform::At({0.5f, 0.5f}, {0, -300}, {1000, 100}),
                "読み込みに失敗しました", 64, Hex(0xFFFFFF), true);
   kit::UiText* reason = ui::MakeText(*panel, "LoadErrorText", RectTransform::At({0.5f, 0.5f}, {0, -110}, {960, 220}),

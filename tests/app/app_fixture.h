@@ -1,0 +1,48 @@
+#pragma once
+// A loaded empty scene on the main clock and tween manager, stepped frame by
+// frame as the engine would, with the app shell's single-instance services
+// reset before and after.
+#include "app/country_checker.h"
+#include "app/version_check_manager.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/time/clock.h"
+#include "kit/tween/tween_manager.h"
+#include "pointsystem/ingame/config/config_manager.h"
+
+namespace zorbel::testing {
+
+class AppFixture {
+ public:
+  static constexpr double kFrame = kit::Clock::kFixedFrameSeconds;
+
+  AppFixture() {
+    Reset();
+    kit::SceneManager::Main().Register("AppTest", [](kit::Scene&) {});
+    kit::SceneManager::Main().LoadScene("AppTest");
+    kit::SceneManager::Main().Update(0);
+    scene = kit::SceneManager::Main().ActiveScene();
+  }
+  ~AppFixture() { Reset(); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      kit::Clock::Main().Advance(kFrame);
+      kit::SceneManager::Main().Update(static_cast<float>(kFrame));
+      kit::TweenManager::Main().Update(kFrame, kit::Clock::Main().DeltaTime());
+    }
+  }
+  void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+  static void Reset() {
+    kit::SceneManager::Main().Clear();
+    kit::TweenManager::Main().KillAll();
+    kit::Clock::Main().Reset();
+    ConfigManager::ResetForTests();
+    VersionCheckManager::ResetForTests();
+    CountryChecker::ResetForTests();
+  }
+
+  kit::Scene* scene = nullptr;
+};
+
+}  // namespace zorbel::testing

@@ -1,0 +1,119 @@
+// The in-game point system against the in-process stand-in server: the real
+// client, the data host's mission sheet, start-up, a claim and an exchange.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ingame_fakes.h"
+#include "kit/scene/game_object.h"
+#include "pointsystem/client/ps_test_harness.h"
+#include "pointsystem/ingame/config/config_manager.h"
+#include "pointsystem/ingame/exchange/exchange_point_view.h"
+#include "pointsystem/ingame/flow/point_system_view.h"
+#include "server/server.h"
+
+namespace zorbel {
+namespace {
+
+namespace ps = Qz::PointSystem;
+
+struct AgainstServer : ::testing::Test {
+  testing::TempDir dir;
+  testing::ManualClock clock;
+  ConfigManager config;
+  std::unique_ptr<server::Server> service;
+  std::unique_ptr<testing::PointSystemHarness> harness;
+  std::unique_ptr<PointSystemInstaller> installer;
+  kit::GameObject host{"PointSystemView"};
+  PointSystemView* view = nullptr;
+
+  void SetUp() override {
+    server::ServerOptions options;
+    options.port = 0;
+    options.database_path = (dir.path / "service.db").string();
+    options.seed_dir = std::string(ZORBEL_SOURCE_DIR) + "/server/seed";
+    options.log = [](const std::string&) {};
+    service = std::make_unique<server::Server>(options);
+    std::string error;
+    ASSERT_TRUE(service->Start(&error)) << error;
+    auto settings = ps::QzPointSystemSettings::LoadFile(
+        std::string(ZORBEL_SOURCE_DIR) + "/assets/pointsystem/settings_android.json", &error);
+    ASSERT_TRUE(settings.has_value()) << error;
+    settings->OverrideServerUrl(service->BaseUrl());
+    harness = std::make_unique<testing::PointSystemHarness>(*settings);
+
+    PointSystemOptions game;
+    game.data_dir = dir.Dir();
+    game.save_password = "com.example.zorbel";
+    game.is_development = true;
+    game.sheet = {service->BaseUrl(), "com.example.zorbel", "1.0.0", dir.Dir()};
+    game.save_file = kit::SaveFileSettings{1000};
+    game.fetch = [this](const std::string& url, RequestDataManager::Success ok, RequestDataManager::Failed failed) {
+      harness->http.Send(kit::HttpRequest{"GET", url, {}, {}}, [ok, failed](const kit::HttpResponse& r) {
+        if (r.Ok()) {
+          ok(DateTime{}, r.body);
+        } else {
+          failed();
+        }
+      });
+    };
+    installer = std::make_unique<PointSystemInstaller>(PointSystemClient{*harness->ps, *harness->ps, *harness->ps},
+                                                       config, clock, std::move(game));
+    view = host.AddComponent<PointSystemView>(*installer);
+  }
+  void TearDown() override {
+    host.Teardown();
+    installer.reset();
+    harness.reset();
+    if (service) service->Stop();
+  }
+  bool PumpUntil(const std::function<bool()>& done) {
+    return harness->PumpUntil([&] {
+      host.StartAndUpdate(1.0f / 60.0f);
+      host.TickRoutines();
+      return done();
+    });
+  }
+};
+
+TEST_F(AgainstServer, StartUpClaimAndExchange) {
+  kit::PlayerPrefs::SetInt("PointSystem_FirstLaunch", 1);  // not the first day: the regular rows
+  installer->MissionData().Request("prd_and", nullptr, [] { ADD_FAILURE() << "sheet download failed"; });
+  ASSERT_TRUE(PumpUntil([&] { return view->HasCompleteInit(); }));
+  const auto* merge = installer->MissionData().MissionDatas().Find("merge_ball");
+  ASSERT_NE(merge, nullptr);
+  ASSERT_GE(merge->size(), 2u);
+  const MissionData first = merge->at(0);
+  const MissionData second = merge->at(1);
+  EXPECT_GT(first.Point, 0);
+  EXPECT_FALSE(installer->MissionActions().GetOptionData(first.MissionNumber).empty());
+  EXPECT_EQ(installer->User().GetUserPoint(), 0);
+
+  // Play until the first merge mission clears, then claim it as the mission list does.
+  for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
+  auto saveClaims = installer->MissionCompleteEvents().ObservableCompleteMission().Subscribe(
+      [&](const MissionCompletePresenter::Claim& c) { installer->SaveCompletedMission().SaveCompletedMission(c.first); });
+  host.Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
+  ASSERT_TRUE(PumpUntil([&] {
+    return installer->User().GetUserPoint() == first.Point &&
+           !installer->MissionActions().GetOptionData(second.MissionNumber).empty();
+  }));
+  EXPECT_EQ(installer->MissionProgress().GetCompletedMissionCount("merge_ball"), 1);
+  EXPECT_EQ(installer->MissionProgress().GetAdvanceCount("merge_ball"), 0);
+
+  // Too few points: the server answers the exchange with an empty list and spends nothing.
+  std::vector<std::size_t> results;
+  auto resultSub = installer->ExchangeComplete().ObservableSuccess().Subscribe(
+      [&](const ExchangeCompletePresenter::Results& r) { results.push_back(r.size()); });
+  auto* exchange = host.AddComponent<ExchangePointView>(installer->PointSystem(), installer->ExchangeInfo(),
+                                                        installer->ExchangeIds());
+  exchange->ExchangeAmazon();
+  ASSERT_TRUE(PumpUntil([&] { return !exchange->IsExchanging(); }));
+  EXPECT_EQ(results, std::vector<std::size_t>{0});
+  EXPECT_EQ(installer->User().GetUserPoint(), first.Point);
+  EXPECT_TRUE(harness->requestErrorList.empty());
+  EXPECT_TRUE(harness->psErrorList.empty());
+}
+
+}  // namespace
+}  // namespace zorbel
