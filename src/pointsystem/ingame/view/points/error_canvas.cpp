@@ -1,0 +1,43 @@
+#include "pointsystem/ingame/view/points/error_canvas.h"
+
+#include "game/view/popup/callback_button.h"
+#include "game/view/ui/ui_builder.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/ui/canvas.h"
+#include "kit/ui/ui_text.h"
+#include "pointsystem/ingame/flow/point_system_view.h"
+#include "pointsystem/ingame/view/points/error_message_view.h"
+
+namespace zorbel {
+
+using kit::RectTransform;
+
+ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const std::string& message) {
+  kit::GameObject* canvas = scene.CreateObject("PointSystemErrorCanvas");
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = kPointSystemErrorCanvasOrder;
+  ui::PopupShell shell = ui::MakePopupShell(*canvas, "ErrorMessagePopup", {860, 640});
+  auto* view = shell.root->AddComponent<ErrorMessageView>();
+  view->SetParts(shell.background, shell.panel);
+  view->owner = canvas;
+  kit::Color ink = kit::Color::FromHex(ui::palette::kInk);
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 95}, {780, 80}), "通信エラー", 58,
+               kit::Color::FromHex(ui::palette::kDanger), true);
+  view->messageText = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 270}, {760, 220}), "", 40, ink);
+  view->messageText->wrap = true;
+  ui::ButtonParts close = ui::MakeButton(*shell.panel, "ErrorMessagePopupCloseButton",
+                                         RectTransform::At({0.5f, 1}, {0, -95}, {380, 110}), "閉じる", 46,
+                                         kit::Color::FromHex(ui::palette::kMuted), kit::Color::FromHex(0xFFFFFF));
+  close.object->AddComponent<CallbackButton>([view] { view->Close(); });
+  view->SetMessage(message);
+  return view;
+}
+
+void ErrorCanvasSpawner::Start() {
+  auto open = [](const std::string& text) {
+    if (kit::Scene* scene = kit::SceneManager::Main().ActiveScene()) CreateErrorCanvas(*scene, text);
+  };
+  _subscriptions += _view.ObservableRequestError().Subscribe(open);
+  _subscriptions += _view.ObservablePointSystemError().Subscribe(open);
+}
+
+}  // namespace zorbel

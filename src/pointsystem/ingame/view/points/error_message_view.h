@@ -1,0 +1,33 @@
+#pragma once
+// The point system's error popup: the message of a failed request (or of a
+// point-service error code). It opens as soon as its canvas is made; closing
+// it ends the canvas.
+#include <string>
+
+#include "game/view/popup/base_popup_view.h"
+
+namespace kit {
+class UiText;
+}
+
+namespace zorbel {
+
+class ErrorMessageView : public BasePopupView {
+ public:
+  static constexpr float kCloseSeconds = 0.3f;
+
+  kit::UiText* messageText = nullptr;  // a part of the panel
+
+  void Start() override;
+  void SetMessage(const std::string& text);
+  const std::string& Message() const { return _message; }
+  // Hides the popup, then destroys `owner` (the error canvas) when set.
+  void Close();
+
+  kit::GameObject* owner = nullptr;
+
+ private:
+  std::string _message;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,65 @@
+#include "pointsystem/ingame/view/points/point_rows.h"
+
+#include <string>
+
+#include "game/view/popup/callback_button.h"
+#include "game/view/ui/ui_builder.h"
+#include "kit/ui/ui_image.h"
+#include "kit/ui/ui_text.h"
+#include "pointsystem/ingame/view/points/gift_code_view.h"
+#include "pointsystem/ingame/view/points/point_history_view.h"
+
+namespace zorbel {
+namespace {
+
+using kit::RectTransform;
+
+kit::Color Hex(unsigned rgb) { return kit::Color::FromHex(rgb); }
+
+constexpr unsigned kRow = 0xFFFFFF;
+constexpr unsigned kCodeBox = 0xEEF1F8;
+
+kit::UiText* LeftText(kit::GameObject& parent, const std::string& name, const RectTransform& rect, float size,
+                      unsigned color, bool bold) {
+  kit::UiText* text = ui::MakeText(parent, name, rect, "", size, Hex(color), bold);
+  text->style.h_align = kit::HAlign::Left;
+  return text;
+}
+
+}  // namespace
+
+GiftCodeView* MakeGiftCodeRow(kit::GameObject& content, int index, IAnyMessageController& message,
+                              kit::Platform& platform) {
+  const std::string n = std::to_string(index);
+  kit::GameObject* row = ui::MakePanel(content, "GiftCodeRow_" + n, RectTransform::At({0.5f, 0}, {0, 0}, {1500, 200}),
+                                       Hex(kRow), 44);
+  auto* view = row->AddComponent<GiftCodeView>(message, platform);
+  view->dateText = LeftText(*row, "DateText", RectTransform::At({0, 0}, {48, 58}, {600, 60}, {0, 0.5f}), 40,
+                            ui::palette::kMuted, false);
+  view->pointText = LeftText(*row, "NameText", RectTransform::At({0, 0}, {48, 136}, {600, 76}, {0, 0.5f}), 54,
+                             ui::palette::kInk, true);
+
+  ui::ButtonParts copy = ui::MakeButton(*row, "GiftCodeCopyButton_" + n,
+                                        RectTransform::At({1, 0.5f}, {-36, 0}, {820, 150}, {1, 0.5f}), "", 56,
+                                        Hex(kCodeBox), Hex(ui::palette::kInk));
+  copy.label->gameObject().Rect() = RectTransform::At({0, 0.5f}, {36, 0}, {560, 130}, {0, 0.5f});
+  copy.label->style.h_align = kit::HAlign::Left;
+  view->codeText = copy.label;
+  kit::GameObject* tag = ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-20, 0}, {190, 104}, {1, 0.5f}),
+                                       Hex(ui::palette::kAccent), 52);
+  tag->GetComponent<kit::UiImage>()->raycastTarget = false;
+  ui::MakeText(*tag, "Label", RectTransform::Fill(), "コピー", 44, Hex(0xFFFFFF), true);
+  copy.object->AddComponent<CallbackButton>([view] { view->TapCopyButton(); });
+  return view;
+}
+
+PointHistoryView* MakePointHistoryRow(kit::GameObject& content, int index) {
+  kit::GameObject* row = ui::MakePanel(content, "PointHistoryRow_" + std::to_string(index),
+                                       RectTransform::At({0.5f, 0}, {0, 0}, {1400, 160}), Hex(kRow), 44);
+  auto* view = row->AddComponent<PointHistoryView>();
+  view->historyText = LeftText(*row, "HistoryText", RectTransform::Fill(), 52, ui::palette::kInk, false);
+  view->historyText->gameObject().Rect().sizeDelta = {-96, 0};
+  return view;
+}
+
+}  // namespace zorbel

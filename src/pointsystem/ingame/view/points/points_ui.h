@@ -1,0 +1,26 @@
+#pragma once
+// BuildPointsUi with its system services given (tests, tools); the
+// context-only form in point_system_ui_context.h uses the engine's platform
+// and the provisional house-ad loader.
+#include "pointsystem/ingame/view/point_system_ui_context.h"
+
+namespace kit {
+class Platform;
+}
+
+namespace zorbel {
+
+class IHouseAdLoader;
+
+inline constexpr int kPointsPopupCanvasOrder = 12;  // above the puzzle's popups
+inline constexpr int kMessageCanvasOrder = 13;      // the banner, above the point popups
+
+struct PointsUiServices {
+  kit::Platform& platform;  // clipboard and browser
+  IHouseAdLoader& houseAd;
+};
+
+// Both services must outlive the "Main" scene.
+void BuildPointsUi(PointSystemUiContext& context, PointsUiServices services);
+
+}  // namespace zorbel
