@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "kit/ui/ui_text.h"
+#include "pointsystem/ingame/flow/point_system_view.h"
+#include "pointsystem/ingame/view/points/error_canvas.h"
+#include "pointsystem/ingame/view/points/error_message_view.h"
+#include "pointsystem/ingame/view/points/guide_line_popup_view.h"
+#include "pointsystem/ingame/view/points/house_ad_view.h"
+#include "pointsystem/ingame/view/scroll_view.h"
+#include "points_ui_fixture.h"
+
+namespace zorbel {
+namespace {
+
+using testing::PointsUiFixture;
+
+std::vector<ErrorMessageView*> ErrorPopups(kit::Scene& scene) {
+  std::vector<ErrorMessageView*> popups;
+  for (const auto& root : scene.Roots()) {
+    if (root->IsDestroyed() || root->Name() != "PointSystemErrorCanvas") continue;
+    popups.push_back(root->GetComponentInChildren<ErrorMessageView>());
+  }
+  return popups;
+}
+
+TEST(ErrorCanvasSpawner, EachPointSystemFailureOpensAnErrorPopupWithItsText) {
+  PointsUiFixture f;
+  kit::GameObject* host = f.scene->CreateObject("PointSystem");
+  auto* view = host->AddComponent<PointSystemView>(*f.installer);
+  host->AddComponent<ErrorCanvasSpawner>(*view);
+  f.client.failing = {"point_history"};
+  f.Step();
+
+  f.routines.Start(f.installer->PointSystem().PointHistory());
+  f.client.RaiseServiceError(Qz::PointSystem::Shared::PointSystemErrorCode::NotFoundData);
+  f.Seconds(0.7);
+  std::vector<ErrorMessageView*> popups = ErrorPopups(*kit::SceneManager::Main().ActiveScene());
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0]->Message(), "接続に失敗しました");
+  EXPECT_EQ(popups[1]->Message(), "ポイントシステムエラーコード NotFoundData");
+  EXPECT_TRUE(popups[0]->IsShown() && popups[1]->IsShown()) << "open as soon as made";
+  EXPECT_EQ(popups[0]->messageText->text, "接続に失敗しました");
+
+  ASSERT_TRUE(f.Tap("ErrorMessagePopupCloseButton"));
+  f.Seconds(0.4);
+  EXPECT_EQ(ErrorPopups(*kit::SceneManager::Main().ActiveScene()).size(), 1u) << "closing ends its canvas";
+}
+
+TEST(HouseAdView, AsksOncePerRunAndNeverOnTheFirstLaunch) {
+  struct Case {
+    int firstLaunchFlag;
+    int loads;
+  };
+  for (Case c : {Case{0, 0}, Case{1, 1}}) {
+    kit::PlayerPrefs::UseInMemory();
+    kit::PlayerPrefs::SetInt(HouseAdView::kFirstLaunchKey, c.firstLaunchFlag);
+    ProvisionalHouseAdLoader::ResetForTests();
+    ProvisionalHouseAdLoader loader;
+    kit::GameObject first("HouseAd"), second("HouseAdAgain");
+    first.AddComponent<HouseAdView>(loader);
+    second.AddComponent<HouseAdView>(loader);
+    first.StartAndUpdate(0);
+    second.StartAndUpdate(0);
+    EXPECT_EQ(loader.LoadCount(), c.loads) << "IsFirstLaunch " << c.firstLaunchFlag;
+    EXPECT_EQ(loader.HasShowedHouseAd(), c.loads > 0);
+    first.Teardown();
+    second.Teardown();
+  }
+}
+
+TEST(GuideLinePopupView, ShowsTheSheetsTextScrolledToTheTop) {
+  PointsUiFixture f(0, R"({"bugrepo_url": "https://example.com/support"})");
+  auto* popup = f.View<GuideLinePopupView>();
+  const std::string text = f.config.GetGuideLinesText();
+  EXPECT_EQ(popup->guideText->text, text);
+  EXPECT_GT(popup->scroll->ContentHeight(), 1020.0f) << "nine long lines do not fit the area";
+
+  f.menu.openGuideline();
+  f.Seconds(0.7);
+  popup->scroll->SetVerticalNormalizedPosition(0);
+  popup->Close();
+  f.Seconds(0.4);
+  f.menu.openGuideline();
+  f.Seconds(0.5);
+  EXPECT_EQ(popup->scroll->VerticalNormalizedPosition(), 0.0f) << "not before 0.62 s";
+  f.Seconds(0.2);
+  EXPECT_EQ(popup->scroll->VerticalNormalizedPosition(), 1.0f);
+
+  ASSERT_TRUE(f.Tap("GuideLineContactButton"));
+  EXPECT_EQ(f.platform.OpenedUrls(), std::vector<std::string>{"https://example.com/support"});
+}
+
+}  // namespace
+}  // namespace zorbel
