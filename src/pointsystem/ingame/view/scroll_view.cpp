@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/app/engine.h"
+#include "kit/ui/ui_element.h"
 #include "kit/ui/ui_system.h"
 
 namespace zorbel {
@@ -64,8 +65,11 @@ bool ScrollView::StartsOnArea(const kit::GameObject* hit) const {
 }
 
 void ScrollView::Update(float) {
+  if (!_content) return;
+  // Rows may have been added or moved since the last scroll.
+  Cull();
   kit::Engine* engine = kit::Engine::Current();
-  if (!engine || !_content) return;
+  if (!engine) return;
   const kit::Pointer& pointer = engine->GetPointer();
   kit::UiSystem& ui = engine->Ui();
   if (pointer.WentDown()) {
@@ -82,20 +86,34 @@ void ScrollView::Update(float) {
 
 void ScrollView::Cull() {
   // Nothing clips the UI, so a row that does not fit wholly inside the area
-  // is switched off rather than drawn over the popup around it. The area
-  // shows content y in [offset, offset + height].
+  // is made invisible rather than drawn over the popup around it. It stays
+  // active: its per-frame work (a locked row's timer) goes on out of sight.
+  // The area shows content y in [offset, offset + height].
   if (ViewportHeight() <= 0) return;
   constexpr float kTolerance = 1.0f;
   const float top = -_content->Rect().anchoredPosition.y - kTolerance;
   const float bottom = top + ViewportHeight() + 2 * kTolerance;
   const kit::Rect content{0, 0, _content->Rect().sizeDelta.x, ContentHeight()};
   for (const auto& child : _content->Children()) {
-    if (!child->HasRect()) continue;
+    if (!child->HasRect() || child->IsDestroyed()) continue;
     const kit::Rect r = child->Rect().Resolve(content);
     const float centre = r.y + r.h * child->Rect().pivot.y;
     const float half = r.h * child->transform.localScale.y * 0.5f;
-    child->SetActive(centre - half >= top && centre + half <= bottom);
+    ShowRow(*child, centre - half >= top && centre + half <= bottom);
   }
+}
+
+void ScrollView::ShowRow(kit::GameObject& row, bool shown) {
+  auto* group = row.GetComponent<kit::CanvasGroup>();
+  if (!group) group = row.AddComponent<kit::CanvasGroup>();
+  group->alpha = shown ? 1.0f : 0.0f;
+  group->blocksRaycasts = shown;
+  group->interactable = shown;
+}
+
+bool ScrollView::IsRowShown(const kit::GameObject& row) {
+  const auto* group = row.GetComponent<kit::CanvasGroup>();
+  return !group || group->alpha > 0;
 }
 
 }  // namespace zorbel

@@ -2,8 +2,10 @@
 // A vertical scroll area: the content (a child of this object, see
 // ContentRect) moves up and down with a drag that starts inside the area.
 // Nothing clips the UI, so rows of the content that are not wholly inside
-// the area are switched off: they neither draw over the rest of the popup
-// nor catch taps. Rows are the content's direct children. A drag scrolls
+// the area are made invisible through a CanvasGroup the scroll view puts on
+// each row (it owns that group's values): they neither draw over the rest
+// of the popup nor catch taps, yet stay active, so their per-frame work
+// goes on. Rows are the content's direct children. A drag scrolls
 // when the press lands on the area or on something in it (give the area a
 // transparent raycast target so the gaps between rows count too).
 //
@@ -35,12 +37,15 @@ class ScrollView : public kit::Component {
   float VerticalNormalizedPosition() const;
   // Scrolls by `delta` canvas units (positive shows rows further down).
   void ScrollBy(float delta);
+  // Whether a row of the content is on show (not culled).
+  static bool IsRowShown(const kit::GameObject& row);
 
  private:
   bool StartsOnArea(const kit::GameObject* hit) const;
   float ViewportHeight() const;
   float MaxOffset() const;
   void Cull();
+  static void ShowRow(kit::GameObject& row, bool shown);
 
   kit::GameObject* _content;
   bool _dragging = false;

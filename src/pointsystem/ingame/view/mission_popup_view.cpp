@@ -1,0 +1,19 @@
+#include "pointsystem/ingame/view/mission_popup_view.h"
+
+#include "kit/tween/tweens.h"
+#include "pointsystem/ingame/view/scroll_view.h"
+
+namespace zorbel {
+
+void MissionPopupView::Show() {
+  BasePopupView::Show();
+  if (!_scroll) return;
+  ScrollView* scroll = _scroll;
+  // Real time, like the popup's own animation.
+  kit::DelayedCall(&gameObject(), kScrollResetDelay, [scroll] {
+    scroll->SetVerticalNormalizedPosition(1);
+    if (scroll->Content()) scroll->Content()->Rect().anchoredPosition.x = 0;
+  }).SetUnscaled();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,29 @@
+#include "pointsystem/ingame/view/point_get_popup_check_view.h"
+
+#include "game/view/popup/base_popup_view.h"
+#include "kit/ui/ui_text.h"
+#include "pointsystem/ingame/flow/i_user_controller.h"
+#include "pointsystem/ingame/point/point_get_check_presenter.h"
+
+namespace zorbel {
+
+PointGetPopupCheckView::PointGetPopupCheckView(const IUserController& user, const UserDataPresenter& userData,
+                                               BasePopupView* popup, kit::UiText* text)
+    : _user(user), _userData(userData), _popup(popup), _text(text) {}
+
+PointGetPopupCheckView::~PointGetPopupCheckView() = default;
+
+void PointGetPopupCheckView::Start() {
+  _check = std::make_unique<PointGetCheckPresenter>(_userData, _user.GetUserPoint());
+  _subscription = _check->ObservablePointGained().Subscribe([this](const int& balance) {
+    if (_text) _text->text = PointGetCheckPresenter::GainText(balance);
+    if (_popup) _popup->Show();
+  });
+}
+
+void PointGetPopupCheckView::OnDestroy() {
+  _subscription.Dispose();
+  _check.reset();
+}
+
+}  // namespace zorbel
