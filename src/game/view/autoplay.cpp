@@ -68,8 +68,31 @@ void Autoplay::Update(float) {
     Drive();
     return;
   }
+  if (ClosePopup()) return;
   if (!BoardIsStill()) return;
   BeginChain();
+}
+
+// Taps the first close button on screen, once: while its popup hides, the
+// button stays listed and the board waits. True while a popup is up.
+bool Autoplay::ClosePopup() {
+  kit::Engine& engine = *kit::Engine::Current();
+  kit::Vec2 window = _viewport();
+  for (const kit::UiNodeInfo& node : engine.Ui().InteractiveNodes()) {
+    if (!node.name.ends_with("CloseButton")) continue;
+    kit::Vec2 c = node.rect.Center();
+    if (c.x < 0 || c.y < 0 || c.x > window.x || c.y > window.y) continue;
+    _stillFrames = 0;
+    if (node.name == _closing && ++_closingFrames < kCloseRetryFrames) return true;
+    engine.GetPointer().Inject(kit::PointerAction::Down, c);
+    engine.GetPointer().Inject(kit::PointerAction::Up, c);
+    _closing = node.name;
+    _closingFrames = 0;
+    ++_popupsClosed;
+    return true;
+  }
+  _closing.clear();
+  return false;
 }
 
 bool Autoplay::BoardIsStill() {

@@ -3,7 +3,9 @@
 // finds the longest legal chain it can and draws it with the real pointer
 // (press on the first ball, one move per frame across the others, release),
 // so every touch goes the player's road through the touch receiver. When no
-// chain exists it blows the fan. Needs the engine (it injects pointer events).
+// chain exists it blows the fan. A popup over the board is closed with its
+// close button as soon as that button shows. Needs the engine (it injects
+// pointer events).
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ class Autoplay : public kit::Component {
   int Merges() const { return _merges; }
   int ChainsDrawn() const { return _chainsDrawn; }
   int FanBlows() const { return _fanBlows; }
+  int PopupsClosed() const { return _popupsClosed; }
 
   struct Ball {
     std::string uuid;
@@ -41,8 +44,10 @@ class Autoplay : public kit::Component {
   static constexpr int kMaxChain = 12;
   static constexpr float kStillSpeed = 0.25f;  // world units per second
   static constexpr int kStillFrames = 10;
+  static constexpr int kCloseRetryFrames = 60;  // a close tap that did nothing is repeated
 
  private:
+  bool ClosePopup();
   bool BoardIsStill();
   std::vector<Ball> Snapshot() const;
   void BeginChain();
@@ -61,6 +66,9 @@ class Autoplay : public kit::Component {
   int _merges = 0;
   int _chainsDrawn = 0;
   int _fanBlows = 0;
+  int _popupsClosed = 0;
+  std::string _closing;  // close button tapped, its popup still hiding
+  int _closingFrames = 0;
 };
 
 }  // namespace zorbel

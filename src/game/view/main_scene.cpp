@@ -187,6 +187,12 @@ void AddPuzzleState(nlohmann::ordered_json& state) {
   puzzle["merging"] = di.GetBallMergeModel().IsMerging();
   puzzle["refills_running"] = root->factory ? root->factory->RunningSpawns() : 0;
   puzzle["create_ball_count"] = kit::PlayerPrefs::GetInt(BallViewFactory::kCreateBallCountKey, 0);
+  if (auto* autoplay = kit::SceneManager::Main().FindObjectOfType<Autoplay>()) {
+    puzzle["autoplay"] = {{"merges", autoplay->Merges()},
+                          {"chains", autoplay->ChainsDrawn()},
+                          {"fan_blows", autoplay->FanBlows()},
+                          {"popups_closed", autoplay->PopupsClosed()}};
+  }
   puzzle["balls"] = BallsState(*root);
   state["puzzle"] = puzzle;
 }

@@ -1,0 +1,282 @@
+// The puzzle board of the real program, driven through the automation
+// channel: a board of known levels is written to the key-value store, chains
+// are drawn with the pointer at the balls' screen positions, and the levels,
+// the score and the refill are read back from "state".
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/child_process.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// A board of 40 balls in hexagonal rows resting on the floor (7, 6, 7, 6,
+// 7, 6 and one on top), 0.9 apart: neighbours in a row are within reach
+// (1.0), balls two places apart are not. Slot 0 is the bottom row's left end,
+// slots 0..6 run along the bottom row.
+constexpr int kBalls = 40;
+constexpr float kGap = 0.9f;
+
+struct Slot {
+  float x, y;
+};
+
+std::vector<Slot> HexSlots() {
+  std::vector<Slot> slots;
+  for (int row = 0; static_cast<int>(slots.size()) < kBalls; ++row) {
+    int across = row % 2 == 0 ? 7 : 6;
+    float left = -kGap * (across - 1) / 2;
+    for (int i = 0; i < across && static_cast<int>(slots.size()) < kBalls; ++i)
+      slots.push_back({left + i * kGap, -3.26f + row * 0.78f});
+  }
+  return slots;
+}
+
+// The stored board: every slot at `background` except the given ones.
+std::string SavedBoard(const std::map<int, int>& levels, int background = 8) {
+  json target = json::array();
+  std::vector<Slot> slots = HexSlots();
+  for (int i = 0; i < kBalls; ++i) {
+    auto it = levels.find(i);
+    target.push_back({{"Level", it == levels.end() ? background : it->second},
+                      {"WorldPosition", {{"x", slots[i].x}, {"y", slots[i].y}, {"z", 0.0}}}});
+  }
+  return json{{"target", target}}.dump();
+}
+
+// The real game, headless, started on the puzzle scene with a fixed seed.
+class Puzzle {
+ public:
+  explicit Puzzle(const fs::path& data_dir)
+      : proc_({ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene", "Main", "--data-dir",
+               data_dir.string(), "--seed", "1"}) {}
+
+  json Send(const json& cmd) {
+    EXPECT_TRUE(proc_.WriteLine(cmd.dump()));
+    auto answer = proc_.ReadLine();
+    if (!answer) {
+      ADD_FAILURE() << "no answer to " << cmd.dump();
+      return json::object();
+    }
+    return json::parse(*answer);
+  }
+  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
+  json State() { return Send({{"cmd", "state"}})["puzzle"]; }
+  void Pointer(const char* action, const json& ball) {
+    Send({{"cmd", "pointer"}, {"action", action}, {"x", ball["screen_x"]}, {"y", ball["screen_y"]}});
+    Step(1);
+  }
+  // Steps until no merge, item or refill runs and the board is full again.
+  json Settled(int max_frames = 900) {
+    for (int frames = 0; frames < max_frames; frames += 10) {
+      json s = State();
+      if (!s["merging"] && s["refills_running"] == 0 && s["balls"].size() == kBalls && s["input_phase"] != 2)
+        return s;
+      Step(10);
+    }
+    ADD_FAILURE() << "the board did not settle within " << max_frames << " frames";
+    return State();
+  }
+  int Quit() {
+    Send({{"cmd", "quit"}});
+    return proc_.Wait();
+  }
+
+ private:
+  kit::testing::ChildProcess proc_;
+};
+
+json BallNearest(const json& balls, Slot at) {
+  json best;
+  float best_d = 1e9f;
+  for (const json& b : balls) {
+    float d = std::hypot(b["x"].get<float>() - at.x, b["y"].get<float>() - at.y);
+    if (d < best_d) best_d = d, best = b;
+  }
+  EXPECT_LT(best_d, 0.3f) << "no ball settled near (" << at.x << ", " << at.y << ")";
+  return best;
+}
+
+const json* BallById(const json& balls, const std::string& uuid) {
+  for (const json& b : balls)
+    if (b["uuid"] == uuid) return &b;
+  return nullptr;
+}
+
+struct PuzzleFixture : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zorbel-puzzle-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void Seed(const std::string& board) {
+    kit::testing::ChildProcess prefs(
+        {ZORBEL_EXE, "prefs", "set", "BallSaveData", board, "--type", "string", "--data-dir", dir.string()});
+    ASSERT_EQ(prefs.Wait(), 0);
+  }
+  // Starts the game on the seeded board and lets it come to rest; the balls
+  // of `slots`, in that order, as the state lists them.
+  std::vector<json> Start(Puzzle& game, const std::vector<int>& slots, json& state) {
+    game.Step(60);
+    state = game.State();
+    EXPECT_EQ(state["balls"].size(), static_cast<std::size_t>(kBalls));
+    EXPECT_EQ(state["create_ball_count"], kBalls) << "restored balls are counted as created";
+    EXPECT_EQ(state["score"], 0);
+    std::vector<Slot> all = HexSlots();
+    std::vector<json> balls;
+    for (int s : slots) balls.push_back(BallNearest(state["balls"], all[s]));
+    return balls;
+  }
+};
+
+struct ChainCase {
+  const char* name;
+  std::map<int, int> levels;  // slot -> level; the rest are level 8
+  std::vector<int> drag;      // slots the pointer visits, pressed on the first
+  int merged_level;           // of the first ball afterwards
+  int score;
+  std::vector<int> absorbed;  // slots whose balls are gone
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class ChainThroughThePointer : public PuzzleFixture, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(ChainThroughThePointer, MergesIntoTheFirstBallScoresAndRefills) {
+  const ChainCase& c = GetParam();
+  Seed(SavedBoard(c.levels));
+  Puzzle game(dir);
+  std::vector<int> slots(c.drag);
+  slots.insert(slots.end(), c.absorbed.begin(), c.absorbed.end());
+  json before;
+  std::vector<json> balls = Start(game, slots, before);
+  ASSERT_EQ(balls.size(), slots.size());
+
+  game.Pointer("down", balls[0]);
+  for (std::size_t i = 1; i < c.drag.size(); ++i) game.Pointer("move", balls[i]);
+  game.Pointer("up", balls[c.drag.size() - 1]);
+  json after = game.Settled();
+
+  const json* mover = BallById(after["balls"], balls[0]["uuid"]);
+  ASSERT_NE(mover, nullptr) << "the first ball of the chain survives";
+  EXPECT_EQ((*mover)["level"], c.merged_level);
+  EXPECT_EQ(after["score"], c.score);
+  for (std::size_t i = c.drag.size(); i < balls.size(); ++i)
+    EXPECT_EQ(BallById(after["balls"], balls[i]["uuid"]), nullptr) << "slot " << slots[i] << " absorbed";
+  // Every absorbed ball is replaced by exactly one new one.
+  EXPECT_EQ(after["balls"].size(), static_cast<std::size_t>(kBalls));
+  EXPECT_EQ(after["create_ball_count"], kBalls + static_cast<int>(c.absorbed.size()));
+  for (const json& b : after["balls"]) {
+    EXPECT_TRUE(b["inside"].get<bool>()) << b.dump();
+    EXPECT_FALSE(b["frozen"].get<bool>()) << "physics resumes after the merge";
+  }
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzle, ChainThroughThePointer,
+    ::testing::Values(
+        // 2,2,2,3: advance levels 3, 4, 5; each absorbed ball is a scoring level-up.
+        ChainCase{"RunOfThreeThenOneHigher", {{0, 2}, {1, 2}, {2, 2}, {3, 3}}, {0, 1, 2, 3}, 5, 3 + 4 + 5, {1, 2, 3}},
+        // The 4 after 2,2 is refused: the chain stays 2,2.
+        ChainCase{"LevelJumpOfTwoIsRefused", {{0, 2}, {1, 2}, {2, 4}}, {0, 1, 2}, 3, 3, {1}},
+        // Slot 2 is 1.8 away from slot 0: a chain of one ball merges nothing.
+        ChainCase{"BallOutOfReachIsRefused", {{0, 2}, {2, 2}}, {0, 2}, 2, 0, {}},
+        // Back onto slot 2 drops slot 3 from the chain: 2,2,2 makes 4 (3 + 4).
+        ChainCase{"DraggingBackShortensTheChain", {{0, 2}, {1, 2}, {2, 2}, {3, 2}}, {0, 1, 2, 3, 2}, 4, 3 + 4,
+                  {1, 2}}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PuzzleFixture, MergedBoardIsRestoredAfterARestart) {
+  Seed(SavedBoard({{0, 3}, {1, 3}, {2, 3}}));
+  json before, saved;
+  {
+    Puzzle game(dir);
+    std::vector<json> balls = Start(game, {0, 1, 2}, before);
+    game.Pointer("down", balls[0]);
+    game.Pointer("move", balls[1]);
+    game.Pointer("move", balls[2]);
+    game.Pointer("up", balls[2]);
+    saved = game.Settled();
+    ASSERT_EQ(game.Quit(), 0);
+  }
+  // The last save is the refill's end: the same levels come back where they were.
+  Puzzle game(dir);
+  game.Step(1);
+  json restored = game.State();
+  ASSERT_EQ(restored["balls"].size(), saved["balls"].size());
+  std::multiset<int> want, got;
+  for (const json& b : saved["balls"]) want.insert(b["level"].get<int>());
+  for (const json& b : restored["balls"]) got.insert(b["level"].get<int>());
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(want.count(5), 1u) << "the merged 3,3,3 (advance 4, then 5)";
+  EXPECT_EQ(restored["score"], 4 + 5);
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+// Finds a visible interactive node by name in the "nodes" answer.
+bool HasNode(Puzzle& game, const std::string& name) {
+  json nodes = game.Send({{"cmd", "nodes"}})["nodes"];
+  return std::any_of(nodes.begin(), nodes.end(), [&](const json& n) { return n["name"] == name; });
+}
+
+TEST_F(PuzzleFixture, HammerBreaksTheTappedBallAfterASecondAndTheBoardRefills) {
+  Seed(SavedBoard({}));
+  Puzzle game(dir);
+  json before;
+  std::vector<json> balls = Start(game, {3}, before);
+  ASSERT_EQ(before["items"]["Hammer"], 1) << "a fresh install has one hammer";
+
+  ASSERT_EQ(game.Send({{"cmd", "click"}, {"node", "HammerButton"}})["ok"], true);
+  game.Step(2);
+  json using_hammer = game.State();
+  EXPECT_EQ(using_hammer["input_phase"], 2) << "UseHammer";
+  for (const json& b : using_hammer["balls"]) EXPECT_TRUE(b["frozen"].get<bool>()) << "the board is frozen";
+
+  // A tap (down and up) on the ball chooses it; it breaks 1.0 s later.
+  game.Pointer("down", balls[0]);
+  game.Pointer("up", balls[0]);
+  game.Step(50);
+  EXPECT_NE(BallById(game.State()["balls"], balls[0]["uuid"]), nullptr) << "still there after 52 frames";
+  game.Step(12);
+  json broken = game.State();
+  EXPECT_EQ(BallById(broken["balls"], balls[0]["uuid"]), nullptr);
+  EXPECT_EQ(broken["items"]["Hammer"], 0);
+  EXPECT_EQ(broken["score"], 0);
+
+  json after = game.Settled();
+  EXPECT_EQ(after["balls"].size(), static_cast<std::size_t>(kBalls));
+  EXPECT_EQ(after["create_ball_count"], kBalls + 1);
+  EXPECT_EQ(after["input_phase"], 1) << "Playing";
+  for (const json& b : after["balls"]) EXPECT_FALSE(b["frozen"].get<bool>());
+
+  // With none left the button opens the item shop and the board stays playable.
+  ASSERT_EQ(game.Send({{"cmd", "click"}, {"node", "HammerButton"}})["ok"], true);
+  game.Step(30);
+  EXPECT_TRUE(HasNode(game, "ItemShopCloseButton"));
+  json refused = game.State();
+  EXPECT_EQ(refused["input_phase"], 1);
+  EXPECT_EQ(refused["items"]["Hammer"], 0);
+  EXPECT_EQ(refused["balls"].size(), static_cast<std::size_t>(kBalls));
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
