@@ -155,6 +155,18 @@ TEST_F(LoadSceneTest, PendingPointSystemTimesOutAfterTwentySeconds) {
   EXPECT_EQ(fake.mainLoads, 0);
 }
 
+TEST_F(LoadSceneTest, TimeOutAlsoWaitsForTheWallClockWhenGiven) {
+  auto wall = std::chrono::steady_clock::time_point{};
+  LoadScene::Services services = fake.Services();
+  services.wallClock = [&] { return wall; };
+  load = f.scene->CreateObject("LoadScene")->AddComponent<LoadScene>(std::move(services));
+  f.StepSeconds(LoadScene::kStartUpTimeoutSeconds + 5);  // frames far ahead of the machine's clock
+  EXPECT_EQ(load->GetStatus(), LoadScene::Status::Loading);
+  wall += std::chrono::seconds(21);
+  f.Step();
+  EXPECT_EQ(load->GetStatus(), LoadScene::Status::Failed);
+}
+
 TEST_F(LoadSceneTest, PointServiceErrorsFailTheStartUpButNotTheGameAfterIt) {
   Make();
   fake.pointSystemError.OnNext("ポイントシステムエラーコード NotFoundData");

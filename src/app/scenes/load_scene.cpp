@@ -124,7 +124,12 @@ kit::Routine LoadScene::LoadMainLater() {
 }
 
 kit::Routine LoadScene::TimeOut() {
+  const auto wallStart = _services.wallClock ? _services.wallClock() : std::chrono::steady_clock::time_point{};
   co_await kit::WaitRealSeconds(kStartUpTimeoutSeconds);
+  if (_services.wallClock) {
+    const auto limit = std::chrono::duration<double>(kStartUpTimeoutSeconds);
+    co_await kit::WaitUntil([this, wallStart, limit] { return _services.wallClock() - wallStart >= limit; });
+  }
   Fail(kTimeoutText);
 }
 

@@ -11,6 +11,7 @@
 // one: at once when the mission sheet fails or the point service reports an
 // error during start-up, and after kStartUpTimeoutSeconds of real time when
 // it is still pending. The screen's retry starts everything again.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,10 @@ class LoadScene : public kit::Component {
     std::function<void()> loadMain;
     // Starts the whole start-up again (a new point system, this scene anew).
     std::function<void()> restart;
+    // The machine's clock. When set, the time-out also waits for that much
+    // wall-clock time: a headless run on the virtual clock may step frames
+    // far faster than the network answers.
+    std::function<std::chrono::steady_clock::time_point()> wallClock;
   };
 
   explicit LoadScene(Services services);

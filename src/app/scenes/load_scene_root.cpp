@@ -191,6 +191,7 @@ LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root) {
   };
   s.showUpdatePopupWithCheck = [] { return VersionCheckManager::Instance()->ShowPopupWithCheck(); };
   s.loadMain = [] { kit::SceneManager::Main().LoadScene(kMainSceneName); };
+  s.wallClock = [] { return std::chrono::steady_clock::now(); };
   s.restart = [] {
     if (PointSystemHost* old = PointSystemHost::Find()) old->Discard();
     kit::SceneManager::Main().LoadScene(kLoadSceneName);

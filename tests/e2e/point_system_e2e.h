@@ -1,0 +1,165 @@
+#pragma once
+// End-to-end runs of the game against a zorbel-server that the test starts:
+// a private copy of the seed (patched per test), a free loopback port, the
+// server's database read directly, and the game driven headless through the
+// automation channel.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/child_process.h"
+
+namespace zorbel::e2e {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+inline json ReadJson(const fs::path& path) {
+  std::ifstream in(path);
+  return json::parse(in);
+}
+inline void WriteJson(const fs::path& path, const json& value) { std::ofstream(path) << value.dump(2); }
+
+// A folder of its own for one test.
+struct TestDir {
+  fs::path path;
+  TestDir() {
+    path = fs::temp_directory_path() / ("zorbel-ps-e2e-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TestDir() { fs::remove_all(path); }
+};
+
+// The checkout's seed, copied so that a test may change it.
+inline fs::path CopySeed(const fs::path& dir) {
+  fs::path seed = dir / "seed";
+  fs::copy(fs::path(ZORBEL_SOURCE_DIR) / "server/seed", seed, fs::copy_options::recursive);
+  return seed;
+}
+inline fs::path DataHostFile(const fs::path& seed, const std::string& name) {
+  return seed / "datahost/comexamplezorbel" / name;
+}
+
+// zorbel-server on a free port (it picks one and names it on its first line).
+class ServerProcess {
+ public:
+  ServerProcess(const fs::path& db, const fs::path& seed)
+      : proc_({ZORBEL_SERVER_EXE, "--listen", "127.0.0.1:0", "--db", db.string(), "--seed", seed.string(),
+               "--quiet"}),
+        db_(db) {
+    auto line = proc_.ReadLine(10000);
+    if (!line) return;
+    auto colon = line->rfind(':');
+    if (colon != std::string::npos) url_ = "http://127.0.0.1:" + line->substr(colon + 1) + "/";
+  }
+  bool Ready() const { return !url_.empty(); }
+  const std::string& Url() const { return url_; }
+
+  // Rows of a query on the server's database, each column as text.
+  std::vector<std::vector<std::string>> Query(const std::string& sql) const {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(db_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << "cannot open " << db_;
+      sqlite3_close(db);
+      return rows;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+    } else {
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+          auto* text = sqlite3_column_text(stmt, i);
+          row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+  }
+  int Count(const std::string& sql) const {
+    auto rows = Query(sql);
+    return rows.empty() || rows[0].empty() ? -1 : std::stoi(rows[0][0]);
+  }
+
+ private:
+  kit::testing::ChildProcess proc_;
+  fs::path db_;
+  std::string url_;
+};
+
+// The game, headless, started in its first scene against the server.
+class GameProcess {
+ public:
+  GameProcess(const fs::path& dataDir, const std::string& services, std::vector<std::string> extra = {}) {
+    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--no-render", "--data-dir",
+                                     dataDir.string(), "--services", services, "--seed", "7"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    proc_ = std::make_unique<kit::testing::ChildProcess>(argv);
+  }
+  json Send(const json& cmd) {
+    EXPECT_TRUE(proc_->WriteLine(cmd.dump()));
+    auto answer = proc_->ReadLine(60000);
+    if (!answer) {
+      ADD_FAILURE() << "no answer to " << cmd.dump();
+      return json::object();
+    }
+    return json::parse(*answer);
+  }
+  json State() { return Send({{"cmd", "state"}}); }
+  json Step(int frames) { return Send({{"cmd", "step"}, {"frames", frames}}); }
+  // Steps a few frames at a time until `done(state)` holds; false after `maxFrames`.
+  bool StepUntil(const std::function<bool(const json&)>& done, int maxFrames, int chunk = 5) {
+    for (int frames = 0; frames <= maxFrames; frames += chunk) {
+      json state = State();
+      if (done(state)) return true;
+      Step(chunk);
+    }
+    return false;
+  }
+  bool ReachMain(int maxFrames = 60 * 30) {
+    return StepUntil([](const json& s) { return s.value("scenes", json::array()) == json::array({"Main"}); },
+                     maxFrames);
+  }
+  // The visible node called `name`, or null.
+  json Node(const std::string& name) {
+    for (const json& node : Send({{"cmd", "nodes"}}).value("nodes", json::array()))
+      if (node.value("name", "") == name) return node;
+    return nullptr;
+  }
+  json NodesStartingWith(const std::string& prefix) {
+    json found = json::array();
+    for (const json& node : Send({{"cmd", "nodes"}}).value("nodes", json::array()))
+      if (node.value("name", "").rfind(prefix, 0) == 0) found.push_back(node);
+    return found;
+  }
+  bool Click(const std::string& node) { return Send({{"cmd", "click"}, {"node", node}}).value("ok", false); }
+  int Quit() {
+    Send({{"cmd", "quit"}});
+    return proc_->Wait();
+  }
+  // SIGKILL, whatever the game is doing (the process object ends).
+  void Kill() { proc_.reset(); }
+  kit::testing::ChildProcess& Process() { return *proc_; }
+
+ private:
+  std::unique_ptr<kit::testing::ChildProcess> proc_;
+};
+
+}  // namespace zorbel::e2e
