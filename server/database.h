@@ -3,7 +3,10 @@
 // through Transaction, which holds the connection's lock for its lifetime, so a
 // handler's reads and writes form one atomic unit. Statements are always
 // prepared with bound parameters; no SQL text is ever built from input.
+// Prepared statements are kept per SQL text and reused (reset and unbound
+// between uses), so a request does not pay for parsing its SQL again.
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +43,7 @@ class Statement {
  private:
   Database& db_;
   sqlite3_stmt* stmt_ = nullptr;
+  bool* in_use_ = nullptr;  // set when borrowed from the database's cache
 };
 
 struct DatabaseError {
@@ -66,8 +70,19 @@ class Database {
   std::mutex& Lock() { return lock_; }
 
  private:
+  friend class Statement;
+  struct CachedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool in_use = false;
+  };
+  // The cached statement for `sql`, marked in use; nullptr when the one
+  // cached is in use already (the caller prepares its own).
+  // Map nodes do not move, so the flag's address stays valid until Close.
+  sqlite3_stmt* Borrow(std::string_view sql, bool** in_use);
+
   sqlite3* db_ = nullptr;
   std::mutex lock_;
+  std::map<std::string, CachedStatement, std::less<>> statements_;
 };
 
 // BEGIN IMMEDIATE on construction; Commit() makes it durable; a transaction

@@ -1,0 +1,329 @@
+// zorbel-server on loopback: requests per second and latency of its read
+// endpoints beside a static-file nginx on the same machine, and the rate of
+// credited mission completions beside bare single-row SQLite transactions in
+// WAL mode on the same disk. Figures only; nothing here fails on a number.
+//
+//   server_bench [--seconds S] [--connections C] [--nginx PATH]
+//
+// The reference nginx is started with a private configuration on a free
+// port when its binary is found (default /usr/sbin/nginx); without it that
+// line says so and the ratio is not printed.
+#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/server.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+namespace {
+
+struct Options {
+  double seconds = 3.0;
+  int connections = 8;
+  std::string nginx = "/usr/sbin/nginx";
+};
+
+struct Figures {
+  double rps = 0;
+  double p50_ms = 0;
+  double p99_ms = 0;
+  long failures = 0;
+};
+
+// `connections` keep-alive clients send the same request back to back for
+// `seconds`; every request's latency is recorded.
+Figures Load(int port, const std::string& method, const std::string& path, const std::string& body,
+             const Options& o) {
+  std::vector<std::vector<float>> latencies(o.connections);
+  std::atomic<long> failures{0};
+  std::vector<std::thread> threads;
+  auto deadline = Clock::now() + std::chrono::duration<double>(o.seconds);
+  for (int i = 0; i < o.connections; ++i) {
+    threads.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      auto& mine = latencies[i];
+      mine.reserve(1 << 16);
+      while (Clock::now() < deadline) {
+        auto start = Clock::now();
+        auto res = method == "GET" ? client.Get(path.c_str()) : client.Post(path.c_str(), body, "application/json");
+        auto end = Clock::now();
+        if (!res || res->status != 200) {
+          ++failures;
+          continue;
+        }
+        mine.push_back(std::chrono::duration<float, std::milli>(end - start).count());
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::vector<float> all;
+  for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
+  Figures f;
+  f.failures = failures;
+  if (all.empty()) return f;
+  std::sort(all.begin(), all.end());
+  f.rps = all.size() / o.seconds;
+  f.p50_ms = all[all.size() / 2];
+  f.p99_ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+  return f;
+}
+
+void Print(const char* what, const Figures& f) {
+  std::printf("  %-34s %9.0f req/s   p50 %6.3f ms   p99 %6.3f ms%s\n", what, f.rps, f.p50_ms, f.p99_ms,
+              f.failures ? ("   (" + std::to_string(f.failures) + " failed)").c_str() : "");
+}
+
+// A loopback port that was free a moment ago (bound to port 0, then closed).
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t length = sizeof addr;
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) == 0)
+    port = ntohs(addr.sin_port);
+  close(fd);
+  return port;
+}
+
+// A private nginx serving one small static file; stopped by the destructor.
+class ReferenceNginx {
+ public:
+  ReferenceNginx(const std::string& binary, const fs::path& dir, const std::string& file_body) {
+    if (!fs::exists(binary)) return;
+    fs::create_directories(dir / "www");
+    fs::create_directories(dir / "logs");
+    std::ofstream(dir / "www" / "static.json") << file_body;
+    port_ = FreePort();
+    std::ofstream(dir / "nginx.conf")
+        << "daemon off;\nworker_processes 1;\npid " << (dir / "nginx.pid").string() << ";\n"
+        << "error_log " << (dir / "logs" / "error.log").string() << ";\n"
+        << "events { worker_connections 1024; }\n"
+        << "http {\n  access_log off;\n  keepalive_requests 1000000;\n"
+        << "  client_body_temp_path " << (dir / "tmp").string() << ";\n"
+        << "  server {\n    listen 127.0.0.1:" << port_ << ";\n    root " << (dir / "www").string()
+        << ";\n    location / { default_type application/json; }\n  }\n}\n";
+    pid_ = fork();
+    if (pid_ == 0) {
+      std::string conf = (dir / "nginx.conf").string();
+      std::string prefix = dir.string() + "/";
+      execl(binary.c_str(), binary.c_str(), "-p", prefix.c_str(), "-c", conf.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    httplib::Client probe("127.0.0.1", port_);
+    probe.set_connection_timeout(0, 100000);
+    probe.set_read_timeout(0, 200000);
+    for (int i = 0; i < 200; ++i) {
+      if (auto res = probe.Get("/static.json"); res && res->status == 200) {
+        ready_ = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ~ReferenceNginx() {
+    if (pid_ > 0) {
+      kill(pid_, SIGQUIT);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Ready() const { return ready_; }
+  int Port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  bool ready_ = false;
+};
+
+// One app whose mission 20 can be completed any number of times.
+json BenchSeed() {
+  return {{"apps",
+           {{{"app_id", 7},
+             {"name", "Bench"},
+             {"app_key", "bench-key"},
+             {"app_secret", "bench-secret"},
+             {"app_token", "bench-token"},
+             {"point_expired_days", 90},
+             {"missions",
+              {{{"mission_id", 20},
+                {"key", "merge_ball"},
+                {"mission_name", "m20"},
+                {"point", 5},
+                {"cycle_type", "total"},
+                {"cycle_max_completes", 0},
+                {"enabled", true}}}},
+             {"exchange_offers", json::array()},
+             {"messages", {{{"message_id", 1}, {"subject", "hello"}, {"content", "text"}}}},
+             {"banner_categories", json::array()},
+             {"sites", {{{"site_info_id", 1}, {"site_name", "site"}}}},
+             {"banners", json::array()}}}}};
+}
+
+json Body(const std::string& token, json fields = json::object()) {
+  json body = {{"app_id", 7}, {"app_token", "bench-token"}, {"client_token", token}};
+  body.update(fields);
+  return body;
+}
+
+// Credited completions per second. Each connection first opens attempts
+// (untimed), then all of them approve theirs at once: every approval is one
+// write transaction that credits points.
+double CompletionRate(int port, const Options& o) {
+  constexpr int kAttemptsPerConnection = 1500;
+  std::atomic<long> done{0};
+  std::atomic<int> opened{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < o.connections; ++i) {
+    threads.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      std::string token = "bench-user-" + std::to_string(i);
+      client.Post("/api/user/register", Body(token, {{"player_id", ""}}).dump(), "application/json");
+      std::vector<std::string> bodies;
+      for (int n = 0; n < kAttemptsPerConnection; ++n) {
+        json attempt = {{"mission_id", 20}, {"option_data", "a" + std::to_string(n)}};
+        client.Post("/api/mission/action", Body(token, attempt).dump(), "application/json");
+        bodies.push_back(Body(token, attempt).dump());
+      }
+      ++opened;
+      while (!go) std::this_thread::yield();
+      for (const std::string& body : bodies) {
+        auto res = client.Post("/api/mission/complete", body, "application/json");
+        if (res && res->status == 200 && res->body.find("\"approved\"") != std::string::npos) ++done;
+      }
+    });
+  }
+  while (opened < o.connections) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto start = Clock::now();
+  go = true;
+  for (auto& t : threads) t.join();
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return done / seconds;
+}
+
+// Bare SQLite: one INSERT per transaction in WAL mode, synchronous=NORMAL
+// (the server's settings), on the same disk as the server's database.
+double BareSqliteRate(const fs::path& file, double seconds) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return 0;
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO t(v) VALUES('row')", -1, &insert, nullptr);
+  long count = 0;
+  auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < deadline) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    ++count;
+  }
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  return count / seconds;
+}
+
+Options ParseArgs(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--seconds")) o.seconds = std::max(0.5, std::atof(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--connections")) o.connections = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--nginx")) o.nginx = argv[i + 1];
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Options o = ParseArgs(argc, argv);
+  fs::path dir = fs::temp_directory_path() / ("zorbel-server-bench-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "seed");
+  std::ofstream(dir / "seed" / "pointservice.json") << BenchSeed().dump();
+  std::ofstream(dir / "seed" / "region.json") << R"({"default":{"country_code":"JP"}})";
+  std::ofstream(dir / "seed" / "housead.json") << R"({"ads":{}})";
+
+  zorbel::server::ServerOptions options;
+  options.port = 0;
+  options.database_path = (dir / "points.db").string();
+  options.seed_dir = (dir / "seed").string();
+  options.log = [](const std::string&) {};  // as nginx below: no access log
+  zorbel::server::Server server(options);
+  std::string error;
+  if (!server.Start(&error)) {
+    std::fprintf(stderr, "server_bench: %s\n", error.c_str());
+    return 1;
+  }
+  {
+    httplib::Client setup("127.0.0.1", server.Port());
+    setup.Post("/api/user/register", Body("bench-reader", {{"player_id", ""}}).dump(), "application/json");
+  }
+
+  std::printf("zorbel-server on loopback, %d keep-alive connections, %.1f s each\n", o.connections, o.seconds);
+  std::printf("reads:\n");
+  Figures region = Load(server.Port(), "GET", "/apps/tracking/", "", o);
+  Print("GET apps/tracking/ (region check)", region);
+  Figures sites = Load(server.Port(), "POST", "/api/site_info/list", json{{"app_id", 7}}.dump(), o);
+  Print("POST api/site_info/list", sites);
+  Figures messages = Load(server.Port(), "POST", "/api/message/list", json{{"app_id", 7}}.dump(), o);
+  Print("POST api/message/list", messages);
+  Figures user = Load(server.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o);
+  Print("POST api/user/info", user);
+
+  Figures cheapest = region;
+  for (const Figures* f : {&sites, &messages, &user})
+    if (f->rps > cheapest.rps) cheapest = *f;
+
+  ReferenceNginx nginx(o.nginx, dir / "nginx", R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
+  if (nginx.Ready()) {
+    Figures reference = Load(nginx.Port(), "GET", "/static.json", "", o);
+    Print("nginx static file (reference)", reference);
+    std::printf("  cheapest read: %.0f %% of nginx (floor 60 %%), p99 %.3f ms (ceiling 5 ms)\n",
+                100.0 * cheapest.rps / reference.rps, cheapest.p99_ms);
+  } else {
+    std::printf("  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
+                "(ceiling 5 ms)\n",
+                o.nginx.c_str(), cheapest.p99_ms);
+  }
+
+  std::printf("writes:\n");
+  double completions = CompletionRate(server.Port(), o);
+  server.Stop();
+  double bare = BareSqliteRate(dir / "bare.db", o.seconds);
+  std::printf("  credited mission completions      %9.0f /s\n", completions);
+  std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);
+  std::printf("  completions: %.0f %% of bare SQLite (floor 50 %%)\n", bare > 0 ? 100.0 * completions / bare : 0.0);
+  fs::remove_all(dir);
+  return 0;
+}
