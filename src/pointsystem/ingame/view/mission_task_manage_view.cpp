@@ -26,6 +26,11 @@ void MissionTaskManageView::Start() {
   CreateTasks();
 }
 
+void MissionTaskManageView::Update(float) {
+  // By index: a tick may not rebuild the list, but stays safe if it does.
+  for (std::size_t i = 0; i < _taskBarList.size(); ++i) _taskBarList[i]->Tick();
+}
+
 void MissionTaskManageView::OnDestroy() {
   _subscriptions.Clear();
   _rowSubscriptions.Clear();

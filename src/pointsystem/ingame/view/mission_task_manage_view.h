@@ -69,6 +69,9 @@ class MissionTaskManageView : public kit::Component {
   void SetOwner(MissionPopupView* owner) { _owner = owner; }
 
   void Start() override;
+  // Ticks the rows (see MissionTaskView): the list's object stays active
+  // while the popup is hidden.
+  void Update(float deltaSeconds) override;
   void OnDestroy() override;
 
   void CreateTasks();

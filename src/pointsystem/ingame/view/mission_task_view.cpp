@@ -22,15 +22,15 @@ std::string MissionTaskView::TimerText(int remainSec) {
 
 MissionTaskView::~MissionTaskView() { *_self = nullptr; }
 
-void MissionTaskView::Start() {
+void MissionTaskView::Listen() {
+  _subscriptions.Clear();
   auto own = [this](const std::string& key) { return _progressData && key == _progressData->BaseKey(); };
   auto refresh = [this](const std::string&) { UpdateInfo(); };
   _subscriptions += kit::SubscribeFiltered(_services.advanceEvents.ObservableAdvancedMission(), own, refresh);
   _subscriptions += kit::SubscribeFiltered(_services.advanceEvents.ObservableUpdateInfo(), own, refresh);
   if (_services.requestFailed) {
-    _subscriptions += _services.requestFailed->Subscribe([this](const kit::Unit&) { _claim = {}; });
+    _subscriptions += _services.requestFailed->Subscribe([this](const kit::Unit&) { _claimGivenUp = true; });
   }
-  UpdateInfo();
 }
 
 void MissionTaskView::OnDestroy() {
@@ -44,6 +44,7 @@ void MissionTaskView::SetMissionProgressData(std::shared_ptr<BaseMissionProgress
   _baseStr = std::move(descriptionStr);
   _point = point;
   isUnlockedAtStartup = _progressData && !_progressData->IsLocked();
+  Listen();
   UpdateInfo();
 }
 
@@ -77,7 +78,7 @@ void MissionTaskView::ShowPlaying() {
   if (_parts.greyOverlay) _parts.greyOverlay->SetActive(true);
 }
 
-void MissionTaskView::Update(float) {
+void MissionTaskView::Tick() {
   if (_hasUnlocked || !_progressData) return;
   if (_parts.timerText) _parts.timerText->text = TimerText(_progressData->RemainSec());
   if (CheckTimer()) UpdateInfo();
@@ -100,7 +101,9 @@ void MissionTaskView::TapGetButton() {
   if (!cleared) return;
   // The server answers a repeated completion as approved again, and every
   // approval moves the key on by one mission: one claim at a time.
-  if (_claim.IsRunning()) return;
+  if (IsClaiming()) return;
+  // A request that fails reports it while being sent, before Start returns.
+  _claimGivenUp = false;
   _claim = _services.claimRoutines.Start(
       _services.pointSystem.MissionComplete(_progressData->MissionId(), _progressData->MissionNumber()));
 }
@@ -111,14 +114,14 @@ void MissionTaskView::TapUnlockButton() {
   // unlock is stored for the mission, so a new row of it finds it unlocked.
   std::shared_ptr<BaseMissionProgressData> record = _progressData;
   std::weak_ptr<MissionTaskView*> self = _self;
-  IResetMissionProgressController& reset = _services.resetProgress;
-  IAnalyticsManager& analytics = _services.analytics;
+  IResetMissionProgressController* reset = &_services.resetProgress;
+  IAnalyticsManager* analytics = &_services.analytics;
   _services.ads.ShowReward(
-      [record, self, &reset, &analytics] {
+      [record, self, reset, analytics] {
         record->ForceUnlock();
-        reset.ResetProgress(record->BaseKey());
+        reset->ResetProgress(record->BaseKey());
         if (auto row = self.lock(); row && *row) (*row)->UpdateInfo();
-        analytics.SendRewardEvent(record->BaseKey());
+        analytics->SendRewardEvent(record->BaseKey());
       },
       [] {});
 }

@@ -8,6 +8,10 @@
 // Lifetime: made by MissionTaskManageView and destroyed when the list is
 // rebuilt; everything in Services must outlive it. Its claim runs on
 // Services::claimRoutines, so the rebuild that follows a claim cannot end it.
+//
+// The row sits in a popup that is inactive while hidden, yet its record
+// must keep up (counts, the unlock on time): it listens from the moment it
+// gets its record, and the list, which is always active, ticks it each frame.
 #include <memory>
 #include <string>
 
@@ -63,9 +67,9 @@ class MissionTaskView : public kit::Component {
   MissionTaskView(Services services, Parts parts) : _services(services), _parts(parts) {}
   ~MissionTaskView() override;
 
-  void Start() override;
-  void Update(float deltaSeconds) override;
   void OnDestroy() override;
+  // The per-frame work: the countdown and unlock of a locked row.
+  void Tick();
 
   void SetMissionProgressData(std::shared_ptr<BaseMissionProgressData> record, std::string descriptionStr, int point);
   void UpdateInfo();
@@ -82,12 +86,14 @@ class MissionTaskView : public kit::Component {
   const std::shared_ptr<BaseMissionProgressData>& ProgressData() const { return _progressData; }
   const std::string& DescriptionStr() const { return _descriptionStr; }
   bool HasUnlocked() const { return _hasUnlocked; }
-  bool IsClaiming() const { return _claim.IsRunning(); }
+  // A claim is on its way (and no request failed since it was sent).
+  bool IsClaiming() const { return _claim.IsRunning() && !_claimGivenUp; }
 
  private:
   // Unlocks the row once its record is no longer locked; true when that
   // reset the key's count.
   bool CheckTimer();
+  void Listen();
   void ShowCleared();
   void ShowPlaying();
 
@@ -100,6 +106,7 @@ class MissionTaskView : public kit::Component {
   bool _hasUnlocked = false;
   bool isUnlockedAtStartup = false;
   kit::RoutineHandle _claim;
+  bool _claimGivenUp = false;
   // Cleared when the row ends, so a video that ends later finds no row.
   std::shared_ptr<MissionTaskView*> _self = std::make_shared<MissionTaskView*>(this);
   kit::Subject<bool> _onTapGetButton;

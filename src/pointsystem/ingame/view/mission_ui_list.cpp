@@ -177,7 +177,8 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
 
   const Build build = b;
   ISlotEntry* slot = b.slot;
-  auto* list = area->AddComponent<MissionTaskManageView>(
+  // On the popup's root, which stays active while the popup is hidden.
+  auto* list = shell.root->AddComponent<MissionTaskManageView>(
       ListServices(b), *scroll,
       [build](kit::GameObject& parent, const MissionData& mission) { return MakeRow(build, parent, mission); },
       [slot](kit::GameObject& parent) { return slot ? MakeSlotEntry(*slot, parent) : nullptr; });

@@ -37,7 +37,8 @@ class MissionUiRoot : public kit::Component {
 };
 
 struct Build {
-  PointSystemUiContext& context;
+  // A copy: the context itself ends with the build call, the references in it do not.
+  PointSystemUiContext context;
   MissionUiRoot& root;
   ISlotEntry* slot;             // null: no slot
   kit::GameObject& popupCanvas; // above the puzzle's popups, below the video dialog
