@@ -8,14 +8,17 @@
 
 namespace zorbel {
 
-void MissionBadgeView::Start() {
+// Listening starts with the component, not with its first frame: a badge
+// may sit in a menu that is inactive while hidden.
+void MissionBadgeView::Awake() {
   _subscriptions += _counts.ObservableCalculatedCount().Subscribe([this](const int& cleared) { Show(cleared); });
   if (_slot) {
     _subscriptions += _slot->ObservableChangedCount().Subscribe([this](const int&) { _controller.CalculateCompleteCount(); });
   }
   Show(0);
-  _controller.CalculateCompleteCount();
 }
+
+void MissionBadgeView::Start() { _controller.CalculateCompleteCount(); }
 
 void MissionBadgeView::Show(int clearedRows) {
   _number = clearedRows + (_slot ? _slot->GetBadgeSlotCount() : 0);

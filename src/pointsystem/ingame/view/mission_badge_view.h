@@ -27,6 +27,7 @@ class MissionBadgeView : public kit::Component {
                    const ISlotEntry* slot, kit::UiText* text)
       : _controller(controller), _counts(counts), _slot(slot), _text(text) {}
 
+  void Awake() override;
   void Start() override;
   int Number() const { return _number; }
 

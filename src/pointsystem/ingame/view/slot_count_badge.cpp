@@ -6,10 +6,14 @@
 
 namespace zorbel {
 
-void SlotCountBadge::Start() {
+// Listening starts with the component, not with its first frame: the
+// badge sits in a list that is inactive while its popup is hidden.
+void SlotCountBadge::Awake() {
   if (_slot) _subscription = _slot->ObservableChangedCount().Subscribe([this](const int&) { Refresh(); });
   Refresh();
 }
+
+void SlotCountBadge::Start() { Refresh(); }
 
 int SlotCountBadge::Count() const { return _slot ? _slot->GetBadgeSlotCount() : 0; }
 

@@ -101,6 +101,7 @@ struct MissionUiSetup {
   std::string settings = "{}";
   int balance = 300;
   FakeSlot* slot = nullptr;
+  bool isDevelopment = true;
   // Run before the start-up (counters, claimed counts).
   std::function<void(PointSystemInstaller&)> prepare;
 };
@@ -124,7 +125,7 @@ class MissionUiFixture {
       r.point = point;
       client.missions.push_back(r);
     }
-    MakeInstaller(MissionSheet(setup.rows));
+    MakeInstaller(MissionSheet(setup.rows), setup.isDevelopment);
     if (setup.prepare) setup.prepare(*installer);
 
     kit::SceneManager::Main().Register("MissionTest", [](kit::Scene&) {});
@@ -185,6 +186,12 @@ class MissionUiFixture {
     Seconds(0.7);
     return true;
   }
+  // A registration whose answer reports `balance` (published as a new balance).
+  void Register(int balance) {
+    client.balance = balance;
+    routines.Start(installer->PointSystem().RegisterUser());
+    Step();
+  }
   void Advance(const std::string& key, int times) {
     for (int i = 0; i < times; ++i) installer->AdvanceMission().Advance(key, 1);
   }
@@ -204,11 +211,11 @@ class MissionUiFixture {
   std::vector<kit::UiNodeInfo> nodes;
 
  private:
-  void MakeInstaller(const std::string& sheet) {
+  void MakeInstaller(const std::string& sheet, bool isDevelopment) {
     PointSystemOptions options;
     options.data_dir = dir.Dir();
     options.save_password = "com.example.zorbel";
-    options.is_development = true;
+    options.is_development = isDevelopment;
     options.sheet = {"http://host/data/", "com.example.zorbel.dev", "1.0.0", dir.Dir()};
     options.save_file = kit::SaveFileSettings{1000};
     options.fetch = [sheet](const std::string&, RequestDataManager::Success ok, RequestDataManager::Failed) {
