@@ -71,8 +71,16 @@ TEST(HouseAdView, AsksOncePerRunAndNeverOnTheFirstLaunch) {
 TEST(GuideLinePopupView, ShowsTheSheetsTextScrolledToTheTop) {
   PointsUiFixture f(0, R"({"bugrepo_url": "https://example.com/support"})");
   auto* popup = f.View<GuideLinePopupView>();
-  const std::string text = f.config.GetGuideLinesText();
-  EXPECT_EQ(popup->guideText->text, text);
+  EXPECT_EQ(popup->Text(), f.config.GetGuideLinesText());
+  std::string shown;
+  for (kit::UiText* line : popup->Lines()) shown += line->text;
+  std::string unbroken = popup->Text();
+  for (char gap : {'\n', ' '}) {
+    std::erase(unbroken, gap);
+    std::erase(shown, gap);
+  }
+  EXPECT_EQ(shown, unbroken) << "every character on some line";
+  EXPECT_GT(popup->Lines().size(), 9u) << "long paragraphs wrap";
   EXPECT_GT(popup->scroll->ContentHeight(), 1020.0f) << "nine long lines do not fit the area";
 
   f.menu.openGuideline();

@@ -10,9 +10,35 @@
 namespace zorbel {
 
 void GuideLinePopupView::Init() {
-  if (!guideText) return;
-  guideText->text = _config.GetGuideLinesText();
-  FitContentToText();
+  _text = _config.GetGuideLinesText();
+  if (!scroll || !scroll->Content()) return;
+  const float pitch = lineStyle.pixel_size * lineStyle.line_spacing;
+  const std::vector<std::string> lines = Wrap();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    kit::GameObject* obj = scroll->Content()->CreateChild("GuideLine_" + std::to_string(i));
+    // Centred pivots: the scroll area tells a line's extent from its centre.
+    const float y = kMargin + pitch * (static_cast<float>(i) + 0.5f);
+    obj->Rect() = kit::RectTransform::At({0.5f, 0}, {0, y}, {lineWidth, pitch});
+    auto* text = obj->AddComponent<kit::UiText>();
+    text->text = lines[i];
+    text->style = lineStyle;
+    text->style.h_align = kit::HAlign::Left;
+    text->style.v_align = kit::VAlign::Top;
+    _lines.push_back(text);
+  }
+  scroll->SetContentHeight(2 * kMargin + pitch * static_cast<float>(lines.size()));
+}
+
+std::vector<std::string> GuideLinePopupView::Wrap() const {
+  // Without a renderer every character counts one em: the text is mostly
+  // full-width, so lines come out no wider than they would be drawn.
+  kit::Renderer* renderer = kit::Engine::Current() ? &kit::Engine::Current()->GetRenderer() : nullptr;
+  kit::TextStyle style = lineStyle;
+  kit::MeasureWidth measure = [renderer, style](std::string_view utf8) {
+    if (renderer) return renderer->MeasureText(utf8, style).x;
+    return style.pixel_size * static_cast<float>(kit::DecodeUtf8(utf8).size());
+  };
+  return kit::WrapText(_text, lineWidth, measure);
 }
 
 void GuideLinePopupView::Show() {
@@ -20,24 +46,6 @@ void GuideLinePopupView::Show() {
   ScrollView* area = scroll;
   if (!area) return;
   kit::DelayedCall(area, kScrollTopDelay, [area] { area->SetVerticalNormalizedPosition(1); }).SetUnscaled();
-}
-
-void GuideLinePopupView::FitContentToText() {
-  // The content must be as tall as the wrapped text for the area to scroll
-  // over all of it. Without a renderer, every character counts one em (the
-  // text is mostly full-width).
-  const kit::TextStyle& style = guideText->style;
-  kit::Renderer* renderer = kit::Engine::Current() ? &kit::Engine::Current()->GetRenderer() : nullptr;
-  kit::MeasureWidth measure = [renderer, style](std::string_view utf8) {
-    if (renderer) return renderer->MeasureText(utf8, style).x;
-    return style.pixel_size * static_cast<float>(kit::DecodeUtf8(utf8).size());
-  };
-  kit::GameObject& textObject = guideText->gameObject();
-  const float width = textObject.Rect().sizeDelta.x;
-  const std::size_t lines = kit::WrapText(guideText->text, width, measure).size();
-  const float height = static_cast<float>(lines) * style.pixel_size * style.line_spacing + style.pixel_size;
-  textObject.Rect().sizeDelta.y = height;
-  if (scroll) scroll->SetContentHeight(height + 2 * std::abs(textObject.Rect().anchoredPosition.y));
 }
 
 }  // namespace zorbel

@@ -1,7 +1,13 @@
 #pragma once
 // The guideline popup: the campaign's rules from the settings sheet in a
-// scroll area, brought back to the top 0.62 s after the popup opens.
+// scroll area, brought back to the top 0.62 s after the popup opens. The
+// text is laid out one wrapped line per row of the area, so scrolling shows
+// and hides whole lines.
+#include <string>
+#include <vector>
+
 #include "game/view/popup/base_popup_view.h"
+#include "kit/render/renderer.h"
 
 namespace kit {
 class UiText;
@@ -16,10 +22,12 @@ class GuideLinePopupView : public BasePopupView {
  public:
   static constexpr float kScrollTopDelay = 0.62f;
   static constexpr float kCloseSeconds = 0.3f;
+  static constexpr float kMargin = 10;  // above the first line and below the last
 
-  // Parts of the popup: the text hangs from the scroll area's content.
-  kit::UiText* guideText = nullptr;
+  // The scroll area (a part of the popup) and the look of the lines.
   ScrollView* scroll = nullptr;
+  kit::TextStyle lineStyle;
+  float lineWidth = 840;  // canvas units
 
   // `config` must outlive the popup.
   explicit GuideLinePopupView(const ConfigManager& config) : _config(config) {}
@@ -28,10 +36,15 @@ class GuideLinePopupView : public BasePopupView {
   void Show() override;
   void Close() { Hide(nullptr, kCloseSeconds); }
 
+  const std::string& Text() const { return _text; }
+  const std::vector<kit::UiText*>& Lines() const { return _lines; }
+
  private:
-  void FitContentToText();
+  std::vector<std::string> Wrap() const;
 
   const ConfigManager& _config;
+  std::string _text;
+  std::vector<kit::UiText*> _lines;
 };
 
 }  // namespace zorbel

@@ -55,7 +55,7 @@ GiftCodeView* MakeGiftCodeRow(kit::GameObject& content, int index, IAnyMessageCo
 
 PointHistoryView* MakePointHistoryRow(kit::GameObject& content, int index) {
   kit::GameObject* row = ui::MakePanel(content, "PointHistoryRow_" + std::to_string(index),
-                                       RectTransform::At({0.5f, 0}, {0, 0}, {1400, 160}), Hex(kRow), 44);
+                                       RectTransform::At({0.5f, 0}, {0, 0}, {1380, 160}), Hex(kRow), 44);
   auto* view = row->AddComponent<PointHistoryView>();
   view->historyText = LeftText(*row, "HistoryText", RectTransform::Fill(), 52, ui::palette::kInk, false);
   view->historyText->gameObject().Rect().sizeDelta = {-96, 0};

@@ -115,7 +115,7 @@ void BuildExchangeHeader(PointChangePopupView& popup, kit::GameObject& root) {
 }
 
 void BuildBrandButtons(PointChangePopupView& popup, kit::GameObject& panel, ExchangePointView& exchange) {
-  float y = 470;
+  float y = 490;
   for (const Brand& brand : kBrands) {
     kit::GameObject* frame = ui::MakePanel(panel, std::string("ExchangeFrame_") + brand.name,
                                            RectTransform::At({0.5f, 0}, {0, y}, {820, 200}), Hex(kFrame), 40);
@@ -146,8 +146,7 @@ PointChangePopupView* BuildExchangePopup(PointSystemUiContext& c, kit::GameObjec
                Hex(ui::palette::kMuted), true);
   popup->balanceText = ui::MakeText(panel, "BalanceText", RectTransform::At({0.5f, 0}, {0, 210}, {800, 110}), "0pt", 96,
                                     Hex(ui::palette::kInk), true);
-  popup->faceValueText = AddMessage(panel, 330, 100,
-                                    std::to_string(ExchangePoint::Default) + "ポイントでギフトコード1枚と交換できます");
+  popup->faceValueText = AddMessage(panel, 330, 70, std::to_string(ExchangePoint::Default) + "ポイントで1回交換できます");
   BuildBrandButtons(*popup, panel, *exchange);
   BuildExchangeHeader(*popup, *shell.root);
   popup->errorPopup = BuildNoticePopup(canvas, "ExchangeErrorPopup", "交換できません",
@@ -242,11 +241,9 @@ GuideLinePopupView* BuildGuideLinePopup(PointSystemUiContext& c, kit::GameObject
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {880, 1020}, {0.5f, 0});
   popup->scroll = area->AddComponent<ScrollView>(content);
-  popup->guideText = ui::MakeText(*content, "GuideText", RectTransform::At({0.5f, 0}, {0, 10}, {860, 1000}, {0.5f, 0}), "",
-                                  36, Hex(ui::palette::kInk));
-  popup->guideText->style.h_align = kit::HAlign::Left;
-  popup->guideText->style.v_align = kit::VAlign::Top;
-  popup->guideText->wrap = true;
+  popup->lineStyle.pixel_size = 36;
+  popup->lineStyle.color = Hex(ui::palette::kInk);
+  popup->lineWidth = 840;
   ui::ButtonParts contact = ui::MakeButton(*shell.panel, "GuideLineContactButton",
                                            RectTransform::At({0.5f, 1}, {-200, -90}, {360, 110}), "お問い合わせ", 42,
                                            Hex(ui::palette::kAccent), Hex(kWhite));
