@@ -18,6 +18,11 @@ class UiElement : public Component {
 
   // Drawn with `rect` in canvas units and the accumulated alpha.
   virtual void Draw(Renderer& renderer, const Rect& rect, float alpha_product) = 0;
+  // The same with the accumulated scale of the node and its parents, for
+  // elements whose look does not follow their rectangle (text sizes).
+  virtual void DrawScaled(Renderer& renderer, const Rect& rect, float alpha_product, float /*scale*/) {
+    Draw(renderer, rect, alpha_product);
+  }
 };
 
 // Fades and disables a whole subtree at once.

@@ -58,7 +58,7 @@ void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& paren
   if (element) own_alpha *= element->alpha;
   bool visible = own_alpha > 0.001f && drawn.w > 0.5f && drawn.h > 0.5f;
   bool hittable = element && element->enabled && element->raycastTarget && blocks && visible;
-  entries_.push_back({&obj, drawn, own_alpha, alpha, visible, hittable, interactable});
+  entries_.push_back({&obj, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
   for (auto& child : obj.Children())
     Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
 }
@@ -69,7 +69,7 @@ void UiSystem::Draw(Renderer& renderer) const {
     if (!e.visible) continue;
     for (auto& c : e.object->Components()) {
       auto* el = dynamic_cast<UiElement*>(c.get());
-      if (el && el->enabled) el->Draw(renderer, e.rect, e.group_alpha * el->alpha);
+      if (el && el->enabled) el->DrawScaled(renderer, e.rect, e.group_alpha * el->alpha, e.scale);
     }
   }
 }

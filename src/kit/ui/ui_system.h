@@ -54,6 +54,7 @@ class UiSystem {
     Rect rect;  // canvas units, after scaling
     float alpha;        // with the element's own alpha
     float group_alpha;  // of the groups and elements above only
+    float scale;        // of the node and its parents (vertical)
     bool visible;
     bool hittable;     // raycast target under groups that block raycasts
     bool interactable; // no group above turned interaction off

@@ -2,9 +2,10 @@
 
 namespace kit {
 
-void UiText::Draw(Renderer& renderer, const Rect& rect, float a) {
-  if (text.empty()) return;
+void UiText::DrawScaled(Renderer& renderer, const Rect& rect, float a, float scale) {
+  if (text.empty() || scale <= 0) return;
   TextStyle s = style;
+  s.pixel_size *= scale;
   s.color.a *= a;
   if (s.color.a <= 0.001f) return;
   if (wrap) s.max_width = rect.w;

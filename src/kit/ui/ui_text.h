@@ -21,7 +21,11 @@ class UiText : public UiElement {
     style.h_align = h;
     style.v_align = v;
   }
-  void Draw(Renderer& renderer, const Rect& rect, float alpha_product) override;
+  void Draw(Renderer& renderer, const Rect& rect, float alpha_product) override {
+    DrawScaled(renderer, rect, alpha_product, 1.0f);
+  }
+  // The text grows and shrinks with its node, as the panels around it do.
+  void DrawScaled(Renderer& renderer, const Rect& rect, float alpha_product, float scale) override;
 };
 
 }  // namespace kit
