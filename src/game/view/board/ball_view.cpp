@@ -23,10 +23,27 @@ kit::Color TextColorFor(kit::Color c) {
 
 }  // namespace
 
+std::string BallView::LabelLines(const std::string& text) {
+  constexpr std::size_t kLongest = 5;
+  if (text.size() <= kLongest || text.find('\n') != std::string::npos) return text;
+  std::size_t first = (text.size() + 1) / 2;
+  return text.substr(0, first) + "\n" + text.substr(first);
+}
+
 float BallView::FitTextSize(const std::string& text, float width) {
-  // Digits and capitals of the bold face are about 0.6 em wide.
-  float chars = static_cast<float>(std::max<std::size_t>(1, text.size()));
-  return std::min(kMaxTextSize, width / (0.6f * std::max(2.0f, chars)));
+  // Digits of the bold face, with their side bearings, are about 0.75 em wide.
+  std::size_t longest = 0, lines = 0;
+  for (std::size_t start = 0; start <= text.size(); ++lines) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  float chars = std::max(2.0f, static_cast<float>(longest));
+  float size = width / (0.75f * chars);
+  // Two lines must also fit the ball's height (the width is about its chord).
+  if (lines > 1) size = std::min(size, width / (1.05f * static_cast<float>(lines)));
+  return std::min(kMaxTextSize, size);
 }
 
 void BallView::Awake() {
@@ -51,7 +68,7 @@ void BallView::AdjustAppearance(int level) {
   _hasChangedDark = false;
   ShowMaterial();
   if (!_displayNumber) return;
-  _displayNumber->text = _services.displayNumber.GetStr(level);
+  _displayNumber->text = LabelLines(_services.displayNumber.GetStr(level));
   _displayNumber->style.pixel_size = FitTextSize(_displayNumber->text, _services.labelWidth);
   _displayNumber->style.color = TextColorFor(_defaultColor);
 }

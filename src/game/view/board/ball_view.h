@@ -74,7 +74,11 @@ class BallView : public kit::Component, public IBallView {
   kit::Color MaterialColor() const { return _material; }
   IBallPresenter& Presenter() const { return *_presenter; }
 
-  // Text size, in canvas units, at which `text` fits in `width`.
+  // The label of a ball: numbers of more than five digits go on two lines
+  // (the first one the longer), so that they stay legible on the ball.
+  static std::string LabelLines(const std::string& text);
+  // Text size, in canvas units, at which `text` (as LabelLines gives it)
+  // fits in `width`.
   static float FitTextSize(const std::string& text, float width);
 
  private:

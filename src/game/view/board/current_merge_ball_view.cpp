@@ -26,7 +26,7 @@ void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
   int level = list.back().AdvanceLevel;
   gameObject().transform.localScale = _defaultLocalScale;
   if (levelText) {
-    levelText->text = _numbers.GetStr(level);
+    levelText->text = BallView::LabelLines(_numbers.GetStr(level));
     levelText->style.pixel_size = BallView::FitTextSize(levelText->text, _labelWidth);
   }
   if (_sphere) _sphere->color = _material.GetColor(level).WithAlpha(1.0f);

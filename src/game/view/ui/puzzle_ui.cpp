@@ -398,19 +398,21 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   // Sound and vibration: the persistent services and the board's moments.
   HookBoardFeedback(c);
 
-  // The board's canvas: score, settings button, item window, item buttons.
+  // Popups over the board (their canvas sorts above the board's), and the
+  // settings button, made before the item window so that the window covers it.
+  kit::GameObject* popups = MakeCanvas(c.scene, "PopupCanvas", kPopupCanvasOrder);
+  BuildSettings(c, *popups);
+
+  // The board's canvas: score, item window, item buttons.
   BuildScore(c);
   BuildItemWindow(c);
   BuildItemBar(c);
   BuildItemEffects(c, *host);
 
-  // Popups over the board.
-  kit::GameObject* popups = MakeCanvas(c.scene, "PopupCanvas", kPopupCanvasOrder);
   ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);
   LevelRaisePopup* raise = BuildLevelRaisePopup(*popups, *root);
   BigBallPopup* bigBall = BuildBigBallPopup(*popups, *root);
   BuildMaxBallPopup(*popups, c);
-  BuildSettings(c, *popups);
   BuildPresenters(c, *root, services, *shop, *raise, *bigBall);
 
   // The rewarded-video stand-in, above every popup.
