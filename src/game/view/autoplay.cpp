@@ -4,6 +4,7 @@
 
 #include "game/view/board/ball_view.h"
 #include "kit/app/engine.h"
+#include "kit/ui/button.h"
 
 namespace zorbel {
 namespace {
@@ -73,20 +74,24 @@ void Autoplay::Update(float) {
   BeginChain();
 }
 
-// Taps the first close button on screen, once: while its popup hides, the
-// button stays listed and the board waits. True while a popup is up.
+// Taps the close button of the topmost popup, once: while its popup hides,
+// the button stays listed and the board waits. True while a popup is up.
 bool Autoplay::ClosePopup() {
   kit::Engine& engine = *kit::Engine::Current();
-  kit::Vec2 window = _viewport();
-  for (const kit::UiNodeInfo& node : engine.Ui().InteractiveNodes()) {
-    if (!node.name.ends_with("CloseButton")) continue;
-    kit::Vec2 c = node.rect.Center();
-    if (c.x < 0 || c.y < 0 || c.x > window.x || c.y > window.y) continue;
+  std::vector<kit::UiNodeInfo> nodes = engine.Ui().InteractiveNodes();
+  // Draw order: the last close button is on the topmost popup. Popups can
+  // stack (a level raise and a big ball from one merge), so a button is only
+  // tapped where nothing covers it.
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (!it->name.ends_with("CloseButton")) continue;
+    kit::Vec2 c = it->rect.Center();
+    kit::Button* top = engine.Ui().ButtonAt(c);
+    if (!top || top->gameObject().Name() != it->name) continue;
     _stillFrames = 0;
-    if (node.name == _closing && ++_closingFrames < kCloseRetryFrames) return true;
+    if (it->name == _closing && ++_closingFrames < kCloseRetryFrames) return true;
     engine.GetPointer().Inject(kit::PointerAction::Down, c);
     engine.GetPointer().Inject(kit::PointerAction::Up, c);
-    _closing = node.name;
+    _closing = it->name;
     _closingFrames = 0;
     ++_popupsClosed;
     return true;
@@ -128,7 +133,15 @@ void Autoplay::BeginChain() {
     _installer.GetItemPresenter().Use(ItemType::Fan);
     return;
   }
-  for (int i : chain) _chain.push_back(balls[static_cast<std::size_t>(i)].uuid);
+  // A popup still opening covers the board before its close button shows.
+  kit::UiSystem& ui = kit::Engine::Current()->Ui();
+  for (int i : chain) {
+    _chain.push_back(balls[static_cast<std::size_t>(i)].uuid);
+    if (ui.HitTest(ScreenOf(_chain.back()))) {
+      _chain.clear();
+      return;
+    }
+  }
   _next = 0;
   _released = false;
   ++_chainsDrawn;
