@@ -30,7 +30,7 @@ std::vector<std::string> NodeTextsStartingWith(PointsUiFixture& f, const std::st
   return texts;
 }
 
-TEST(GiftCodeListView, ContentHeightCoversTheScreenAreaOrEveryRow) {
+TEST(GiftCodeListView, ContentHeightCoversTheScreenAreaOrEveryRowAndAnEmptyListSaysSo) {
   struct Case {
     int codes;
     float height;
@@ -44,6 +44,7 @@ TEST(GiftCodeListView, ContentHeightCoversTheScreenAreaOrEveryRow) {
     auto* list = f.View<GiftCodeListView>();
     EXPECT_EQ(ContentHeight(*list), c.height) << c.codes << " codes";
     EXPECT_EQ(list->Rows().size(), static_cast<std::size_t>(c.codes));
+    EXPECT_EQ(list->emptyNotice->ActiveSelf(), c.codes == 0) << "the notice says when there is nothing to list";
   }
 }
 

@@ -11,6 +11,7 @@ namespace zorbel {
 
 void PointListPopupView::Show() {
   BasePopupView::Show();
+  if (emptyNotice) emptyNotice->SetActive(false);
   _loading.Cancel();
   _loading = kit::CancellationSource();
   StartRoutine(Load(_loading.Token()));
@@ -38,6 +39,7 @@ void PointListPopupView::ClearRows() {
 kit::GameObject* PointListPopupView::Content() const { return scroll ? scroll->Content() : nullptr; }
 
 void PointListPopupView::SetContentHeight(int rowCount) {
+  if (emptyNotice) emptyNotice->SetActive(rowCount == 0);
   if (scroll) scroll->SetContentHeight(ContentHeightFor(rowCount));
 }
 

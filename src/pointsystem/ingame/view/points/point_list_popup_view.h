@@ -30,6 +30,8 @@ class PointListPopupView : public BasePopupView {
   ScrollView* scroll = nullptr;
   // Height of the screen in canvas units.
   std::function<float()> screenHeight;
+  // Shown when an answer has no rows (a part of the popup; optional).
+  kit::GameObject* emptyNotice = nullptr;
 
   void Show() override;
   void Close();
@@ -42,7 +44,8 @@ class PointListPopupView : public BasePopupView {
   virtual kit::Task<bool> Request(kit::CancellationToken cancel) = 0;
 
   void ClearRows();
-  // Sizes the content for `rowCount` rows and scrolls to the top.
+  // Sizes the content for `rowCount` rows and scrolls to the top; the empty
+  // notice shows when there are none.
   void SetContentHeight(int rowCount);
   kit::GameObject* Content() const;
   // Places a row made under the content at index `index`, scaled by `scale`.

@@ -34,21 +34,22 @@ GiftCodeView* MakeGiftCodeRow(kit::GameObject& content, int index, IAnyMessageCo
   kit::GameObject* row = ui::MakePanel(content, "GiftCodeRow_" + n, RectTransform::At({0.5f, 0}, {0, 0}, {1500, 200}),
                                        Hex(kRow), 44);
   auto* view = row->AddComponent<GiftCodeView>(message, platform);
-  view->dateText = LeftText(*row, "DateText", RectTransform::At({0, 0}, {48, 58}, {600, 60}, {0, 0.5f}), 40,
+  // Top line: the date on the left, the brand on the right. Below: the code's box.
+  view->dateText = LeftText(*row, "DateText", RectTransform::At({0, 0}, {48, 46}, {660, 56}, {0, 0.5f}), 38,
                             ui::palette::kMuted, false);
-  view->pointText = LeftText(*row, "NameText", RectTransform::At({0, 0}, {48, 136}, {600, 76}, {0, 0.5f}), 54,
+  view->pointText = LeftText(*row, "NameText", RectTransform::At({1, 0}, {-48, 46}, {760, 60}, {1, 0.5f}), 42,
                              ui::palette::kInk, true);
+  view->pointText->style.h_align = kit::HAlign::Right;
 
-  ui::ButtonParts copy = ui::MakeButton(*row, "GiftCodeCopyButton_" + n,
-                                        RectTransform::At({1, 0.5f}, {-36, 0}, {820, 150}, {1, 0.5f}), "", 56,
-                                        Hex(kCodeBox), Hex(ui::palette::kInk));
-  copy.label->gameObject().Rect() = RectTransform::At({0, 0.5f}, {36, 0}, {560, 130}, {0, 0.5f});
+  ui::ButtonParts copy = ui::MakeButton(*row, "GiftCodeCopyButton_" + n, RectTransform::At({0.5f, 0}, {0, 136}, {1404, 104}),
+                                        "", 52, Hex(kCodeBox), Hex(ui::palette::kInk));
+  copy.label->gameObject().Rect() = RectTransform::At({0, 0.5f}, {36, 0}, {1120, 96}, {0, 0.5f});
   copy.label->style.h_align = kit::HAlign::Left;
   view->codeText = copy.label;
-  kit::GameObject* tag = ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-20, 0}, {190, 104}, {1, 0.5f}),
-                                       Hex(ui::palette::kAccent), 52);
+  kit::GameObject* tag = ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-14, 0}, {200, 80}, {1, 0.5f}),
+                                       Hex(ui::palette::kAccent), 40);
   tag->GetComponent<kit::UiImage>()->raycastTarget = false;
-  ui::MakeText(*tag, "Label", RectTransform::Fill(), "コピー", 44, Hex(0xFFFFFF), true);
+  ui::MakeText(*tag, "Label", RectTransform::Fill(), "コピー", 42, Hex(0xFFFFFF), true);
   copy.object->AddComponent<CallbackButton>([view] { view->TapCopyButton(); });
   return view;
 }

@@ -184,7 +184,8 @@ void BuildExchangeResult(PointSystemUiContext& c, kit::GameObject& canvas, kit::
 // The list popup's card: from 160 below the top to 100 above the bottom, with
 // the scroll area between the list's margins (300 from the top, 200 from the
 // bottom of the screen).
-ScrollView* BuildListFrame(kit::GameObject& panel, const std::string& title, float screenHeight) {
+ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, const std::string& title,
+                           const std::string& empty, float screenHeight) {
   kit::RectTransform& rect = panel.Rect();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
@@ -195,6 +196,10 @@ ScrollView* BuildListFrame(kit::GameObject& panel, const std::string& title, flo
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 140}, {900, screenHeight - 500}, {0.5f, 0});
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {900, screenHeight - 500}, {0.5f, 0});
+  list.emptyNotice = &ui::MakeText(panel, "EmptyNotice", RectTransform::At({0.5f, 0}, {0, 420}, {800, 60}), empty, 40,
+                                   Hex(ui::palette::kMuted))
+                          ->gameObject();
+  list.emptyNotice->SetActive(false);
   return area->AddComponent<ScrollView>(content);
 }
 
@@ -211,7 +216,7 @@ GiftCodeListView* BuildGiftCodeList(PointSystemUiContext& c, kit::GameObject& ca
                                            [&message, &platform](kit::GameObject& content, int index) {
                                              return MakeGiftCodeRow(content, index, message, platform);
                                            });
-  list->scroll = BuildListFrame(*shell.panel, "ギフトコード一覧", PointsCanvasHeight());
+  list->scroll = BuildListFrame(*list, *shell.panel, "ギフトコード一覧", "まだギフトコードはありません", PointsCanvasHeight());
   ui::ButtonParts help = ui::MakeButton(*shell.panel, "GiftCodeHelpButton", RectTransform::At({1, 0}, {-80, 70}, {96, 96}),
                                         "?", 56, Hex(ui::palette::kAccent), Hex(kWhite));
   help.image->cornerRadius = 48;
@@ -225,7 +230,7 @@ PointHistoryListView* BuildPointHistoryList(PointSystemUiContext& c, kit::GameOb
   ui::PopupShell shell;
   auto* list = MakePopup<PointHistoryListView>(canvas, "PointHistoryList", {960, 1660}, &shell, in.PointSystem(),
                                                in.PointHistory(), MakePointHistoryRow);
-  list->scroll = BuildListFrame(*shell.panel, "ポイント履歴", PointsCanvasHeight());
+  list->scroll = BuildListFrame(*list, *shell.panel, "ポイント履歴", "まだポイントの獲得はありません", PointsCanvasHeight());
   AddListCloseButton(*shell.panel, "PointHistoryListCloseButton", *list);
   return list;
 }
