@@ -1,5 +1,7 @@
 // The mission popup: its card, the scroll area, the row and slot-entry
 // templates and the list that places them.
+#include <algorithm>
+
 #include "game/view/popup/callback_button.h"
 #include "game/view/ui/ui_builder.h"
 #include "kit/ui/button.h"
@@ -21,11 +23,16 @@ namespace {
 
 using kit::RectTransform;
 
-constexpr kit::Vec2 kPanelSize{980, 1580};
+constexpr float kPanelWidth = 980;
 constexpr kit::Vec2 kRowSize{900, 150};
 constexpr float kListTop = 230;
-constexpr float kListHeight = 1160;
+constexpr float kListMaxHeight = 1160;
+constexpr float kPanelBottom = 200;  // below the list: the close button
 constexpr float kRowCorner = 28;
+// The list's layout values.
+constexpr float kTopOffsetY = -95;
+constexpr float kBetweenY = -170;
+constexpr float kContentHeightOffset = 40;
 
 kit::UiText* LeftText(kit::GameObject& parent, const std::string& name, const RectTransform& rect, float size,
                       unsigned color, bool bold) {
@@ -66,7 +73,8 @@ void MakeGetButton(kit::GameObject& row, const MissionData& mission, MissionTask
 
 // The cover of a locked row: the time left and the video button.
 void MakeLockCover(kit::GameObject& row, const MissionData& mission, MissionTaskView::Parts& parts) {
-  kit::GameObject* cover = ui::MakePanel(row, "LockCover", RectTransform::Fill(), Hex(ui::palette::kBand, 0.9f),
+  // Opaque: the row's own texts would read through it.
+  kit::GameObject* cover = ui::MakePanel(row, "LockCover", RectTransform::Fill(), Hex(ui::palette::kBand),
                                          kRowCorner);
   LeftText(*cover, "LockCaption", RectTransform::At({0, 0.5f}, {40, -28}, {500, 50}, {0, 0.5f}), 34,
            ui::palette::kMuted, true)
@@ -128,6 +136,8 @@ kit::GameObject* MakeSlotEntry(ISlotEntry& slot, kit::GameObject& content) {
   return row;
 }
 
+bool SlotShown(const Build& b) { return b.slot && b.context.config.GetSlotActive(); }
+
 MissionTaskManageView::RecordFactory RecordFactory(const Build& b) {
   PointSystemInstaller& in = b.context.installer;
   const BallDisplayNumber& numbers = *b.root.displayNumber;
@@ -141,19 +151,23 @@ MissionTaskManageView::RecordFactory RecordFactory(const Build& b) {
 
 MissionTaskManageView::Services ListServices(const Build& b) {
   PointSystemInstaller& in = b.context.installer;
-  ISlotEntry* slot = b.slot;
-  const ConfigManager& config = b.context.config;
+  const Build build = b;
   return MissionTaskManageView::Services{
       in.MissionData().MissionDatas(), in.MissionCompletedCount(), in.MissionProgressDataRegister(),
       in.SaveCompletedMission(),       in.MissionCompleteEvents(), in.ActionMissionEvents(),
-      RecordFactory(b),                [slot, &config] { return slot && config.GetSlotActive(); },
+      RecordFactory(b),                [build] { return SlotShown(build); },
       &in.CompletedMissionCount()};
 }
 
 }  // namespace
 
 MissionPopupView* BuildMissionPopup(const Build& b) {
-  ui::PopupShell shell = ui::MakePopupShell(b.popupCanvas, "MissionPopup", kPanelSize);
+  // The card fits the list (keys are fixed for the scene), up to a height
+  // from which the list scrolls.
+  const std::size_t rows = b.context.installer.MissionData().MissionDatas().Count() + (SlotShown(b) ? 1 : 0);
+  const float listHeight = std::min(kListMaxHeight, kContentHeightOffset - kBetweenY * static_cast<float>(std::max<std::size_t>(rows, 1)));
+  ui::PopupShell shell =
+      ui::MakePopupShell(b.popupCanvas, "MissionPopup", {kPanelWidth, kListTop + listHeight + kPanelBottom});
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 95}, {900, 90}), "ミッション", 66,
                Hex(ui::palette::kInk), true);
   ui::MakeText(*shell.panel, "Subtitle", RectTransform::At({0.5f, 0}, {0, 172}, {900, 50}),
@@ -161,7 +175,7 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
 
   // The scroll area catches drags between the rows too.
   kit::GameObject* area = ui::MakePanel(*shell.panel, "MissionScroll",
-                                        RectTransform::At({0.5f, 0}, {0, kListTop}, {kRowSize.x + 40, kListHeight},
+                                        RectTransform::At({0.5f, 0}, {0, kListTop}, {kRowSize.x + 40, listHeight},
                                                           {0.5f, 0}),
                                         Hex(0xFFFFFF, 0), 0);
   kit::GameObject* content = area->CreateChild("Content");
@@ -182,6 +196,9 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
       ListServices(b), *scroll,
       [build](kit::GameObject& parent, const MissionData& mission) { return MakeRow(build, parent, mission); },
       [slot](kit::GameObject& parent) { return slot ? MakeSlotEntry(*slot, parent) : nullptr; });
+  list->topOffsetY = kTopOffsetY;
+  list->betweenY = kBetweenY;
+  list->contentHeightOffset = kContentHeightOffset;
   list->SetOwner(popup);
   return popup;
 }

@@ -22,9 +22,9 @@ namespace {
 using kit::RectTransform;
 
 // The side button rests half off the left edge and slides out when tapped.
-constexpr float kSideRestX = -90;
+constexpr float kSideRestX = -74;
 constexpr float kSideOutX = 16;
-constexpr kit::Vec2 kSideSize{250, 116};
+constexpr kit::Vec2 kSideSize{240, 116};
 constexpr float kSideY = 92;
 constexpr float kMenuTop = 170;
 constexpr float kMenuWidth = 620;
@@ -95,12 +95,12 @@ void BuildSideButton(const Build& b, ConfigPopupView& menu) {
   side.image->cornerRadius = kSideSize.y / 2;
   // The label and arrow sit on the part that stays on screen at rest; the
   // coin shows when the button is out.
-  side.label->gameObject().Rect() = RectTransform::At({1, 0.5f}, {-100, 0}, {150, kSideSize.y});
+  side.label->gameObject().Rect() = RectTransform::At({1, 0.5f}, {-96, 0}, {140, kSideSize.y});
   side.label->text = "ポイント";
-  side.label->style.pixel_size = 34;
-  ui::MakeText(*side.object, "Arrow", RectTransform::At({1, 0.5f}, {-16, 0}, {30, kSideSize.y}), "▶", 26,
+  side.label->style.pixel_size = 32;
+  ui::MakeText(*side.object, "Arrow", RectTransform::At({1, 0.5f}, {-18, 0}, {30, kSideSize.y}), "▶", 26,
                Hex(0xFFFFFF), true);
-  kit::GameObject* coin = ui::MakePanel(*side.object, "Coin", RectTransform::At({0, 0.5f}, {56, 0}, {76, 76}),
+  kit::GameObject* coin = ui::MakePanel(*side.object, "Coin", RectTransform::At({0, 0.5f}, {36, 0}, {76, 76}),
                                         Hex(0xFFD54A), 38);
   coin->GetComponent<kit::UiImage>()->raycastTarget = false;
   ui::MakeText(*coin, "Glyph", RectTransform::Fill(), "P", 46, Hex(ui::palette::kInk), true);
