@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/flow/point_system_view.h"
 #include "pointsystem/ingame/view/points/error_canvas.h"
 #include "pointsystem/ingame/view/points/error_message_view.h"
 #include "pointsystem/ingame/view/points/guide_line_popup_view.h"
@@ -23,18 +22,13 @@ std::vector<ErrorMessageView*> ErrorPopups(kit::Scene& scene) {
   return popups;
 }
 
-TEST(ErrorCanvasSpawner, EachPointSystemFailureOpensAnErrorPopupWithItsText) {
+TEST(ErrorCanvasSpawner, EachPointServiceFailureOpensAnErrorPopupWithItsText) {
   PointsUiFixture f;
-  kit::GameObject* host = f.scene->CreateObject("PointSystem");
-  auto* view = host->AddComponent<PointSystemView>(*f.installer);
-  host->AddComponent<ErrorCanvasSpawner>(*view);
   f.client.failing = {"point_history"};
-  f.Step();
-
-  f.routines.Start(f.installer->PointSystem().PointHistory());
+  f.menu.openPointHistory();
   f.client.RaiseServiceError(Qz::PointSystem::Shared::PointSystemErrorCode::NotFoundData);
   f.Seconds(0.7);
-  std::vector<ErrorMessageView*> popups = ErrorPopups(*kit::SceneManager::Main().ActiveScene());
+  std::vector<ErrorMessageView*> popups = ErrorPopups(*f.scene);
   ASSERT_EQ(popups.size(), 2u);
   EXPECT_EQ(popups[0]->Message(), "接続に失敗しました");
   EXPECT_EQ(popups[1]->Message(), "ポイントシステムエラーコード NotFoundData");
@@ -43,7 +37,7 @@ TEST(ErrorCanvasSpawner, EachPointSystemFailureOpensAnErrorPopupWithItsText) {
 
   ASSERT_TRUE(f.Tap("ErrorMessagePopupCloseButton"));
   f.Seconds(0.4);
-  EXPECT_EQ(ErrorPopups(*kit::SceneManager::Main().ActiveScene()).size(), 1u) << "closing ends its canvas";
+  EXPECT_EQ(ErrorPopups(*f.scene).size(), 1u) << "closing ends its canvas";
 }
 
 TEST(HouseAdView, AsksOncePerRunAndNeverOnTheFirstLaunch) {

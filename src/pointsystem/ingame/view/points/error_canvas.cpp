@@ -33,11 +33,15 @@ ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const std::string& messag
 }
 
 void ErrorCanvasSpawner::Start() {
-  auto open = [](const std::string& text) {
-    if (kit::Scene* scene = kit::SceneManager::Main().ActiveScene()) CreateErrorCanvas(*scene, text);
-  };
-  _subscriptions += _view.ObservableRequestError().Subscribe(open);
-  _subscriptions += _view.ObservablePointSystemError().Subscribe(open);
+  using Qz::PointSystem::Shared::PointSystemError;
+  using Qz::PointSystem::Shared::PSRequestError;
+  _subscriptions += _errors.OnRequestError().Subscribe([this](const PSRequestError& e) { Open(e.ErrorMessage()); });
+  _subscriptions += _errors.OnPointSystemError().Subscribe(
+      [this](const PointSystemError& e) { Open(PointSystemView::PointSystemErrorText(e.ErrorCode())); });
+}
+
+void ErrorCanvasSpawner::Open(const std::string& message) {
+  if (kit::Scene* scene = gameObject().GetScene()) CreateErrorCanvas(*scene, message);
 }
 
 }  // namespace zorbel

@@ -14,6 +14,7 @@
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/points/any_message_view.h"
+#include "pointsystem/ingame/view/points/error_canvas.h"
 #include "pointsystem/ingame/view/points/exchange_popup_check_view.h"
 #include "pointsystem/ingame/view/points/gift_code_list_view.h"
 #include "pointsystem/ingame/view/points/gift_code_page_button.h"
@@ -281,9 +282,11 @@ void BuildPointsUi(PointSystemUiContext& c, PointsUiServices services) {
   // The "copied" banner, over every point popup.
   BuildMessageBanner(c);
 
-  // The house ad, asked for once per run.
+  // The house ad, asked for once per run; the error popups of the point
+  // service while this scene lives.
   kit::GameObject* host = c.scene.CreateObject("PointsUi");
   host->AddComponent<HouseAdView>(services.houseAd);
+  host->AddComponent<ErrorCanvasSpawner>(c.installer.Client().errors);
 
   // The point menu's entries.
   c.menu.openExchange = [exchange] { exchange->Show(); };
