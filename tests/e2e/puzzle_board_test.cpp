@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Back onto slot 2 drops slot 3 from the chain: 2,2,2 makes 4 (3 + 4).
         ChainCase{"DraggingBackShortensTheChain", {{0, 2}, {1, 2}, {2, 2}, {3, 2}}, {0, 1, 2, 3, 2}, 4, 3 + 4,
                   {1, 2}}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChainCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PuzzleFixture, MergedBoardIsRestoredAfterARestart) {
   Seed(SavedBoard({{0, 3}, {1, 3}, {2, 3}}));
