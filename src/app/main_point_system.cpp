@@ -1,7 +1,5 @@
 #include "app/main_point_system.h"
 
-#include <cstdio>
-
 #include "app/point_system_host.h"
 #include "app/views/loading_popup.h"
 #include "app/views/mission_complete_notice_view.h"
@@ -12,13 +10,6 @@
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/config/config_manager.h"
 #include "pointsystem/ingame/view/point_system_ui_context.h"
-
-// The point system's interface builders are written alongside this scene;
-// until both are linked into the game the scene runs without them.
-namespace zorbel {
-[[gnu::weak]] void BuildPointsUi(PointSystemUiContext& context);
-[[gnu::weak]] void BuildMissionUi(PointSystemUiContext& context);
-}  // namespace zorbel
 
 namespace zorbel {
 namespace {
@@ -84,12 +75,8 @@ void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager
   // The point system's interface: points first (it fills in the menu), then missions.
   PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
                                {}};
-  if (BuildPointsUi && BuildMissionUi) {
-    BuildPointsUi(context);
-    BuildMissionUi(context);
-  } else {
-    std::fputs("Main: the point system's interface is not part of this build\n", stderr);
-  }
+  BuildPointsUi(context);
+  BuildMissionUi(context);
 
   // Above it: the mission-complete banner and the loading popup.
   BuildMissionCompleteNotice(scene, installer);

@@ -7,11 +7,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -113,29 +116,41 @@ class GameProcess {
     argv.insert(argv.end(), extra.begin(), extra.end());
     proc_ = std::make_unique<kit::testing::ChildProcess>(argv);
   }
+  // The answer; after the game has gone (a crash), one failure and then
+  // empty answers, so that a test ends without a cascade of them.
   json Send(const json& cmd) {
-    EXPECT_TRUE(proc_->WriteLine(cmd.dump()));
-    auto answer = proc_->ReadLine(60000);
+    if (gone_) return json::object();
+    std::optional<std::string> answer;
+    if (proc_->WriteLine(cmd.dump())) answer = proc_->ReadLine(60000);
     if (!answer) {
-      ADD_FAILURE() << "no answer to " << cmd.dump();
+      gone_ = true;
+      ADD_FAILURE() << "the game gave no answer to " << cmd.dump() << " (it has ended or hangs)";
       return json::object();
     }
     return json::parse(*answer);
   }
+  bool Gone() const { return gone_; }
   json State() { return Send({{"cmd", "state"}}); }
   json Step(int frames) { return Send({{"cmd", "step"}, {"frames", frames}}); }
   // Steps a few frames at a time until `done(state)` holds; false after `maxFrames`.
   bool StepUntil(const std::function<bool(const json&)>& done, int maxFrames, int chunk = 5) {
-    for (int frames = 0; frames <= maxFrames; frames += chunk) {
+    for (int frames = 0; frames <= maxFrames && !gone_; frames += chunk) {
       json state = State();
-      if (done(state)) return true;
+      if (!gone_ && done(state)) return true;
       Step(chunk);
     }
     return false;
   }
-  bool ReachMain(int maxFrames = 60 * 30) {
-    return StepUntil([](const json& s) { return s.value("scenes", json::array()) == json::array({"Main"}); },
-                     maxFrames);
+  // Start-up waits for the server, so this is bounded by the machine's clock:
+  // frames without rendering run far faster than the answers come.
+  bool ReachMain(std::chrono::seconds limit = std::chrono::seconds(40)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!gone_ && std::chrono::steady_clock::now() < deadline) {
+      if (State().value("scenes", json::array()) == json::array({"Main"})) return true;
+      Step(5);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
   }
   // The visible node called `name`, or null.
   json Node(const std::string& name) {
@@ -150,6 +165,44 @@ class GameProcess {
     return found;
   }
   bool Click(const std::string& node) { return Send({{"cmd", "click"}, {"node", node}}).value("ok", false); }
+
+  // Steps until the board is full and nothing merges, refills or moves an item.
+  json Settled(int maxFrames = 900) {
+    for (int frames = 0; frames < maxFrames && !gone_; frames += 10) {
+      json s = State();
+      const json& p = s.value("puzzle", json::object());
+      if (!p.empty() && !p["merging"].get<bool>() && p["refills_running"] == 0 && p["balls"].size() == 40 &&
+          p["input_phase"] != 2)
+        return s;
+      Step(10);
+    }
+    if (!gone_) ADD_FAILURE() << "the board did not settle within " << maxFrames << " frames";
+    return State();
+  }
+  // Presses on one ball, drags to the other and lets go (one frame each).
+  void Drag(const json& from, const json& to) {
+    for (const auto& [action, ball] : {std::pair<const char*, const json*>{"down", &from}, {"move", &to}, {"up", &to}}) {
+      Send({{"cmd", "pointer"}, {"action", action}, {"x", (*ball)["screen_x"]}, {"y", (*ball)["screen_y"]}});
+      Step(1);
+    }
+    Step(2);  // the merge gets under way
+  }
+  // Two resting balls of one level within reach, or false when there are none.
+  static bool FindPair(const json& state, json& a, json& b) {
+    const json& balls = state["puzzle"]["balls"];
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      for (std::size_t j = i + 1; j < balls.size(); ++j) {
+        if (balls[i]["level"] != balls[j]["level"] || balls[i]["frozen"] || balls[j]["frozen"]) continue;
+        double dx = balls[i]["x"].get<double>() - balls[j]["x"].get<double>();
+        double dy = balls[i]["y"].get<double>() - balls[j]["y"].get<double>();
+        if (dx * dx + dy * dy > 0.97 * 0.97) continue;  // reach is strictly under 1.0
+        a = balls[i];
+        b = balls[j];
+        return true;
+      }
+    }
+    return false;
+  }
   int Quit() {
     Send({{"cmd", "quit"}});
     return proc_->Wait();
@@ -160,6 +213,7 @@ class GameProcess {
 
  private:
   std::unique_ptr<kit::testing::ChildProcess> proc_;
+  bool gone_ = false;
 };
 
 }  // namespace zorbel::e2e

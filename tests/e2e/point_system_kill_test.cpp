@@ -31,6 +31,15 @@ void CheckAndRaise(const Counters& seen, Counters& floor, const std::string& whe
   for (const auto& [key, value] : seen) floor[key] = std::max(floor[key], value);
 }
 
+// One chain of two resting balls, if the board has one; the state after it settles.
+json PlayOneChain(GameProcess& game) {
+  json state = game.Settled();
+  json a, b;
+  if (!GameProcess::FindPair(state, a, b)) return state;
+  game.Drag(a, b);
+  return game.Settled();
+}
+
 TEST(PointSystemKill, CountersNeverGoBackwardsAcrossKills) {
   TestDir dir;
   ServerProcess server(dir.path / "server.db", CopySeed(dir.path));
@@ -41,28 +50,34 @@ TEST(PointSystemKill, CountersNeverGoBackwardsAcrossKills) {
 
   constexpr int kKills = 8;
   for (int round = 0; round < kKills; ++round) {
-    GameProcess game(data, server.Url(), {"--autoplay"});
-    ASSERT_TRUE(game.ReachMain()) << "round " << round;
-    const std::string when = "after kill " + std::to_string(round);
-    CheckAndRaise(CountersOf(game.State()), floor, when);
+    GameProcess game(data, server.Url());
+    ASSERT_TRUE(game.ReachMain()) << "round " << round << ": " << game.State().dump();
+    game.Step(60);  // the board comes to rest
+    const std::string when = " (round " + std::to_string(round) + ")";
+    CheckAndRaise(CountersOf(game.State()), floor, "after a kill" + when);
     if (::testing::Test::HasFailure()) return;
 
-    // Play a while, noting what the game reports as saved.
-    for (int i = 0; i < 6; ++i) {
-      game.Step(60);
-      CheckAndRaise(CountersOf(game.State()), floor, "while playing, round " + std::to_string(round));
+    // A few merges, noting what the game reports as saved.
+    for (int i = 0; i < 3; ++i) CheckAndRaise(CountersOf(PlayOneChain(game)), floor, "while playing" + when);
+
+    // Then a merge, and the kill somewhere in its frames (its level-ups save).
+    json a, b;
+    if (GameProcess::FindPair(game.Settled(), a, b)) {
+      game.Send({{"cmd", "pointer"}, {"action", "down"}, {"x", a["screen_x"]}, {"y", a["screen_y"]}});
+      game.Step(1);
+      game.Send({{"cmd", "pointer"}, {"action", "move"}, {"x", b["screen_x"]}, {"y", b["screen_y"]}});
+      game.Step(1);
+      game.Send({{"cmd", "pointer"}, {"action", "up"}, {"x", b["screen_x"]}, {"y", b["screen_y"]}});
     }
-    // Then kill it in the middle of a long step.
-    const int delayMs = std::uniform_int_distribution<int>(0, 250)(random);
-    ASSERT_TRUE(game.Process().WriteLine(json{{"cmd", "step"}, {"frames", 3000}}.dump()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    ASSERT_TRUE(game.Process().WriteLine(json{{"cmd", "step"}, {"frames", 240}}.dump()));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
     game.Kill();
   }
 
   GameProcess last(data, server.Url());
   ASSERT_TRUE(last.ReachMain());
   CheckAndRaise(CountersOf(last.State()), floor, "at the end");
-  EXPECT_GT(floor["merge_ball"], 0) << "the puzzle never merged: the test proved nothing";
+  EXPECT_GE(floor["merge_ball"], kKills) << "too few merges for the test to prove anything";
   for (const auto& entry : fs::recursive_directory_iterator(data))
     EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << "set aside: " << entry.path();
   EXPECT_EQ(last.Quit(), 0);
