@@ -12,7 +12,10 @@ void MissionPopupView::Show() {
   // Real time, like the popup's own animation.
   kit::DelayedCall(&gameObject(), kScrollResetDelay, [scroll] {
     scroll->SetVerticalNormalizedPosition(1);
-    if (scroll->Content()) scroll->Content()->Rect().anchoredPosition.x = 0;
+    if (kit::GameObject* content = scroll->Content()) {
+      content->Rect().anchoredPosition.x = 0;
+      content->Rect().sizeDelta.x = 0;
+    }
   }).SetUnscaled();
 }
 

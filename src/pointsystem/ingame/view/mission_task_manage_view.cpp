@@ -77,7 +77,9 @@ void MissionTaskManageView::CreateTasks() {
     ++index;
   }
   _scroll.SetVerticalNormalizedPosition(1);
+  // No sideways offsets: the content spans the area's width exactly.
   content->Rect().anchoredPosition.x = 0;
+  content->Rect().sizeDelta.x = 0;
   if (_services.recount) _services.recount->CalculateCompleteCount();
 }
 

@@ -26,7 +26,7 @@ using kit::RectTransform;
 constexpr float kPanelWidth = 980;
 constexpr kit::Vec2 kRowSize{900, 150};
 constexpr float kListTop = 230;
-constexpr float kListMaxHeight = 1160;
+constexpr float kListMaxHeight = 1060;  // six whole rows
 constexpr float kPanelBottom = 200;  // below the list: the close button
 constexpr float kRowCorner = 28;
 // The list's layout values.
@@ -181,6 +181,10 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = ScrollView::ContentRect(0);
   auto* scroll = area->AddComponent<ScrollView>(content);
+  kit::GameObject* thumb = ui::MakePanel(*area, "ScrollThumb", RectTransform::At({1, 0}, {14, 0}, {10, 100}, {1, 0}),
+                                         Hex(ui::palette::kMuted, 0.7f), 5);
+  thumb->GetComponent<kit::UiImage>()->raycastTarget = false;
+  scroll->SetThumb(thumb);
 
   auto* popup = shell.root->AddComponent<MissionPopupView>(scroll);
   popup->SetParts(shell.background, shell.panel);

@@ -17,23 +17,29 @@ namespace {
 
 using kit::RectTransform;
 
-ConfigPopupView* MakePopup(kit::GameObject& canvas, const std::string& name, kit::Vec2 size, const std::string& title,
-                           unsigned titleColor, const std::string& closeName, const std::string& closeLabel) {
+struct PopupTexts {
+  std::string title;
+  float titleSize;
+  unsigned titleColor;
+  std::string closeName;
+  std::string closeLabel;
+};
+
+ConfigPopupView* MakePopup(kit::GameObject& canvas, const std::string& name, kit::Vec2 size, const PopupTexts& t) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, name, size);
   auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
-  kit::UiText* heading = ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {size.x - 60, 110}),
-                                      title, 56, Hex(titleColor), true);
-  heading->wrap = true;
-  ui::ButtonParts close = ui::MakeButton(*shell.panel, closeName, RectTransform::At({0.5f, 1}, {0, -95}, {400, 120}),
-                                         closeLabel, 48, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {size.x - 60, 110}), t.title, t.titleSize,
+               Hex(t.titleColor), true);
+  ui::ButtonParts close = ui::MakeButton(*shell.panel, t.closeName, RectTransform::At({0.5f, 1}, {0, -95}, {400, 120}),
+                                         t.closeLabel, 48, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
   close.object->AddComponent<CallbackButton>([popup] { popup->Close(); });
   return popup;
 }
 
 void BuildPointGetPopup(const Build& b) {
-  ConfigPopupView* popup = MakePopup(b.popupCanvas, "PointGetPopup", {840, 760}, "ポイント獲得！",
-                                     ui::palette::kAccent, "PointGetCloseButton", "OK");
+  ConfigPopupView* popup = MakePopup(b.popupCanvas, "PointGetPopup", {840, 760},
+                                     {"ポイント獲得！", 56, ui::palette::kAccent, "PointGetCloseButton", "OK"});
   kit::GameObject& panel = *popup->Panel();
   ui::MakeText(panel, "Message", RectTransform::At({0.5f, 0}, {0, 215}, {760, 60}), "ミッション達成でポイントをもらいました",
                36, Hex(ui::palette::kInk), true);
@@ -46,9 +52,9 @@ void BuildPointGetPopup(const Build& b) {
 }
 
 void BuildPointGetFailedPopup(const Build& b) {
-  ConfigPopupView* popup = MakePopup(b.popupCanvas, "PointGetFailedPopup", {880, 1000},
-                                     "ポイントが反映されませんでした", ui::palette::kDanger, "PointGetFailedCloseButton",
-                                     "閉じる");
+  ConfigPopupView* popup =
+      MakePopup(b.popupCanvas, "PointGetFailedPopup", {880, 1000},
+                {"ポイントが反映されませんでした", 48, ui::palette::kDanger, "PointGetFailedCloseButton", "閉じる"});
   kit::GameObject& panel = *popup->Panel();
   kit::UiText* message = ui::MakeText(panel, "Message", RectTransform::At({0.5f, 0}, {0, 290}, {780, 170}),
                                       "ミッションは達成済みですが、ポイントが増えていません。"

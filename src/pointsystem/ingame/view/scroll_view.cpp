@@ -68,6 +68,7 @@ void ScrollView::Update(float) {
   if (!_content) return;
   // Rows may have been added or moved since the last scroll.
   Cull();
+  PlaceThumb();
   kit::Engine* engine = kit::Engine::Current();
   if (!engine) return;
   const kit::Pointer& pointer = engine->GetPointer();
@@ -101,6 +102,20 @@ void ScrollView::Cull() {
     const float half = r.h * child->transform.localScale.y * 0.5f;
     ShowRow(*child, centre - half >= top && centre + half <= bottom);
   }
+}
+
+void ScrollView::PlaceThumb() {
+  if (!_thumb) return;
+  const float viewport = ViewportHeight();
+  const float content = ContentHeight();
+  _thumb->SetActive(viewport > 0 && content > viewport);
+  if (!_thumb->ActiveSelf()) return;
+  const float height = viewport * viewport / content;
+  kit::RectTransform& r = _thumb->Rect();
+  r.anchorMin = r.anchorMax = {1, 0};
+  r.pivot = {1, 0};
+  r.sizeDelta.y = height;
+  r.anchoredPosition.y = (1.0f - VerticalNormalizedPosition()) * (viewport - height);
 }
 
 void ScrollView::ShowRow(kit::GameObject& row, bool shown) {

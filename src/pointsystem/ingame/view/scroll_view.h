@@ -39,15 +39,21 @@ class ScrollView : public kit::Component {
   void ScrollBy(float delta);
   // Whether a row of the content is on show (not culled).
   static bool IsRowShown(const kit::GameObject& row);
+  // A scroll bar's thumb in this object's tree (may be null): it is kept
+  // along the area's right edge, as tall as the part of the content on show
+  // and where that part is, and hidden while the content fits.
+  void SetThumb(kit::GameObject* thumb) { _thumb = thumb; }
 
  private:
   bool StartsOnArea(const kit::GameObject* hit) const;
   float ViewportHeight() const;
   float MaxOffset() const;
   void Cull();
+  void PlaceThumb();
   static void ShowRow(kit::GameObject& row, bool shown);
 
   kit::GameObject* _content;
+  kit::GameObject* _thumb = nullptr;
   bool _dragging = false;
   float _lastPointerY = 0;
 };
