@@ -23,8 +23,9 @@ struct AgainstServer : ::testing::Test {
   ConfigManager config;
   std::unique_ptr<server::Server> service;
   std::unique_ptr<testing::PointSystemHarness> harness;
+  PointSystemOptions game;
   std::unique_ptr<PointSystemInstaller> installer;
-  kit::GameObject host{"PointSystemView"};
+  std::unique_ptr<kit::GameObject> hostObject;
   PointSystemView* view = nullptr;
 
   void SetUp() override {
@@ -42,7 +43,6 @@ struct AgainstServer : ::testing::Test {
     settings->OverrideServerUrl(service->BaseUrl());
     harness = std::make_unique<testing::PointSystemHarness>(*settings);
 
-    PointSystemOptions game;
     game.data_dir = dir.Dir();
     game.save_password = "com.example.zorbel";
     game.is_development = true;
@@ -57,20 +57,30 @@ struct AgainstServer : ::testing::Test {
         }
       });
     };
-    installer = std::make_unique<PointSystemInstaller>(PointSystemClient{*harness->ps, *harness->ps, *harness->ps},
-                                                       config, clock, std::move(game));
-    view = host.AddComponent<PointSystemView>(*installer);
+    StartRun();
   }
+  // One start of the app: a new composition root and start-up flow on the
+  // same client, store and save file.
+  void StartRun() {
+    if (hostObject) hostObject->Teardown();
+    hostObject.reset();
+    installer.reset();
+    installer = std::make_unique<PointSystemInstaller>(PointSystemClient{*harness->ps, *harness->ps, *harness->ps},
+                                                       config, clock, game);
+    hostObject = std::make_unique<kit::GameObject>("PointSystemView");
+    view = hostObject->AddComponent<PointSystemView>(*installer);
+  }
+  kit::GameObject& host() { return *hostObject; }
   void TearDown() override {
-    host.Teardown();
+    if (hostObject) hostObject->Teardown();
     installer.reset();
     harness.reset();
     if (service) service->Stop();
   }
   bool PumpUntil(const std::function<bool()>& done) {
     return harness->PumpUntil([&] {
-      host.StartAndUpdate(1.0f / 60.0f);
-      host.TickRoutines();
+      host().StartAndUpdate(1.0f / 60.0f);
+      host().TickRoutines();
       return done();
     });
   }
@@ -93,7 +103,7 @@ TEST_F(AgainstServer, StartUpClaimAndExchange) {
   for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
   auto saveClaims = installer->MissionCompleteEvents().ObservableCompleteMission().Subscribe(
       [&](const MissionCompletePresenter::Claim& c) { installer->SaveCompletedMission().SaveCompletedMission(c.first); });
-  host.Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
+  host().Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
   ASSERT_TRUE(PumpUntil([&] {
     return installer->User().GetUserPoint() == first.Point &&
            !installer->MissionActions().GetOptionData(second.MissionNumber).empty();
@@ -105,7 +115,7 @@ TEST_F(AgainstServer, StartUpClaimAndExchange) {
   std::vector<std::size_t> results;
   auto resultSub = installer->ExchangeComplete().ObservableSuccess().Subscribe(
       [&](const ExchangeCompletePresenter::Results& r) { results.push_back(r.size()); });
-  auto* exchange = host.AddComponent<ExchangePointView>(installer->PointSystem(), installer->ExchangeInfo(),
+  auto* exchange = host().AddComponent<ExchangePointView>(installer->PointSystem(), installer->ExchangeInfo(),
                                                         installer->ExchangeIds());
   exchange->ExchangeAmazon();
   ASSERT_TRUE(PumpUntil([&] { return !exchange->IsExchanging(); }));
@@ -113,6 +123,26 @@ TEST_F(AgainstServer, StartUpClaimAndExchange) {
   EXPECT_EQ(installer->User().GetUserPoint(), first.Point);
   EXPECT_TRUE(harness->requestErrorList.empty());
   EXPECT_TRUE(harness->psErrorList.empty());
+}
+
+// A mission claimed yesterday keeps its option data (a completion does not
+// clear it), so today's failure pass reports an approved attempt as failed.
+// Start-up must still complete: the player would otherwise never get past
+// the loading screen again.
+TEST_F(AgainstServer, NewDayAfterAClaimStillCompletesStartUp) {
+  kit::PlayerPrefs::SetInt("PointSystem_FirstLaunch", 1);
+  installer->MissionData().Request("prd_and", nullptr, [] { ADD_FAILURE() << "sheet download failed"; });
+  ASSERT_TRUE(PumpUntil([&] { return view->HasCompleteInit(); }));
+  const MissionData first = installer->MissionData().MissionDatas().Find("merge_ball")->at(0);
+  for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
+  host().Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
+  ASSERT_TRUE(PumpUntil([&] { return installer->User().GetUserPoint() == first.Point; }));
+
+  clock.Advance(std::chrono::hours(24));
+  StartRun();
+  installer->MissionData().Request("prd_and", nullptr, [] { ADD_FAILURE() << "sheet download failed"; });
+  EXPECT_TRUE(PumpUntil([&] { return view->HasCompleteInit(); }));
+  EXPECT_TRUE(harness->psErrorList.empty()) << "error code " << static_cast<int>(harness->psErrorList[0].ErrorCode());
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ void PointSystemView::CompleteInit() {
 }
 
 void PointSystemView::OnCompleteMission(int missionNumber) {
+  // The attempt is approved and closed: a later failure pass must not report
+  // it (the service refuses to fail an approved attempt, and start-up would
+  // wait on that refusal for good).
+  _installer.MissionActions().SaveOptionData(missionNumber, "");
   StartRoutine(_installer.PointSystem().RegisterUser());
   if (const MissionData* next = NextRowAfter(missionNumber)) {
     StartRoutine(_installer.PointSystem().MissionAction(next->MissionID, next->MissionNumber));
