@@ -232,6 +232,31 @@ TEST_F(PuzzleFixture, MergedBoardIsRestoredAfterARestart) {
   EXPECT_EQ(game.Quit(), 0);
 }
 
+// The merged ball comes towards the viewer and goes back; under the
+// perspective camera it must swell where it is, not drift out of the box.
+TEST_F(PuzzleFixture, MergeFinishSwellsInPlace) {
+  Seed(SavedBoard({{0, 2}, {1, 2}}));
+  Puzzle game(dir);
+  json before;
+  std::vector<json> balls = Start(game, {0, 1}, before);
+  game.Pointer("down", balls[0]);
+  game.Pointer("move", balls[1]);
+  game.Pointer("up", balls[1]);
+  json resting, lifted;
+  for (int frame = 0; frame < 60 && lifted.is_null(); ++frame) {
+    game.Step(1);
+    json now = game.State();
+    const json* mover = BallById(now["balls"], balls[0]["uuid"]);
+    ASSERT_NE(mover, nullptr);
+    if ((*mover)["z"].get<float>() > -0.01f) resting = *mover;
+    else if ((*mover)["z"].get<float>() < -3.0f) lifted = *mover;
+  }
+  ASSERT_FALSE(lifted.is_null()) << "the merged ball never came 3 units towards the viewer";
+  EXPECT_NEAR(lifted["screen_x"].get<float>(), resting["screen_x"].get<float>(), 3.0f);
+  EXPECT_NEAR(lifted["screen_y"].get<float>(), resting["screen_y"].get<float>(), 3.0f);
+  EXPECT_EQ(game.Quit(), 0);
+}
+
 // Finds a visible interactive node by name in the "nodes" answer.
 bool HasNode(Puzzle& game, const std::string& name) {
   json nodes = game.Send({{"cmd", "nodes"}})["nodes"];

@@ -94,7 +94,8 @@ void BuildMainScene(kit::Scene& scene) {
   // Ball view factory: restores or fills the board, refills, saves.
   float labelWidth = fit->CanvasUnitsPerWorldUnit() * layout.ballRadius * 1.7f;
   BallViewServices services{di.GetBallMaterial(), di.GetBallDisplayNumber(), di.GetGameConfig(), di.Mission(),
-                            di.GetScore(), root->segments, root->feedback, scenes, *effects, labelWidth};
+                            di.GetScore(), root->segments, root->feedback, scenes, *effects, labelWidth,
+                            root->camera};
   root->factory = scene.CreateObject("BallViewFactory")
                       ->AddComponent<BallViewFactory>(di, root->physics, services, *board, layout);
 

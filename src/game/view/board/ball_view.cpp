@@ -118,11 +118,21 @@ void BallView::Move(kit::Vec3 point) {
   _scaleTween = kit::DoScale(obj, _restScale * 1.3f, t / 2).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
 }
 
+// One unit of depth towards the viewer. Along the camera's line of sight the
+// ball swells where it is; straight along -Z the perspective would carry a
+// ball near the floor out of the box and over the item bar.
+kit::Vec3 BallView::TowardViewer(kit::Vec3 p) const {
+  if (!_services.camera) return kForward * -1.0f;
+  kit::Vec3 sight = _services.camera->camera.position - p;
+  if (sight.z > -0.001f) return kForward * -1.0f;
+  return sight * (1.0f / -sight.z);
+}
+
 void BallView::MergeFinishAnimation() {
   kit::GameObject& obj = gameObject();
   float t = _services.config.MergeFinishTime;
   kit::Vec3 p = obj.WorldPosition();
-  kit::DoMove(obj, p - kForward * 5.0f, t / 2).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
+  kit::DoMove(obj, p + TowardViewer(p) * 5.0f, t / 2).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
   kit::Vec3 euler = obj.transform.localRotation.ToEuler();
   kit::DoLocalRotate(obj, euler + kit::Vec3{360, 0, 0}, t)
       .SetEase(kit::Ease::Linear)

@@ -42,6 +42,9 @@ struct BallViewServices {
   kit::GameObject& effectParent;
   // Width, in canvas units, the number must fit in (the ball's on-screen size).
   float labelWidth = 120.0f;
+  // The camera that sees the board; the merge finish moves the ball along its
+  // line of sight. None: straight along -Z.
+  const kit::CameraComponent* camera = nullptr;
 };
 
 class BallView : public kit::Component, public IBallView {
@@ -85,6 +88,7 @@ class BallView : public kit::Component, public IBallView {
   void AdjustAppearance(int level);
   void ShowMaterial();
   void ShowEffect(kit::Color tint, bool large);
+  kit::Vec3 TowardViewer(kit::Vec3 p) const;
 
   std::unique_ptr<IBallPresenter> _presenter;
   BallViewServices _services;
