@@ -1,8 +1,10 @@
 #include "pointsystem/ingame/view/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/app/engine.h"
+#include "kit/ui/button.h"
 #include "kit/ui/ui_element.h"
 #include "kit/ui/ui_system.h"
 
@@ -69,20 +71,46 @@ void ScrollView::Update(float) {
   // Rows may have been added or moved since the last scroll.
   Cull();
   PlaceThumb();
-  kit::Engine* engine = kit::Engine::Current();
-  if (!engine) return;
-  const kit::Pointer& pointer = engine->GetPointer();
-  kit::UiSystem& ui = engine->Ui();
+  if (kit::Engine* engine = kit::Engine::Current()) HandlePointer(engine->GetPointer(), engine->Ui());
+}
+
+void ScrollView::HandlePointer(const kit::Pointer& pointer, kit::UiSystem& ui) {
+  if (!_content) return;
   if (pointer.WentDown()) {
-    _dragging = StartsOnArea(ui.HitTest(pointer.Position()));
-    _lastPointerY = pointer.Position().y;
+    kit::GameObject* hit = ui.HitTest(pointer.Position());
+    _dragging = StartsOnArea(hit);
+    _dragged = false;
+    _pressPointerY = _lastPointerY = pointer.Position().y;
+    kit::Button* button = _dragging ? ui.ButtonAt(pointer.Position()) : nullptr;
+    _pressedButton = button ? button->gameObject().weak_from_this() : std::weak_ptr<kit::GameObject>();
   }
-  if (_dragging && pointer.IsHeld()) {
-    float y = pointer.Position().y;
-    ScrollBy((_lastPointerY - y) / ui.CanvasScale());
-    _lastPointerY = y;
+  if (_dragging && pointer.IsHeld()) Drag(pointer.Position().y, ui.CanvasScale());
+  if (!pointer.IsHeld()) {
+    _dragging = false;
+    ReleaseHeldButton();
   }
-  if (!pointer.IsHeld()) _dragging = false;
+}
+
+void ScrollView::Drag(float pointerY, float canvasScale) {
+  ScrollBy((_lastPointerY - pointerY) / canvasScale);
+  _lastPointerY = pointerY;
+  if (_dragged || std::abs(pointerY - _pressPointerY) / canvasScale < kDragSlop) return;
+  _dragged = true;
+  // The content moves with the finger, so the release would land on the
+  // same button and click it: keep it from clicking until then.
+  if (auto obj = _pressedButton.lock()) {
+    if (auto* button = obj->GetComponent<kit::Button>(); button && button->interactable) {
+      button->interactable = false;
+      _heldButton = obj;
+    }
+  }
+}
+
+void ScrollView::ReleaseHeldButton() {
+  if (auto obj = _heldButton.lock()) {
+    if (auto* button = obj->GetComponent<kit::Button>()) button->interactable = true;
+  }
+  _heldButton.reset();
 }
 
 void ScrollView::Cull() {

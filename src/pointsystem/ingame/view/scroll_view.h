@@ -7,14 +7,22 @@
 // of the popup nor catch taps, yet stay active, so their per-frame work
 // goes on. Rows are the content's direct children. A drag scrolls
 // when the press lands on the area or on something in it (give the area a
-// transparent raycast target so the gaps between rows count too).
+// transparent raycast target so the gaps between rows count too). A press
+// that turns into a drag does not click the button it started on.
 //
 // The area's height is its rectangle's sizeDelta.y (build it with equal
 // vertical anchors). Position: 1 shows the top of the content, 0 its bottom
 // (the engine's y grows down; the content's anchored y is 0 at the top and
 // negative when scrolled).
+#include <memory>
+
 #include "kit/scene/component.h"
 #include "kit/scene/game_object.h"
+
+namespace kit {
+class Pointer;
+class UiSystem;
+}  // namespace kit
 
 namespace zorbel {
 
@@ -27,7 +35,14 @@ class ScrollView : public kit::Component {
   // edge on the area's top edge, `height` tall.
   static kit::RectTransform ContentRect(float height);
 
+  // Past this many canvas units a press is a drag, not a tap.
+  static constexpr float kDragSlop = 16.0f;
+
+  // Culls, places the thumb and follows the engine's pointer.
   void Update(float deltaSeconds) override;
+  void OnDestroy() override { ReleaseHeldButton(); }
+  // This frame's pointer, after `ui` has processed it.
+  void HandlePointer(const kit::Pointer& pointer, kit::UiSystem& ui);
 
   kit::GameObject* Content() const { return _content; }
   float ContentHeight() const;
@@ -46,6 +61,8 @@ class ScrollView : public kit::Component {
 
  private:
   bool StartsOnArea(const kit::GameObject* hit) const;
+  void Drag(float pointerY, float canvasScale);
+  void ReleaseHeldButton();
   float ViewportHeight() const;
   float MaxOffset() const;
   void Cull();
@@ -55,7 +72,12 @@ class ScrollView : public kit::Component {
   kit::GameObject* _content;
   kit::GameObject* _thumb = nullptr;
   bool _dragging = false;
+  bool _dragged = false;
+  float _pressPointerY = 0;
   float _lastPointerY = 0;
+  // The button the drag started on, kept from clicking until the release.
+  std::weak_ptr<kit::GameObject> _pressedButton;
+  std::weak_ptr<kit::GameObject> _heldButton;
 };
 
 }  // namespace zorbel

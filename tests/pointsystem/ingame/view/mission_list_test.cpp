@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kit/input/pointer.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "mission_ui_fixture.h"
@@ -257,7 +258,7 @@ TEST(MissionTaskView, WithoutTheTimerSettingALaterMissionIsNotLocked) {
   EXPECT_EQ(TextOf(*f.Find("MissionTask_2"), "ProgressText"), "4/8");
 }
 
-TEST(ScrollView, RowsOutsideTheAreaAreNeitherShownNorTappable) {
+MissionUiSetup NineKeys() {
   MissionUiSetup s;
   const char* keys[] = {"sample_a", "sample_b", "merge_ball", "make_ball", "use_hammer",
                         "use_heart", "use_change", "use_fan", "first_shoot_ball"};
@@ -265,7 +266,11 @@ TEST(ScrollView, RowsOutsideTheAreaAreNeitherShownNorTappable) {
     s.rows.push_back({i + 1, keys[i], 3, 200 + i});
     s.server.push_back({200 + i, 10});
   }
-  MissionUiFixture f(s);
+  return s;
+}
+
+TEST(ScrollView, RowsOutsideTheAreaAreNeitherShownNorTappable) {
+  MissionUiFixture f(NineKeys());
   ASSERT_TRUE(f.OpenMissions());
   auto* scroll = f.View<ScrollView>();
   EXPECT_NE(f.Node("MissionGetButton_1"), nullptr);
@@ -282,6 +287,39 @@ TEST(ScrollView, RowsOutsideTheAreaAreNeitherShownNorTappable) {
   f.Seconds(0.15);
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
   EXPECT_NE(f.Node("MissionGetButton_1"), nullptr);
+}
+
+// One frame of a pointer event through the interface and the list's scroll area.
+void PointerFrame(MissionUiFixture& f, kit::Pointer& pointer, kit::PointerAction action, kit::Vec2 at) {
+  pointer.Inject(action, at);
+  pointer.NextFrame();
+  f.ui.Layout(MissionUiFixture::kWindow);
+  f.ui.ProcessPointer(pointer);
+  f.View<ScrollView>()->HandlePointer(pointer, f.ui);
+  f.Step();
+}
+
+TEST(ScrollView, ADragScrollsWithoutClickingTheButtonItStartedOnAndATapStillClicks) {
+  MissionUiFixture f(NineKeys());
+  ASSERT_TRUE(f.OpenMissions());
+  auto* scroll = f.View<ScrollView>();
+  auto* popup = f.View<MissionPopupView>();
+  kit::Pointer pointer;
+  const kit::Rect r = f.Node("MissionGetButton_3")->rect;
+  const kit::Vec2 start{r.x + r.w / 2, r.y + r.h / 2};
+  PointerFrame(f, pointer, kit::PointerAction::Down, start);
+  for (int i = 1; i <= 10; ++i) PointerFrame(f, pointer, kit::PointerAction::Move, {start.x, start.y - 20.0f * i});
+  PointerFrame(f, pointer, kit::PointerAction::Up, {start.x, start.y - 200});
+  f.Seconds(0.4);
+  EXPECT_TRUE(popup->IsShown()) << "the drag did not tap 遊ぶ";
+  EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.0f);
+  ASSERT_NE(f.Node("MissionGetButton_3"), nullptr) << "clickable again after the release";
+
+  const kit::Rect tap = f.Node("MissionGetButton_4")->rect;
+  PointerFrame(f, pointer, kit::PointerAction::Down, {tap.x + 10, tap.y + 10});
+  PointerFrame(f, pointer, kit::PointerAction::Up, {tap.x + 10, tap.y + 10});
+  f.Seconds(0.4);
+  EXPECT_FALSE(popup->IsShown());
 }
 
 }  // namespace
