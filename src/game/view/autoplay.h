@@ -43,7 +43,7 @@ class Autoplay : public kit::Component {
 
   static constexpr int kMaxChain = 12;
   static constexpr float kStillSpeed = 0.25f;  // world units per second
-  static constexpr int kStillFrames = 10;
+  static constexpr int kStillFrames = 3;
   static constexpr int kCloseRetryFrames = 60;  // a close tap that did nothing is repeated
 
  private:
