@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/view/points/any_message_view.h"
 #include "points_ui_fixture.h"
+#include "pointsystem/ingame/view/points/any_message_view.h"
 
 namespace zorbel {
 namespace {

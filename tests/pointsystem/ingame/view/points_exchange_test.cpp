@@ -2,9 +2,9 @@
 
 #include "kit/ui/button.h"
 #include "kit/ui/ui_text.h"
+#include "points_ui_fixture.h"
 #include "pointsystem/ingame/view/points/exchange_popup_check_view.h"
 #include "pointsystem/ingame/view/points/point_change_popup_view.h"
-#include "points_ui_fixture.h"
 
 namespace zorbel {
 namespace {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "kit/ui/ui_text.h"
+#include "points_ui_fixture.h"
 #include "pointsystem/ingame/view/points/gift_code_list_view.h"
 #include "pointsystem/ingame/view/points/point_history_list_view.h"
 #include "pointsystem/ingame/view/scroll_view.h"
-#include "points_ui_fixture.h"
 
 namespace zorbel {
 namespace {
 
+using Qz::PointSystem::PointHistory::PointHistoryResult;
 using testing::Code;
 using testing::PointsUiFixture;
-using Qz::PointSystem::PointHistory::PointHistoryResult;
 
 PointHistoryResult Entry(std::string status, std::string date, int point) {
   PointHistoryResult r;

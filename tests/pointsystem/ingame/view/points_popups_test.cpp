@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "kit/ui/ui_text.h"
+#include "points_ui_fixture.h"
 #include "pointsystem/ingame/view/points/error_canvas.h"
 #include "pointsystem/ingame/view/points/error_message_view.h"
 #include "pointsystem/ingame/view/points/guide_line_popup_view.h"
 #include "pointsystem/ingame/view/points/house_ad_view.h"
 #include "pointsystem/ingame/view/scroll_view.h"
-#include "points_ui_fixture.h"
 
 namespace zorbel {
 namespace {

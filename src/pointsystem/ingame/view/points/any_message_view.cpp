@@ -8,7 +8,8 @@ namespace zorbel {
 
 void AnyMessageView::Init() {
   gameObject().Rect().anchoredPosition.y = anchoredHideY;
-  _messageSubscription = _presenter.ObservableShowMessage().Subscribe([this](const std::string& text) { ShowMessage(text); });
+  _messageSubscription =
+      _presenter.ObservableShowMessage().Subscribe([this](const std::string& text) { ShowMessage(text); });
 }
 
 void AnyMessageView::ShowMessage(const std::string& text) {

@@ -21,17 +21,17 @@ ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const std::string& messag
   view->owner = canvas;
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 95}, {780, 80}), "通信エラー", 58,
                kit::Color::FromHex(ui::palette::kDanger), true);
-  kit::UiText* hint = ui::MakeText(*shell.panel, "Hint", RectTransform::At({0.5f, 0}, {0, 230}, {760, 120}),
-                                   "通信環境をご確認のうえ、もう一度お試しください。", 40,
-                                   kit::Color::FromHex(ui::palette::kInk));
+  kit::UiText* hint =
+      ui::MakeText(*shell.panel, "Hint", RectTransform::At({0.5f, 0}, {0, 230}, {760, 120}),
+                   "通信環境をご確認のうえ、もう一度お試しください。", 40, kit::Color::FromHex(ui::palette::kInk));
   hint->wrap = true;
   // The client's own words about the failure, for a player reporting it.
   view->messageText = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 400}, {760, 140}), "", 30,
                                    kit::Color::FromHex(ui::palette::kMuted));
   view->messageText->wrap = true;
-  ui::ButtonParts close = ui::MakeButton(*shell.panel, "ErrorMessagePopupCloseButton",
-                                         RectTransform::At({0.5f, 1}, {0, -95}, {380, 110}), "閉じる", 46,
-                                         kit::Color::FromHex(ui::palette::kMuted), kit::Color::FromHex(0xFFFFFF));
+  ui::ButtonParts close =
+      ui::MakeButton(*shell.panel, "ErrorMessagePopupCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {380, 110}),
+                     "閉じる", 46, kit::Color::FromHex(ui::palette::kMuted), kit::Color::FromHex(0xFFFFFF));
   close.object->AddComponent<CallbackButton>([view] { view->Close(); });
   view->SetMessage(message);
   return view;

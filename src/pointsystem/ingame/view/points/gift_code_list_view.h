@@ -25,7 +25,9 @@ class GiftCodeListView : public PointListPopupView {
   void Init() override;
 
  protected:
-  kit::Task<bool> Request(kit::CancellationToken cancel) override { return _pointSystem.ExchangeCode(std::move(cancel)); }
+  kit::Task<bool> Request(kit::CancellationToken cancel) override {
+    return _pointSystem.ExchangeCode(std::move(cancel));
+  }
 
  private:
   void OnCodes(const ExchangeCodePresenter::Results& results);

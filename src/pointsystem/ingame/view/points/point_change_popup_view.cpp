@@ -18,7 +18,8 @@ void PointChangePopupView::Init() {
     header->transform.localScale = {0, 0, 0};
   }
   if (closeButton) closeButton->transform.localScale = {0, 0, 0};
-  _subscriptions += _deps.exchangeInfo.ObservableEnableExchange().Subscribe([this](const bool& e) { OnEnableExchange(e); });
+  _subscriptions +=
+      _deps.exchangeInfo.ObservableEnableExchange().Subscribe([this](const bool& e) { OnEnableExchange(e); });
   _subscriptions += _deps.userData.ObservableChangedPoint().Subscribe([this](const int& p) { ShowBalance(p); });
   if (payPayFrame) payPayFrame->SetActive(!_deps.config.GetHidePayPay());
   UpdateExchangeButtons();
@@ -37,7 +38,10 @@ void PointChangePopupView::Show() {
   }
   if (closeButton) {
     kit::TweenManager::Main().KillTarget(closeButton);
-    kit::DoScale(*closeButton, 1.0f, kMoveSeconds).SetDelay(kCloseButtonDelay).SetEase(kit::Ease::OutBack).SetUnscaled();
+    kit::DoScale(*closeButton, 1.0f, kMoveSeconds)
+        .SetDelay(kCloseButtonDelay)
+        .SetEase(kit::Ease::OutBack)
+        .SetUnscaled();
   }
   ShowBalance(_deps.user.GetUserPoint());
   UpdateExchangeButtons();
@@ -50,9 +54,9 @@ void PointChangePopupView::Close() {
   if (header) {
     kit::TweenManager::Main().KillTarget(header);
     kit::GameObject* h = header;
-    kit::DoAnchorPos(*h, {h->Rect().anchoredPosition.x, kHeaderHiddenY}, kLeaveSeconds)
-        .SetUnscaled()
-        .OnComplete([h] { h->transform.localScale = {0, 0, 0}; });
+    kit::DoAnchorPos(*h, {h->Rect().anchoredPosition.x, kHeaderHiddenY}, kLeaveSeconds).SetUnscaled().OnComplete([h] {
+      h->transform.localScale = {0, 0, 0};
+    });
   }
   if (closeButton) {
     kit::TweenManager::Main().KillTarget(closeButton);

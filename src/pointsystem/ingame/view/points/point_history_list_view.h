@@ -25,7 +25,9 @@ class PointHistoryListView : public PointListPopupView {
   void Init() override;
 
  protected:
-  kit::Task<bool> Request(kit::CancellationToken cancel) override { return _pointSystem.PointHistory(std::move(cancel)); }
+  kit::Task<bool> Request(kit::CancellationToken cancel) override {
+    return _pointSystem.PointHistory(std::move(cancel));
+  }
 
  private:
   void OnHistory(const PointHistoryPresenter::Results& results);

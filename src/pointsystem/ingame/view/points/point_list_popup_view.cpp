@@ -17,9 +17,7 @@ void PointListPopupView::Show() {
   StartRoutine(Load(_loading.Token()));
 }
 
-kit::Routine PointListPopupView::Load(kit::CancellationToken cancel) {
-  co_await Request(std::move(cancel));
-}
+kit::Routine PointListPopupView::Load(kit::CancellationToken cancel) { co_await Request(std::move(cancel)); }
 
 void PointListPopupView::Close() {
   _loading.Cancel();
@@ -28,7 +26,8 @@ void PointListPopupView::Close() {
 
 float PointListPopupView::ContentHeightFor(int rowCount) const {
   float screen = screenHeight ? screenHeight() : PointsCanvasHeight();
-  return std::max(screen - (scrollTopMargin + scrollUnderMargin), startY + giftCodeHeight * static_cast<float>(rowCount));
+  return std::max(screen - (scrollTopMargin + scrollUnderMargin),
+                  startY + giftCodeHeight * static_cast<float>(rowCount));
 }
 
 void PointListPopupView::ClearRows() {

@@ -31,8 +31,8 @@ kit::UiText* LeftText(kit::GameObject& parent, const std::string& name, const Re
 GiftCodeView* MakeGiftCodeRow(kit::GameObject& content, int index, IAnyMessageController& message,
                               kit::Platform& platform) {
   const std::string n = std::to_string(index);
-  kit::GameObject* row = ui::MakePanel(content, "GiftCodeRow_" + n, RectTransform::At({0.5f, 0}, {0, 0}, {1500, 200}),
-                                       Hex(kRow), 44);
+  kit::GameObject* row =
+      ui::MakePanel(content, "GiftCodeRow_" + n, RectTransform::At({0.5f, 0}, {0, 0}, {1500, 200}), Hex(kRow), 44);
   auto* view = row->AddComponent<GiftCodeView>(message, platform);
   // Top line: the date on the left, the brand on the right. Below: the code's box.
   view->dateText = LeftText(*row, "DateText", RectTransform::At({0, 0}, {48, 46}, {660, 56}, {0, 0.5f}), 38,
@@ -41,13 +41,15 @@ GiftCodeView* MakeGiftCodeRow(kit::GameObject& content, int index, IAnyMessageCo
                              ui::palette::kInk, true);
   view->pointText->style.h_align = kit::HAlign::Right;
 
-  ui::ButtonParts copy = ui::MakeButton(*row, "GiftCodeCopyButton_" + n, RectTransform::At({0.5f, 0}, {0, 136}, {1404, 104}),
-                                        "", 52, Hex(kCodeBox), Hex(ui::palette::kInk));
+  ui::ButtonParts copy =
+      ui::MakeButton(*row, "GiftCodeCopyButton_" + n, RectTransform::At({0.5f, 0}, {0, 136}, {1404, 104}), "", 52,
+                     Hex(kCodeBox), Hex(ui::palette::kInk));
   copy.label->gameObject().Rect() = RectTransform::At({0, 0.5f}, {36, 0}, {1120, 96}, {0, 0.5f});
   copy.label->style.h_align = kit::HAlign::Left;
   view->codeText = copy.label;
-  kit::GameObject* tag = ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-14, 0}, {200, 80}, {1, 0.5f}),
-                                       Hex(ui::palette::kAccent), 40);
+  kit::GameObject* tag =
+      ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-14, 0}, {200, 80}, {1, 0.5f}),
+                    Hex(ui::palette::kAccent), 40);
   tag->GetComponent<kit::UiImage>()->raycastTarget = false;
   ui::MakeText(*tag, "Label", RectTransform::Fill(), "コピー", 42, Hex(0xFFFFFF), true);
   copy.object->AddComponent<CallbackButton>([view] { view->TapCopyButton(); });

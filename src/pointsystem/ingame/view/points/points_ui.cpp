@@ -107,9 +107,9 @@ void BuildExchangeHeader(PointChangePopupView& popup, kit::GameObject& root) {
   popup.header = ui::MakePanel(root, "PointChangeHeader", RectTransform::At({0.5f, 0.5f}, {0, 0}, {760, 150}),
                                Hex(ui::palette::kAccent), 60);
   ui::MakeText(*popup.header, "Title", RectTransform::Fill(), "ポイント交換", 66, Hex(kWhite), true);
-  ui::ButtonParts close = AddButton(root, "PointChangePopupCloseButton",
-                                    RectTransform::At({0.5f, 0.5f}, {400, -540}, {120, 120}), "×",
-                                    ui::palette::kMuted, [&popup] { popup.Close(); });
+  ui::ButtonParts close =
+      AddButton(root, "PointChangePopupCloseButton", RectTransform::At({0.5f, 0.5f}, {400, -540}, {120, 120}), "×",
+                ui::palette::kMuted, [&popup] { popup.Close(); });
   close.image->cornerRadius = 60;
   close.label->style.pixel_size = 72;
   popup.closeButton = close.object;
@@ -122,8 +122,8 @@ void BuildBrandButtons(PointChangePopupView& popup, kit::GameObject& panel, Exch
                                            RectTransform::At({0.5f, 0}, {0, y}, {820, 200}), Hex(kFrame), 40);
     ExchangeType type = brand.type;
     ui::ButtonParts button =
-        AddButton(*frame, std::string("ExchangeButton_") + brand.name, RectTransform::At({0.5f, 0.5f}, {0, 0}, {760, 150}),
-                  brand.label, brand.color, [&exchange, type] {
+        AddButton(*frame, std::string("ExchangeButton_") + brand.name,
+                  RectTransform::At({0.5f, 0.5f}, {0, 0}, {760, 150}), brand.label, brand.color, [&exchange, type] {
                     if (type == ExchangeType::Amazon) exchange.ExchangeAmazon();
                     if (type == ExchangeType::PayPay) exchange.ExchangePayPay();
                     if (type == ExchangeType::Rakuten) exchange.ExchangeRakuten();
@@ -147,7 +147,8 @@ PointChangePopupView* BuildExchangePopup(PointSystemUiContext& c, kit::GameObjec
                Hex(ui::palette::kMuted), true);
   popup->balanceText = ui::MakeText(panel, "BalanceText", RectTransform::At({0.5f, 0}, {0, 210}, {800, 110}), "0pt", 96,
                                     Hex(ui::palette::kInk), true);
-  popup->faceValueText = AddMessage(panel, 330, 70, std::to_string(ExchangePoint::Default) + "ポイントで1回交換できます");
+  popup->faceValueText =
+      AddMessage(panel, 330, 70, std::to_string(ExchangePoint::Default) + "ポイントで1回交換できます");
   BuildBrandButtons(*popup, panel, *exchange);
   BuildExchangeHeader(*popup, *shell.root);
   popup->errorPopup = BuildNoticePopup(canvas, "ExchangeErrorPopup", "交換できません",
@@ -160,24 +161,25 @@ PointChangePopupView* BuildExchangePopup(PointSystemUiContext& c, kit::GameObjec
 void BuildExchangeResult(PointSystemUiContext& c, kit::GameObject& canvas, kit::Platform& platform) {
   kit::GameObject* host = canvas.CreateChild("ExchangeResult");
   host->Rect() = RectTransform::Fill();
-  auto* check = host->AddComponent<ExchangePopupCheckView>(c.installer.ExchangeComplete(), c.installer.AnyMessage(), platform);
+  auto* check =
+      host->AddComponent<ExchangePopupCheckView>(c.installer.ExchangeComplete(), c.installer.AnyMessage(), platform);
 
   ui::PopupShell shell;
   auto* success = MakePopup<BasePopupView>(*host, "ExchangeSuccessPopup", {880, 860}, &shell);
   AddTitle(*shell.panel, "交換完了！", ui::palette::kPositive);
   AddMessage(*shell.panel, 200, 60, "あなたのギフトコード");
-  kit::GameObject* box = ui::MakePanel(*shell.panel, "CodeBox", RectTransform::At({0.5f, 0}, {0, 320}, {780, 140}),
-                                       Hex(0xEEF1F8), 30);
+  kit::GameObject* box =
+      ui::MakePanel(*shell.panel, "CodeBox", RectTransform::At({0.5f, 0}, {0, 320}, {780, 140}), Hex(0xEEF1F8), 30);
   check->codeText = ui::MakeText(*box, "CodeText", RectTransform::Fill(12), "", 52, Hex(ui::palette::kInk), true);
   AddButton(*shell.panel, "ExchangeSuccessCopyButton", RectTransform::At({0.5f, 0}, {0, 480}, {420, 110}), "コピー",
             ui::palette::kAccent, [check] { check->CopyCode(); });
   AddMessage(*shell.panel, 590, 60, "ギフトコード一覧からいつでも確認できます")->style.pixel_size = 34;
-  AddButton(*shell.panel, "ExchangeSuccessPopupCloseButton", RectTransform::At({0.5f, 1}, {0, -90}, {380, 110}), "閉じる",
-            ui::palette::kMuted, [success] { success->Hide(nullptr, 0.3f); });
+  AddButton(*shell.panel, "ExchangeSuccessPopupCloseButton", RectTransform::At({0.5f, 1}, {0, -90}, {380, 110}),
+            "閉じる", ui::palette::kMuted, [success] { success->Hide(nullptr, 0.3f); });
   check->successPopup = success;
-  check->failurePopup = BuildNoticePopup(*host, "ExchangeFailedPopup", "交換できませんでした",
-                                         "ギフトコードの交換に失敗しました。時間をおいてもう一度お試しください。",
-                                         ui::palette::kDanger);
+  check->failurePopup =
+      BuildNoticePopup(*host, "ExchangeFailedPopup", "交換できませんでした",
+                       "ギフトコードの交換に失敗しました。時間をおいてもう一度お試しください。", ui::palette::kDanger);
 }
 
 // --- the two lists -------------------------------------------------------------
@@ -192,7 +194,8 @@ ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, con
   rect.anchorMax = {1, 1};
   rect.sizeDelta = {-120, -260};
   rect.anchoredPosition = {0, 30};
-  ui::MakeText(panel, "Title", RectTransform::At({0.5f, 0}, {0, 70}, {700, 80}), title, 56, Hex(ui::palette::kInk), true);
+  ui::MakeText(panel, "Title", RectTransform::At({0.5f, 0}, {0, 70}, {700, 80}), title, 56, Hex(ui::palette::kInk),
+               true);
   kit::GameObject* area = panel.CreateChild("ScrollArea");
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 140}, {900, screenHeight - 500}, {0.5f, 0});
   kit::GameObject* content = area->CreateChild("Content");
@@ -213,13 +216,16 @@ GiftCodeListView* BuildGiftCodeList(PointSystemUiContext& c, kit::GameObject& ca
   PointSystemInstaller& in = c.installer;
   IAnyMessageController& message = in.AnyMessage();
   ui::PopupShell shell;
-  auto* list = MakePopup<GiftCodeListView>(canvas, "GiftCodeList", {960, 1660}, &shell, in.PointSystem(), in.ExchangeCodes(),
-                                           [&message, &platform](kit::GameObject& content, int index) {
-                                             return MakeGiftCodeRow(content, index, message, platform);
-                                           });
-  list->scroll = BuildListFrame(*list, *shell.panel, "ギフトコード一覧", "まだギフトコードはありません", PointsCanvasHeight());
-  ui::ButtonParts help = ui::MakeButton(*shell.panel, "GiftCodeHelpButton", RectTransform::At({1, 0}, {-80, 70}, {96, 96}),
-                                        "?", 56, Hex(ui::palette::kAccent), Hex(kWhite));
+  auto* list =
+      MakePopup<GiftCodeListView>(canvas, "GiftCodeList", {960, 1660}, &shell, in.PointSystem(), in.ExchangeCodes(),
+                                  [&message, &platform](kit::GameObject& content, int index) {
+                                    return MakeGiftCodeRow(content, index, message, platform);
+                                  });
+  list->scroll =
+      BuildListFrame(*list, *shell.panel, "ギフトコード一覧", "まだギフトコードはありません", PointsCanvasHeight());
+  ui::ButtonParts help =
+      ui::MakeButton(*shell.panel, "GiftCodeHelpButton", RectTransform::At({1, 0}, {-80, 70}, {96, 96}), "?", 56,
+                     Hex(ui::palette::kAccent), Hex(kWhite));
   help.image->cornerRadius = 48;
   help.object->AddComponent<GiftCodePageButton>(platform, c.config);
   AddListCloseButton(*shell.panel, "GiftCodeListCloseButton", *list);
@@ -231,7 +237,8 @@ PointHistoryListView* BuildPointHistoryList(PointSystemUiContext& c, kit::GameOb
   ui::PopupShell shell;
   auto* list = MakePopup<PointHistoryListView>(canvas, "PointHistoryList", {960, 1660}, &shell, in.PointSystem(),
                                                in.PointHistory(), MakePointHistoryRow);
-  list->scroll = BuildListFrame(*list, *shell.panel, "ポイント履歴", "まだポイントの獲得はありません", PointsCanvasHeight());
+  list->scroll =
+      BuildListFrame(*list, *shell.panel, "ポイント履歴", "まだポイントの獲得はありません", PointsCanvasHeight());
   AddListCloseButton(*shell.panel, "PointHistoryListCloseButton", *list);
   return list;
 }
@@ -250,9 +257,9 @@ GuideLinePopupView* BuildGuideLinePopup(PointSystemUiContext& c, kit::GameObject
   popup->lineStyle.pixel_size = 36;
   popup->lineStyle.color = Hex(ui::palette::kInk);
   popup->lineWidth = 840;
-  ui::ButtonParts contact = ui::MakeButton(*shell.panel, "GuideLineContactButton",
-                                           RectTransform::At({0.5f, 1}, {-200, -90}, {360, 110}), "お問い合わせ", 42,
-                                           Hex(ui::palette::kAccent), Hex(kWhite));
+  ui::ButtonParts contact =
+      ui::MakeButton(*shell.panel, "GuideLineContactButton", RectTransform::At({0.5f, 1}, {-200, -90}, {360, 110}),
+                     "お問い合わせ", 42, Hex(ui::palette::kAccent), Hex(kWhite));
   contact.object->AddComponent<WebLinkButton>(platform, c.config.GetBugReportUrl());
   AddButton(*shell.panel, "GuideLinePopupCloseButton", RectTransform::At({0.5f, 1}, {200, -90}, {360, 110}), "閉じる",
             ui::palette::kMuted, [popup] { popup->Close(); });
@@ -261,8 +268,9 @@ GuideLinePopupView* BuildGuideLinePopup(PointSystemUiContext& c, kit::GameObject
 
 void BuildMessageBanner(PointSystemUiContext& c) {
   kit::GameObject* canvas = MakeCanvas(c.scene, "MessageCanvas", kMessageCanvasOrder);
-  ui::ButtonParts banner = ui::MakeButton(*canvas, "AnyMessageBanner", RectTransform::At({0.5f, 0}, {0, 0}, {900, 120}),
-                                          "", 44, Hex(ui::palette::kBand, 0.95f), Hex(kWhite));
+  ui::ButtonParts banner =
+      ui::MakeButton(*canvas, "AnyMessageBanner", RectTransform::At({0.5f, 0}, {0, -200}, {900, 120}), "", 44,
+                     Hex(ui::palette::kBand, 0.95f), Hex(kWhite));
   banner.object->AddComponent<AnyMessageView>(c.installer.AnyMessageEvents(), banner.label);
 }
 
