@@ -106,7 +106,7 @@ TEST(PointSystemClaim, MergesClaimAndExchangeReachTheServer) {
   ASSERT_TRUE(OpenPointMenu(game, "MissionOpenButton")) << NodeTexts(game);
   const std::string get = "MissionGetButton_" + std::to_string(kFirstDayMergeRow);
   ASSERT_TRUE(ClickWhenShown(game, get)) << NodeTexts(game);
-  ASSERT_TRUE(game.StepUntil([](const json& s) { return s["point_balance"] == 100; }, 600)) << game.State().dump();
+  ASSERT_TRUE(game.WaitFor([](const json& s) { return s["point_balance"] == 100; })) << game.State().dump();
   EXPECT_EQ(server.Count("SELECT COUNT(*) FROM occurrences WHERE mission_id = 104 AND status = 'approval'"), 1);
   EXPECT_EQ(server.Count("SELECT COALESCE(SUM(remaining), 0) FROM point_credits"), 100);
 
@@ -119,7 +119,7 @@ TEST(PointSystemClaim, MergesClaimAndExchangeReachTheServer) {
   }
   ASSERT_TRUE(OpenPointMenu(game, "ExchangeOpenButton")) << NodeTexts(game);
   ASSERT_TRUE(ClickWhenShown(game, "ExchangeButton_Amazon")) << NodeTexts(game);
-  ASSERT_TRUE(game.StepUntil([](const json& s) { return s["point_balance"] == 0; }, 600)) << game.State().dump();
+  ASSERT_TRUE(game.WaitFor([](const json& s) { return s["point_balance"] == 0; })) << game.State().dump();
   auto codes = server.Query(
       "SELECT g.code FROM gift_codes g JOIN exchanges e ON e.exchange_id = g.exchange_id ORDER BY e.exchange_id");
   ASSERT_EQ(codes.size(), 1u);
@@ -130,7 +130,7 @@ TEST(PointSystemClaim, MergesClaimAndExchangeReachTheServer) {
   if (!game.Node("ExchangeSuccessPopupCloseButton").is_null()) game.Click("ExchangeSuccessPopupCloseButton");
   game.Step(40);
   ASSERT_TRUE(OpenPointMenu(game, "GiftCodeOpenButton")) << NodeTexts(game);
-  EXPECT_TRUE(game.StepUntil([&](const json&) { return NodeTexts(game).find(code) != std::string::npos; }, 600))
+  EXPECT_TRUE(game.WaitFor([&](const json&) { return NodeTexts(game).find(code) != std::string::npos; }))
       << "code " << code << " not among\n"
       << NodeTexts(game);
   EXPECT_EQ(game.Quit(), 0);

@@ -144,9 +144,14 @@ class GameProcess {
   // Start-up waits for the server, so this is bounded by the machine's clock:
   // frames without rendering run far faster than the answers come.
   bool ReachMain(std::chrono::seconds limit = std::chrono::seconds(40)) {
+    return WaitFor([](const json& s) { return s.value("scenes", json::array()) == json::array({"Main"}); }, limit);
+  }
+  // Steps until `done(state)` holds, for at most `limit` of wall-clock time.
+  bool WaitFor(const std::function<bool(const json&)>& done, std::chrono::seconds limit = std::chrono::seconds(40)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!gone_ && std::chrono::steady_clock::now() < deadline) {
-      if (State().value("scenes", json::array()) == json::array({"Main"})) return true;
+      json state = State();
+      if (!gone_ && done(state)) return true;
       Step(5);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
