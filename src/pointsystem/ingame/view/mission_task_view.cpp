@@ -55,6 +55,7 @@ void MissionTaskView::UpdateInfo() {
   const BaseMissionProgressData& data = *_progressData;
   _descriptionStr = data.CreateTaskName(_baseStr);
   if (_parts.missionText) _parts.missionText->text = _descriptionStr;
+  if (_parts.lockedMissionText) _parts.lockedMissionText->text = _descriptionStr;
   const int goal = data.ClearCondition();
   if (_parts.progressText)
     _parts.progressText->text = std::to_string(std::min(data.AdvanceCount(), goal)) + "/" + std::to_string(goal);

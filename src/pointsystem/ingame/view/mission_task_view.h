@@ -56,6 +56,7 @@ class MissionTaskView : public kit::Component {
     kit::UiText* pointText = nullptr;
     kit::UiText* stateText = nullptr;
     kit::UiText* timerText = nullptr;
+    kit::UiText* lockedMissionText = nullptr;  // the mission's text on the lock cover
     kit::UiImage* progressGauge = nullptr;
     kit::GameObject* lockCover = nullptr;
     kit::GameObject* greyOverlay = nullptr;

@@ -76,10 +76,13 @@ void MakeLockCover(kit::GameObject& row, const MissionData& mission, MissionTask
   // Opaque: the row's own texts would read through it.
   kit::GameObject* cover = ui::MakePanel(row, "LockCover", RectTransform::Fill(), Hex(ui::palette::kBand),
                                          kRowCorner);
-  LeftText(*cover, "LockCaption", RectTransform::At({0, 0.5f}, {40, -28}, {500, 50}, {0, 0.5f}), 34,
-           ui::palette::kMuted, true)
-      ->text = "ロック中 解除まで";
-  parts.timerText = LeftText(*cover, "TimerText", RectTransform::At({0, 0.5f}, {40, 26}, {500, 60}, {0, 0.5f}), 44,
+  parts.lockedMissionText = LeftText(*cover, "LockedMissionText",
+                                     RectTransform::At({0, 0.5f}, {34, -30}, {560, 48}, {0, 0.5f}), 32,
+                                     ui::palette::kMuted, true);
+  LeftText(*cover, "LockCaption", RectTransform::At({0, 0.5f}, {34, 28}, {140, 56}, {0, 0.5f}), 32, ui::palette::kMuted,
+           true)
+      ->text = "解除まで";
+  parts.timerText = LeftText(*cover, "TimerText", RectTransform::At({0, 0.5f}, {170, 28}, {400, 56}, {0, 0.5f}), 42,
                              0xFFFFFF, true);
   ui::ButtonParts unlock = ui::MakeButton(*cover, "MissionUnlockButton_" + std::to_string(mission.MissionNumber),
                                           RectTransform::At({1, 0.5f}, {-140, 0}, {250, 110}), "動画で解除", 38,
