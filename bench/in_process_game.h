@@ -68,6 +68,7 @@ class InProcessGame {
   }
 
   ~InProcessGame() {
+    kit::PlayerPrefs::Save();
     engine_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
