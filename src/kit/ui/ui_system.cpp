@@ -58,7 +58,9 @@ void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& paren
   if (element) own_alpha *= element->alpha;
   bool visible = own_alpha > 0.001f && drawn.w > 0.5f && drawn.h > 0.5f;
   bool hittable = element && element->enabled && element->raycastTarget && blocks && visible;
-  entries_.push_back({&obj, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
+  std::weak_ptr<GameObject> ref = obj.weak_from_this();
+  bool owned = !ref.expired();
+  entries_.push_back({&obj, std::move(ref), owned, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
   for (auto& child : obj.Children())
     Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
 }
@@ -66,7 +68,7 @@ void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& paren
 void UiSystem::Draw(Renderer& renderer) const {
   renderer.SetUiScale(scale_);
   for (const auto& e : entries_) {
-    if (!e.visible) continue;
+    if (!e.visible || !Live(e)) continue;
     for (auto& c : e.object->Components()) {
       auto* el = dynamic_cast<UiElement*>(c.get());
       if (el && el->enabled) el->DrawScaled(renderer, e.rect, e.group_alpha * el->alpha, e.scale);
@@ -77,7 +79,7 @@ void UiSystem::Draw(Renderer& renderer) const {
 GameObject* UiSystem::HitTest(Vec2 window_pixel) const {
   Vec2 p = WindowToCanvas(window_pixel);
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->hittable && it->rect.Contains(p)) return it->object;
+    if (it->hittable && it->rect.Contains(p) && Live(*it)) return it->object;
   }
   return nullptr;
 }
@@ -98,18 +100,21 @@ void UiSystem::ProcessPointer(const Pointer& pointer) {
   if (pointer.WentDown()) {
     press_on_ui_ = HitTest(pointer.Position()) != nullptr;
     pressed_ = ButtonAt(pointer.Position());
-    pressed_object_ = pressed_ ? &pressed_->gameObject() : nullptr;
+    pressed_object_ = pressed_ ? pressed_->gameObject().weak_from_this() : std::weak_ptr<GameObject>();
     if (pressed_) pressed_->SetPressed(true);
   }
-  if (pressed_ && pressed_object_ && pressed_object_->IsDestroyed()) {
-    pressed_ = nullptr;
-    pressed_object_ = nullptr;
+  if (pressed_) {
+    auto held = pressed_object_.lock();
+    if (!held || held->IsDestroyed()) {
+      pressed_ = nullptr;
+      pressed_object_.reset();
+    }
   }
   if (pointer.WentUp()) {
     Button* released_on = ButtonAt(pointer.Position());
     Button* pressed = pressed_;
     pressed_ = nullptr;
-    pressed_object_ = nullptr;
+    pressed_object_.reset();
     if (pressed) {
       pressed->SetPressed(false);
       if (released_on == pressed) pressed->Click();
@@ -126,6 +131,7 @@ std::string UiSystem::TextUnder(const GameObject& obj) {
 std::vector<UiNodeInfo> UiSystem::InteractiveNodes() const {
   std::vector<UiNodeInfo> out;
   for (const auto& e : entries_) {
+    if (!Live(e)) continue;
     auto* b = e.object->GetComponent<Button>();
     if (!b || !b->enabled || !b->interactable || !e.visible || !e.interactable || !e.hittable) continue;
     Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
@@ -142,7 +148,7 @@ std::optional<Rect> UiSystem::WindowRectOf(const GameObject* obj) const {
 
 std::optional<Rect> UiSystem::WindowRectOf(const std::string& name) const {
   for (const auto& e : entries_)
-    if (e.object->Name() == name && e.visible) return WindowRectOf(e.object);
+    if (Live(e) && e.visible && e.object->Name() == name) return WindowRectOf(e.object);
   return std::nullopt;
 }
 

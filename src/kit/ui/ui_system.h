@@ -3,6 +3,7 @@
 // pointer presses into button clicks. A press that starts on a raycast
 // target belongs to the UI for its whole duration: IsPointerOverUi() tells
 // the board to ignore it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,12 @@ class UiSystem {
   Vec2 WindowToCanvas(Vec2 p) const { return p * (1.0f / scale_); }
 
  private:
+  // Entries live from one layout to the next; objects may be destroyed in
+  // between (a scene unloaded, a popup removed), so every use checks `ref`.
   struct Entry {
     GameObject* object;
+    std::weak_ptr<GameObject> ref;  // empty for an object no shared_ptr owns (tests)
+    bool owned;
     Rect rect;  // canvas units, after scaling
     float alpha;        // with the element's own alpha
     float group_alpha;  // of the groups and elements above only
@@ -62,12 +67,13 @@ class UiSystem {
   void Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& parent_layout, float alpha, bool blocks,
              bool interactable);
   static std::string TextUnder(const GameObject& obj);
+  static bool Live(const Entry& e) { return (!e.owned || !e.ref.expired()) && !e.object->IsDestroyed(); }
   SceneManager* scenes_;
   std::vector<Entry> entries_;
   float scale_ = 1.0f;
   Vec2 canvas_size_{1080.0f, 1920.0f};
   Button* pressed_ = nullptr;
-  GameObject* pressed_object_ = nullptr;
+  std::weak_ptr<GameObject> pressed_object_;
   bool press_on_ui_ = false;
 };
 
