@@ -30,22 +30,24 @@ void BuildLoadingPopup(kit::Scene& scene, PointSystemInstaller& installer) {
   shell.root->AddComponent<LoadingPopup>(installer.Loading(), text)->SetParts(shell.background, shell.panel);
 }
 
-// The banner slides down from above the top edge; its pivot is its top.
+// The banner slides down from above the top edge; its pivot is its top. It
+// leaves the left of the top band free, so the point menu's side button
+// stays within reach while the banner shows.
 void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& installer) {
   kit::GameObject* canvas = scene.CreateObject("MissionNoticeCanvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kNoticeCanvasOrder;
-  RectTransform rect = RectTransform::At({0.5f, 0}, {0, -MissionCompleteNoticeView::anchoredHideY}, {980, 170},
+  RectTransform rect = RectTransform::At({0.5f, 0}, {150, -MissionCompleteNoticeView::anchoredHideY}, {740, 170},
                                          {0.5f, 0});
   ui::ButtonParts banner =
       ui::MakeButton(*canvas, "MissionCompleteNotice", rect, "", 40, Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
   banner.image->cornerRadius = 36;
-  ui::MakeText(*banner.object, "Badge", RectTransform::At({0, 0.5f}, {110, 0}, {180, 110}), "達成!", 44,
+  ui::MakeText(*banner.object, "Badge", RectTransform::At({0, 0.5f}, {90, 0}, {150, 110}), "達成!", 42,
                Hex(ui::palette::kAccent), true);
   kit::UiText* description = ui::MakeText(*banner.object, "Description",
-                                          RectTransform::At({0.5f, 0.5f}, {40, -22}, {600, 70}), "", 38,
+                                          RectTransform::At({0.5f, 0.5f}, {70, -22}, {580, 70}), "", 36,
                                           Hex(ui::palette::kInk), true);
-  kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {40, 34}, {600, 56}),
-                                    "", 34, Hex(ui::palette::kMuted));
+  kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {70, 34}, {580, 56}),
+                                    "", 32, Hex(ui::palette::kMuted));
   banner.object->AddComponent<MissionCompleteNoticeView>(installer.CompleteMissionNoticeEvents(), description, ratio,
                                                          ConfigManager::Instance()->GetReviewMode());
 }

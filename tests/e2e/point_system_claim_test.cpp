@@ -55,8 +55,10 @@ json BallNear(const json& state, std::pair<float, float> at) {
   return best;
 }
 
+// Waits for the node, lets its popup finish growing (0.6 s), then taps it.
 bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFrames = 120) {
   if (!game.StepUntil([&](const json&) { return !game.Node(node).is_null(); }, maxFrames)) return false;
+  game.Step(40);
   return game.Click(node);
 }
 
@@ -101,6 +103,9 @@ TEST(PointSystemClaim, MergesClaimAndExchangeReachTheServer) {
   game.Step(2);  // the release is taken at the next frame
   state = game.Settled();
   ASSERT_GE(state["mission_counters"]["merge_ball"].get<int>(), 5) << state["mission_counters"].dump();
+  json notice = game.Node("MissionCompleteNotice");
+  ASSERT_FALSE(notice.is_null());
+  EXPECT_GE(notice["y"].get<double>(), 0.0) << "the mission-complete banner has come down";
 
   // Claim it through the mission list.
   ASSERT_TRUE(OpenPointMenu(game, "MissionOpenButton")) << NodeTexts(game);
@@ -112,7 +117,7 @@ TEST(PointSystemClaim, MergesClaimAndExchangeReachTheServer) {
 
   // Exchange the 100 points for an Amazon code.
   game.Step(60);
-  for (const char* close : {"PointChangePopupCloseButton", "MissionPopupCloseButton"}) {
+  for (const char* close : {"PointGetCloseButton", "MissionPopupCloseButton"}) {
     if (game.Node(close).is_null()) continue;
     game.Click(close);
     game.Step(40);
@@ -127,8 +132,11 @@ TEST(PointSystemClaim, MergesClaimAndExchangeReachTheServer) {
 
   // The code is listed in the game's gift-code list.
   game.Step(60);
-  if (!game.Node("ExchangeSuccessPopupCloseButton").is_null()) game.Click("ExchangeSuccessPopupCloseButton");
-  game.Step(40);
+  for (const char* close : {"ExchangeSuccessPopupCloseButton", "PointChangePopupCloseButton"}) {
+    if (game.Node(close).is_null()) continue;
+    game.Click(close);
+    game.Step(40);
+  }
   ASSERT_TRUE(OpenPointMenu(game, "GiftCodeOpenButton")) << NodeTexts(game);
   EXPECT_TRUE(game.WaitFor([&](const json&) { return NodeTexts(game).find(code) != std::string::npos; }))
       << "code " << code << " not among\n"
