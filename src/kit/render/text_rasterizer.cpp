@@ -6,19 +6,56 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace kit {
 
 struct TextRasterizer::Impl {
   TTF_Font* regular = nullptr;
   TTF_Font* bold = nullptr;
+  int regular_size = 0;  // the size last set on each font object
+  int bold_size = 0;
   bool inited = false;
 
-  // One font object per weight; the size is set before each use.
+  // Widths and line heights already measured, by weight, size and text.
+  // Changing a font's size empties SDL_ttf's glyph cache, so every answer
+  // kept here saves a size change and glyph loads; the map is bounded.
+  static constexpr std::size_t kMaxMeasured = 4096;
+  std::unordered_map<std::string, int> measured;
+
+  // One font object per weight; its size changes only when a different one
+  // is asked for.
   TTF_Font* Font(FontWeight weight, int pixel_size) {
-    TTF_Font* font = weight == FontWeight::Bold && bold ? bold : (regular ? regular : bold);
-    if (font) TTF_SetFontSize(font, std::clamp(pixel_size, 1, 512));
+    bool use_bold = (weight == FontWeight::Bold && bold) || !regular;
+    TTF_Font* font = use_bold ? bold : regular;
+    int& current = use_bold ? bold_size : regular_size;
+    int size = std::clamp(pixel_size, 1, 512);
+    if (font && current != size) {
+      TTF_SetFontSize(font, size);
+      current = size;
+    }
     return font;
+  }
+
+  static std::string Key(char kind, FontWeight weight, int pixel_size, std::string_view text) {
+    std::string key;
+    key.reserve(text.size() + 12);
+    key += kind;
+    key += weight == FontWeight::Bold ? 'b' : 'r';
+    key += std::to_string(pixel_size);
+    key += ':';
+    key += text;
+    return key;
+  }
+
+  template <class Measure>
+  int Remember(std::string key, Measure measure) {
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
+    int value = measure();
+    if (measured.size() >= kMaxMeasured) measured.clear();
+    measured.emplace(std::move(key), value);
+    return value;
   }
 };
 
@@ -52,16 +89,19 @@ TextRasterizer::~TextRasterizer() {
 bool TextRasterizer::Ready() const { return impl_->regular || impl_->bold; }
 
 int TextRasterizer::Width(std::string_view line, int pixel_size, FontWeight weight) {
-  TTF_Font* font = impl_->Font(weight, pixel_size);
-  if (!font || line.empty()) return 0;
-  std::string text(line);
-  int w = 0, h = 0;
-  return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+  if (!Ready() || line.empty()) return 0;
+  return impl_->Remember(Impl::Key('w', weight, pixel_size, line), [&] {
+    TTF_Font* font = impl_->Font(weight, pixel_size);
+    std::string text(line);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+  });
 }
 
 int TextRasterizer::LineHeight(int pixel_size, FontWeight weight) {
-  TTF_Font* font = impl_->Font(weight, pixel_size);
-  return font ? TTF_FontHeight(font) : pixel_size;
+  if (!Ready()) return pixel_size;
+  return impl_->Remember(Impl::Key('h', weight, pixel_size, {}),
+                         [&] { return TTF_FontHeight(impl_->Font(weight, pixel_size)); });
 }
 
 std::optional<Image> TextRasterizer::Render(std::string_view line, int pixel_size, FontWeight weight) {
