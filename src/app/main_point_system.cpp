@@ -1,7 +1,7 @@
 #include "app/main_point_system.h"
 
 #include "app/point_system_host.h"
-#include "app/views/loading_popup.h"
+#include "app/views/loading_popup_ui.h"
 #include "app/views/mission_complete_notice_view.h"
 #include "game/view/ui/ui_builder.h"
 #include "kit/ui/button.h"
@@ -20,15 +20,6 @@ constexpr int kNoticeCanvasOrder = 30;
 constexpr int kLoadingCanvasOrder = 40;
 
 kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
-
-void BuildLoadingPopup(kit::Scene& scene, PointSystemInstaller& installer) {
-  kit::GameObject* canvas = scene.CreateObject("LoadingCanvas");
-  canvas->AddComponent<kit::Canvas>()->sortingOrder = kLoadingCanvasOrder;
-  ui::PopupShell shell = ui::MakePopupShell(*canvas, "LoadingPopup", {860, 260});
-  kit::UiText* text = ui::MakeText(*shell.panel, "LoadingText", RectTransform::Fill(), LoadingPopup::BASE_TEXT, 46,
-                                   Hex(ui::palette::kInk));
-  shell.root->AddComponent<LoadingPopup>(installer.Loading(), text)->SetParts(shell.background, shell.panel);
-}
 
 // The banner slides down from above the top edge; its pivot is its top. It
 // leaves the left of the top band free, so the point menu's side button
@@ -82,7 +73,7 @@ void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager
 
   // Above it: the mission-complete banner and the loading popup.
   BuildMissionCompleteNotice(scene, installer);
-  BuildLoadingPopup(scene, installer);
+  BuildLoadingPopup(scene, installer.Loading(), kLoadingCanvasOrder);
 }
 
 }  // namespace zorbel

@@ -6,7 +6,7 @@
 #include "app/remote_config_provisional.h"
 #include "app/scenes/load_scene.h"
 #include "app/version_check_manager.h"
-#include "app/views/loading_popup.h"
+#include "app/views/loading_popup_ui.h"
 #include "app/views/user_id_display_view.h"
 #include "app/views/version_display_view.h"
 #include "game/provisional/provisional_analytics.h"
@@ -109,15 +109,21 @@ void BuildVersionText(kit::GameObject& canvas) {
   canvas.FindChild("VersionText")->AddComponent<VersionDisplayView>(text, BuildSettings::Current().version);
 }
 
-void BuildLoadingPopup(kit::Scene& scene, PointSystemHost& host) {
-  kit::GameObject* canvas = scene.CreateObject("LoadingCanvas");
-  canvas->AddComponent<kit::Canvas>()->sortingOrder = kPopupCanvasOrder;
-  ui::PopupShell shell = ui::MakePopupShell(*canvas, "LoadingPopup", {860, 260});
-  kit::UiText* text = ui::MakeText(*shell.panel, "LoadingText", RectTransform::Fill(), LoadingPopup::BASE_TEXT, 46,
-                                   Hex(ui::palette::kInk));
-  auto* popup = shell.root->AddComponent<LoadingPopup>(host.Installer().Loading(), text);
-  popup->SetParts(shell.background, shell.panel);
-}
+// The update popup's only action. The button ends with the scene; the check
+// outlives it, so it is looked up at the tap.
+class StoreLink : public kit::Component {
+ public:
+  explicit StoreLink(kit::Button& button) : _button(button) {}
+  void Start() override {
+    _subscription = _button.OnClick().Subscribe([](const kit::Unit&) {
+      if (auto* check = VersionCheckManager::Instance()) check->GoStore();
+    });
+  }
+
+ private:
+  kit::Button& _button;
+  kit::Subscription _subscription;
+};
 
 // The forced-update popup: a dimming background and a frame whose only
 // action opens the store page. The persistent check drives it.
@@ -142,17 +148,6 @@ void BuildUpdatePopup(kit::Scene& scene) {
   check->bgImage = background->GetComponent<kit::UiImage>();
   check->frameRect = frame;
   check->Hide();
-  // The button ends with this scene; the check outlives it.
-  struct StoreLink : kit::Component {
-    explicit StoreLink(kit::Button& b) : button(b) {}
-    void Start() override {
-      sub = button.OnClick().Subscribe([](const kit::Unit&) {
-        if (auto* c = VersionCheckManager::Instance()) c->GoStore();
-      });
-    }
-    kit::Button& button;
-    kit::Subscription sub;
-  };
   frame->AddComponent<StoreLink>(*store.button);
 }
 
@@ -231,7 +226,7 @@ void BuildLoadScene(kit::Scene& scene) {
   if (root->host) canvas->AddComponent<UserIdReveal>(*root->host, *canvas);
 
   // Popups: the point system's loading popup and the forced update.
-  if (root->host) BuildLoadingPopup(scene, *root->host);
+  if (root->host) BuildLoadingPopup(scene, root->host->Installer().Loading(), kPopupCanvasOrder);
   BuildUpdatePopup(scene);
 
   // The start-up itself and its error screen.
