@@ -24,6 +24,10 @@ std::string CheckServicesUrl(std::string& url) {
   return "";
 }
 
+namespace {
+constexpr long kTenYearsOfHours = 24L * 366 * 10;
+}  // namespace
+
 int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   CLI::App app{"Zorbel, the merge-ball puzzle. Also: zorbel prefs get|set|list|delete ... (see zorbel prefs --help)"};
   app.add_flag("--headless", o.headless, "Render offscreen on a virtual clock (fixed 1/60 s frames)");
@@ -46,7 +50,7 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--screenshot", o.screenshot, "Headless: write a PNG of the last frame before quitting");
   app.add_option("--clock-offset-hours", o.clock_offset_hours,
                  "Development builds: move the point system's clock by this many hours (daily missions)")
-      ->check(CLI::Range(-24L * 3660, 24L * 3660));
+      ->check(CLI::Range(-kTenYearsOfHours, kTenYearsOfHours));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
