@@ -19,7 +19,7 @@ using kit::RectTransform;
 constexpr int kNoticeCanvasOrder = 30;
 constexpr int kLoadingCanvasOrder = 40;
 
-kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+using ui::Hex;
 
 // The banner slides down from above the top edge; its pivot is its top. It
 // leaves the left of the top band free, so the point menu's side button

@@ -27,7 +27,7 @@ namespace {
 
 using kit::RectTransform;
 
-kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+using ui::Hex;
 
 constexpr int kPopupCanvasOrder = 10;
 constexpr int kErrorCanvasOrder = 20;

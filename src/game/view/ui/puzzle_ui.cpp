@@ -45,7 +45,7 @@ constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, I
 constexpr int kPopupCanvasOrder = 10;
 constexpr int kDialogCanvasOrder = 20;
 
-kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+using ui::Hex;
 
 // The presenters and the stand-in services of the interface. They end in
 // OnDestroy, while the object's routines (the big-ball popup's) still exist.

@@ -16,6 +16,9 @@ class UiText;
 
 namespace zorbel::ui {
 
+// A colour from 0xRRGGBB and an opacity.
+inline kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+
 // The palette of the interface.
 namespace palette {
 inline constexpr unsigned kPanel = 0xFFF8EC;

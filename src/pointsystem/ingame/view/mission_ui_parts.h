@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/model/ball_display_number.h"
+#include "game/view/ui/ui_builder.h"
 #include "kit/render/renderer.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
@@ -19,7 +20,7 @@ class BasePopupView;
 
 namespace mission_ui {
 
-inline kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+using ui::Hex;
 
 // What the mission interface keeps for the scene: the ball texts of the
 // make-ball rows and one stream of the client's request failures.

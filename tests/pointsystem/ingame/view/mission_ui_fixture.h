@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../ingame_fakes.h"
+#include "view_frames.h"
 #include "ads/mediation/i_ad_manager.h"
 #include "analytics/i_analytics_manager.h"
 #include "kit/prefs/player_prefs.h"
@@ -147,16 +148,7 @@ class MissionUiFixture {
     kit::Clock::Main().Reset();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      kit::Clock::Main().Advance(kFrame);
-      client.DeliverAll();
-      kit::SceneManager::Main().Update(static_cast<float>(kFrame));
-      routines.Tick();
-      kit::TweenManager::Main().Update(kFrame, kit::Clock::Main().DeltaTime());
-      ui.Layout(kWindow);
-    }
-  }
+  void Step(int frames = 1) { StepViewFrames(client, routines, ui, kWindow, frames); }
   void Seconds(double s) { Step(static_cast<int>(s / kFrame + 0.5)); }
 
   const kit::UiNodeInfo* Node(const std::string& name) {

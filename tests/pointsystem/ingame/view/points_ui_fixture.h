@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../ingame_fakes.h"
+#include "view_frames.h"
 #include "game/provisional/provisional_ads.h"
 #include "game/provisional/provisional_analytics.h"
 #include "kit/platform/platform.h"
@@ -89,16 +90,7 @@ class PointsUiFixture {
     routines.Tick();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      kit::Clock::Main().Advance(kFrame);
-      client.DeliverAll();
-      kit::SceneManager::Main().Update(static_cast<float>(kFrame));
-      routines.Tick();
-      kit::TweenManager::Main().Update(kFrame, kit::Clock::Main().DeltaTime());
-      ui.Layout(kWindow);
-    }
-  }
+  void Step(int frames = 1) { StepViewFrames(client, routines, ui, kWindow, frames); }
   void Seconds(double s) { Step(static_cast<int>(s / kFrame + 0.5)); }
 
   std::vector<kit::UiNodeInfo> Nodes() {

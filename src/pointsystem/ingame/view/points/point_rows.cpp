@@ -14,7 +14,7 @@ namespace {
 
 using kit::RectTransform;
 
-kit::Color Hex(unsigned rgb) { return kit::Color::FromHex(rgb); }
+using ui::Hex;
 
 constexpr unsigned kRow = 0xFFFFFF;
 constexpr unsigned kCodeBox = 0xEEF1F8;

@@ -34,7 +34,7 @@ namespace {
 using kit::RectTransform;
 using kit::Vec2;
 
-kit::Color Hex(unsigned rgb, float alpha = 1.0f) { return kit::Color::FromHex(rgb, alpha); }
+using ui::Hex;
 
 constexpr unsigned kWhite = 0xFFFFFF;
 constexpr unsigned kFrame = 0xF1E6D2;
