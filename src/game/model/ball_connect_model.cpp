@@ -10,18 +10,24 @@ bool BallConnectModel::TryAddList(const std::string& uuid, bool isInRange) {
   if (!model) return false;
   if (BackTrack(model.get())) return false;
   if (_connectList.empty()) {
-    _connectList.push_back(std::move(model));
+    Append(std::move(model));
     return true;
   }
   if (!isInRange || !FitsLevel(*model)) return false;
-  _connectList.push_back(std::move(model));
+  Append(std::move(model));
   return true;
 }
 
+void BallConnectModel::Append(std::shared_ptr<IBallModel> model) {
+  _positions[model.get()] = _connectList.size();
+  _connectList.push_back(std::move(model));
+}
+
 bool BallConnectModel::BackTrack(const IBallModel* model) {
-  auto it = std::find_if(_connectList.begin(), _connectList.end(), [&](const auto& m) { return m.get() == model; });
-  if (it == _connectList.end()) return false;
-  _connectList.erase(it + 1, _connectList.end());
+  auto found = _positions.find(model);
+  if (found == _positions.end()) return false;
+  for (std::size_t i = found->second + 1; i < _connectList.size(); ++i) _positions.erase(_connectList[i].get());
+  _connectList.resize(found->second + 1);
   return true;
 }
 

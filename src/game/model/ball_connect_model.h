@@ -4,6 +4,7 @@
 // reach of the one before.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/model/ball_model_provider.h"
@@ -21,7 +22,10 @@ class BallConnectModel {
   // Whether the ball was appended. Touching a ball already in the chain cuts
   // the chain back to it (and answers false).
   bool TryAddList(const std::string& uuid, bool isInRange);
-  void ClearList() { _connectList.clear(); }
+  void ClearList() {
+    _connectList.clear();
+    _positions.clear();
+  }
   // One entry per chain ball with its advance level; transforms left empty.
   BallConnectList GetConnectList() const;
   // The advance level at `index`, given `curLevel`, the advance level before it
@@ -33,10 +37,14 @@ class BallConnectModel {
 
  private:
   bool BackTrack(const IBallModel* model);
+  void Append(std::shared_ptr<IBallModel> model);
   bool FitsLevel(const IBallModel& model) const;
   static bool InAdvanceTable(int runLength);
 
   std::vector<std::shared_ptr<IBallModel>> _connectList;
+  // Where each chain ball stands in _connectList, so that a touch finds its
+  // ball in constant time whatever the chain's length.
+  std::unordered_map<const IBallModel*, std::size_t> _positions;
   BallModelProvider& _provider;
 };
 
