@@ -19,6 +19,7 @@
 #include "game/view/board/input_reciever_view.h"
 #include "game/view/board/board_camera.h"
 #include "game/view/puzzle_ui_context.h"
+#include "game/view/ui/puzzle_ui.h"
 #include "kit/app/engine.h"
 #include "kit/physics/rigid_body.h"
 #include "kit/prefs/player_prefs.h"
@@ -26,10 +27,6 @@
 #include "kit/render3d/world_label.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/canvas.h"
-#if __has_include("game/view/ui/puzzle_ui.h")
-#include "game/view/ui/puzzle_ui.h"
-#define ZORBEL_HAS_PUZZLE_UI 1
-#endif
 
 namespace zorbel {
 namespace {
@@ -119,7 +116,6 @@ void BuildMainScene(kit::Scene& scene) {
   // Interface: score, items, popups, sound (built by the interface code).
   kit::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<kit::Canvas>();
-#ifdef ZORBEL_HAS_PUZZLE_UI
   PuzzleUiContext context{scene,
                           *canvas,
                           di,
@@ -137,7 +133,6 @@ void BuildMainScene(kit::Scene& scene) {
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   BuildPuzzleUi(context);
-#endif
 
   // Point system: balance, missions, exchange (nothing when started without it).
   BuildMainPointSystem(scene, *canvas, root->ads, root->analytics);
