@@ -77,8 +77,18 @@ bool Statement::IsNull(int column) const {
 Database::~Database() { Close(); }
 
 bool Database::Open(const std::string& path, std::string* error) {
+  return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;",
+                  error);
+}
+
+bool Database::OpenForReading(const std::string& path, std::string* error) {
+  return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "PRAGMA query_only=ON;", error);
+}
+
+bool Database::OpenWith(const std::string& path, int flags, const char* pragmas,
+                        std::string* error) {
   Close();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     if (error) *error = "cannot open database " + path + ": " + sqlite3_errmsg(db_);
     Close();
@@ -86,7 +96,7 @@ bool Database::Open(const std::string& path, std::string* error) {
   }
   sqlite3_busy_timeout(db_, 5000);
   try {
-    ExecScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    ExecScript(pragmas);
   } catch (const DatabaseError& e) {
     if (error) *error = "cannot use database " + path + ": " + e.message;
     Close();
@@ -127,25 +137,39 @@ void Database::ExecScript(const char* sql) {
   }
 }
 
+void Database::Run(std::string_view sql) { Statement(*this, sql).Run(); }
+
+bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 std::int64_t Database::Changes() const { return sqlite3_changes(db_); }
 
+ReadTransaction::ReadTransaction(Database& db) : db_(db) { db_.Run("BEGIN"); }
+
+ReadTransaction::~ReadTransaction() {
+  try {
+    if (db_.InTransaction()) db_.Run("COMMIT");
+  } catch (const DatabaseError&) {
+    // Nothing was changed; ending the read cannot lose anything.
+  }
+}
+
 Transaction::Transaction(Database& db) : db_(db), guard_(db.Lock()) {
-  db_.ExecScript("BEGIN IMMEDIATE");
+  db_.Run("BEGIN IMMEDIATE");
   open_ = true;
 }
 
 Transaction::~Transaction() {
   if (!open_) return;
   try {
-    db_.ExecScript("ROLLBACK");
+    db_.Run("ROLLBACK");
   } catch (const DatabaseError&) {
     // The connection already rolled back on its own (for example after a full disk).
   }
 }
 
 void Transaction::Commit() {
-  db_.ExecScript("COMMIT");
+  db_.Run("COMMIT");
   open_ = false;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// One SQLite connection shared by the server's worker threads. Every use goes
-// through Transaction, which holds the connection's lock for its lifetime, so a
-// handler's reads and writes form one atomic unit. Statements are always
-// prepared with bound parameters; no SQL text is ever built from input.
-// Prepared statements are kept per SQL text and reused (reset and unbound
-// between uses), so a request does not pay for parsing its SQL again.
+// SQLite connections of the server. The one writer is shared by the worker
+// threads: every use of it holds its lock (Transaction at start-up, WriteBatch
+// while serving), so a handler's reads and writes form one atomic unit. Read
+// connections (ReadConnections) are used by one thread at a time and see the
+// last committed state without that lock (WAL mode).
+// Statements are always prepared with bound parameters; no SQL text is ever
+// built from input. Prepared statements are kept per SQL text and reused
+// (reset and unbound between uses), so a request does not pay for parsing its
+// SQL again.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -59,10 +62,19 @@ class Database {
 
   // Opens or creates the file in WAL mode with a busy timeout.
   bool Open(const std::string& path, std::string* error);
+  // Opens a file that the writer has opened already, refusing every change
+  // (query_only), for use by one thread at a time.
+  bool OpenForReading(const std::string& path, std::string* error);
   void Close();
 
   // Runs SQL text that comes from this program only (schema scripts).
   void ExecScript(const char* sql);
+  // Runs one statement of this program's own SQL through the statement cache
+  // (BEGIN, COMMIT, SAVEPOINT and the like).
+  void Run(std::string_view sql);
+  // False once SQLite has ended the transaction on its own (it rolls back the
+  // whole of it after a full disk, an I/O error or lack of memory).
+  bool InTransaction() const;
   std::int64_t LastInsertId() const;
   std::int64_t Changes() const;
 
@@ -79,13 +91,27 @@ class Database {
   // cached is in use already (the caller prepares its own).
   // Map nodes do not move, so the flag's address stays valid until Close.
   sqlite3_stmt* Borrow(std::string_view sql, bool** in_use);
+  bool OpenWith(const std::string& path, int flags, const char* pragmas, std::string* error);
 
   sqlite3* db_ = nullptr;
   std::mutex lock_;
   std::map<std::string, CachedStatement, std::less<>> statements_;
 };
 
-// BEGIN IMMEDIATE on construction; Commit() makes it durable; a transaction
+// A consistent view for a handler that only reads: BEGIN (deferred) on
+// construction, its end on destruction.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(Database& db);
+  ~ReadTransaction();
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  Database& db_;
+};
+
+// The writer on its own, for start-up work (schema, seed). BEGIN IMMEDIATE on construction; Commit() makes it durable; a transaction
 // that is destroyed without Commit rolls back, so a refused or failed request
 // leaves nothing behind.
 class Transaction {

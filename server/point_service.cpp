@@ -8,7 +8,9 @@
 #include "server/mission_desk.h"
 #include "server/offer_wall.h"
 #include "server/point_ledger.h"
+#include "server/read_connections.h"
 #include "server/request_body.h"
+#include "server/write_batch.h"
 
 namespace zorbel::server {
 
@@ -19,33 +21,34 @@ enum class Access { kKeySecret, kAppOnly, kAppToken, kUser };
 struct Endpoint {
   std::string_view path;
   Access access;
-  bool list;  // answers an array
+  bool list;    // answers an array
+  bool writes;  // changes the database (runs on the writer)
 };
 
 constexpr std::array<Endpoint, 23> kEndpoints = {{
-    {"api/app/info", Access::kKeySecret, false},
-    {"api/user/info", Access::kUser, false},
-    {"api/user/register", Access::kAppToken, false},
-    {"api/mission/get", Access::kUser, true},
-    {"api/mission/action", Access::kUser, false},
-    {"api/mission/complete", Access::kUser, false},
-    {"api/mission/failed", Access::kUser, false},
-    {"api/point/history", Access::kUser, true},
-    {"api/exchange/history", Access::kUser, true},
-    {"api/exchange_info/list", Access::kUser, true},
-    {"api/exchange_info/detail", Access::kUser, false},
-    {"api/exchange/point", Access::kUser, true},
-    {"api/exchange/code", Access::kUser, true},
-    {"api/expired/duedate", Access::kUser, false},
-    {"api/message/list", Access::kAppOnly, true},
-    {"api/banner/action", Access::kUser, false},
-    {"api/banner_category/list", Access::kUser, true},
-    {"api/banner/detail", Access::kUser, false},
-    {"api/banner/list", Access::kUser, true},
-    {"api/banner_point/history", Access::kUser, true},
-    {"api/banner/search", Access::kUser, true},
-    {"api/site_info/list", Access::kAppOnly, true},
-    {"api/site_info/detail", Access::kAppOnly, false},
+    {"api/app/info", Access::kKeySecret, false, false},
+    {"api/user/info", Access::kUser, false, false},
+    {"api/user/register", Access::kAppToken, false, true},
+    {"api/mission/get", Access::kUser, true, false},
+    {"api/mission/action", Access::kUser, false, true},
+    {"api/mission/complete", Access::kUser, false, true},
+    {"api/mission/failed", Access::kUser, false, true},
+    {"api/point/history", Access::kUser, true, false},
+    {"api/exchange/history", Access::kUser, true, false},
+    {"api/exchange_info/list", Access::kUser, true, false},
+    {"api/exchange_info/detail", Access::kUser, false, false},
+    {"api/exchange/point", Access::kUser, true, true},
+    {"api/exchange/code", Access::kUser, true, false},
+    {"api/expired/duedate", Access::kUser, false, false},
+    {"api/message/list", Access::kAppOnly, true, false},
+    {"api/banner/action", Access::kUser, false, true},
+    {"api/banner_category/list", Access::kUser, true, false},
+    {"api/banner/detail", Access::kUser, false, false},
+    {"api/banner/list", Access::kUser, true, false},
+    {"api/banner_point/history", Access::kUser, true, false},
+    {"api/banner/search", Access::kUser, true, false},
+    {"api/site_info/list", Access::kAppOnly, true, false},
+    {"api/site_info/detail", Access::kAppOnly, false, false},
 }};
 
 const Endpoint* FindEndpoint(std::string_view path) {
@@ -195,14 +198,24 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
   Call call(body);
   call.now = clock_.Now();
   try {
-    Transaction tx(db_);
     if (!call.body.Ok()) {
       reply.answer = Malformed(call.body);
     } else {
-      reply.answer = Authorize(db_, endpoint->access, call);
-      if (reply.answer.error == ApiError::kNone) reply.answer = Dispatch(path, call);
+      // Apps and users are never removed, so credentials found on a read
+      // connection still hold when the writer runs the endpoint.
+      ReadConnections::Lease reader = readers_.Borrow();
+      ReadTransaction view(*reader);
+      reply.answer = Authorize(*reader, endpoint->access, call);
+      if (reply.answer.error == ApiError::kNone && !endpoint->writes) {
+        reply.answer = Dispatch(*reader, path, call);
+      }
     }
-    if (reply.answer.error == ApiError::kNone) tx.Commit();
+    if (reply.answer.error == ApiError::kNone && endpoint->writes) {
+      writes_.Run([&] {
+        reply.answer = Dispatch(writer_, path, call);
+        return reply.answer.error == ApiError::kNone;
+      });
+    }
   } catch (const DatabaseError& e) {
     reply.answer = ApiAnswer::Fail(ApiError::kInternalError, "database: " + e.message);
   } catch (const std::exception& e) {
@@ -212,19 +225,19 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
   return reply;
 }
 
-ApiAnswer PointService::Dispatch(std::string_view path, Call& call) {
+ApiAnswer PointService::Dispatch(Database& db, std::string_view path, Call& call) {
   RequestBody& b = call.body;
   MissionCaller mission_caller{call.app_id, call.user_id, call.expire_days, call.now};
   ExchangeCaller exchange_caller{call.app_id, call.user_id, call.now};
-  MissionDesk missions(db_);
-  ExchangeDesk exchange(db_);
-  OfferWall wall(db_);
+  MissionDesk missions(db);
+  ExchangeDesk exchange(db);
+  OfferWall wall(db);
   // Fields are read first, so a malformed body is refused before any change.
   auto ok = [&](auto&& run) { return b.Ok() ? run() : Malformed(b); };
 
-  if (path == "api/app/info") return AppInfo(db_, call);
-  if (path == "api/user/register") return Register(db_, call);
-  if (path == "api/user/info") return ApiAnswer::Ok(UserRecord(db_, call.user_id, call.client_token, call.now));
+  if (path == "api/app/info") return AppInfo(db, call);
+  if (path == "api/user/register") return Register(db, call);
+  if (path == "api/user/info") return ApiAnswer::Ok(UserRecord(db, call.user_id, call.client_token, call.now));
   if (path == "api/mission/get") return ApiAnswer::Ok(missions.List(call.app_id, call.now));
   if (path == "api/mission/action" || path == "api/mission/complete" ||
       path == "api/mission/failed") {
@@ -256,7 +269,7 @@ ApiAnswer PointService::Dispatch(std::string_view path, Call& call) {
     return ok([&] { return exchange.Exchange(exchange_caller, id, point); });
   }
   if (path == "api/exchange/code") return ApiAnswer::Ok(exchange.Codes(call.user_id));
-  if (path == "api/expired/duedate") return ExpiredDueDate(db_, call);
+  if (path == "api/expired/duedate") return ExpiredDueDate(db, call);
   if (path == "api/message/list") return ApiAnswer::Ok(wall.Messages(call.app_id));
   if (path == "api/banner_category/list") return ApiAnswer::Ok(wall.Categories(call.app_id, call.now));
   if (path == "api/banner/list") {

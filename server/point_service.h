@@ -1,8 +1,10 @@
 #pragma once
 // The point service's 23 endpoints. Answer() takes the path under the base URL
-// ("api/user/info") and the body text, checks the credentials, runs the
-// endpoint in one transaction (committed only when it succeeds) and returns the
-// envelope. Credentials: app/info carries app_key and app_secret; message/list
+// ("api/user/info") and the body text, checks the credentials and runs the
+// endpoint. Credentials are checked on a read connection; an endpoint that
+// only reads runs there too, in one read transaction; an endpoint that writes
+// runs on the writer as one unit (a savepoint of a shared transaction, see
+// WriteBatch), whose changes are kept only when it succeeds. Credentials: app/info carries app_key and app_secret; message/list
 // and the two site endpoints carry only app_id; every other endpoint carries
 // app_id, app_token and the user's client_token.
 #include <cstdint>
@@ -15,6 +17,8 @@
 namespace zorbel::server {
 
 class Database;
+class ReadConnections;
+class WriteBatch;
 
 struct ServiceReply {
   ApiAnswer answer;
@@ -24,7 +28,9 @@ struct ServiceReply {
 
 class PointService {
  public:
-  PointService(Database& db, const ServiceClock& clock) : db_(db), clock_(clock) {}
+  PointService(Database& writer, WriteBatch& writes, ReadConnections& readers,
+               const ServiceClock& clock)
+      : writer_(writer), writes_(writes), readers_(readers), clock_(clock) {}
 
   bool IsEndpoint(std::string_view path) const;
   ServiceReply Answer(std::string_view path, std::string_view body);
@@ -35,9 +41,11 @@ class PointService {
   struct Call;
 
  private:
-  ApiAnswer Dispatch(std::string_view path, Call& call);
+  ApiAnswer Dispatch(Database& db, std::string_view path, Call& call);
 
-  Database& db_;
+  Database& writer_;
+  WriteBatch& writes_;
+  ReadConnections& readers_;
   const ServiceClock& clock_;
 };
 

@@ -15,11 +15,13 @@
 #include "server/database.h"
 #include "server/house_ads.h"
 #include "server/point_service.h"
+#include "server/read_connections.h"
 #include "server/region_check.h"
 #include "server/request_body.h"
 #include "server/schema/schema_migrations.h"
 #include "server/seed_loader.h"
 #include "server/service_clock.h"
+#include "server/write_batch.h"
 
 namespace zorbel::server {
 
@@ -83,7 +85,9 @@ struct Server::Impl {
   ServerOptions options;
   ServiceClock clock;
   Database db;
-  PointService service{db, clock};
+  WriteBatch writes{db};
+  ReadConnections readers;
+  PointService service{db, writes, readers, clock};
   DataHost data_host{""};
   RegionCheck region;
   HouseAds house_ads;
@@ -102,6 +106,7 @@ bool Server::Impl::Prepare(std::string* error) {
   if (!db.Open(options.database_path, error)) return false;
   if (!SchemaMigrations::Apply(db, error)) return false;
   if (!SeedLoader::SeedIfEmpty(db, options.seed_dir, error)) return false;
+  readers.SetPath(options.database_path);
   if (!region.Load(options.seed_dir, options.country_code, error)) return false;
   data_host = DataHost(options.seed_dir + "/datahost");
   return true;
@@ -234,6 +239,7 @@ void Server::Stop() {
   if (!impl_->running) return;
   impl_->http.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->readers.Close();
   impl_->db.Close();
   impl_->running = false;
 }
