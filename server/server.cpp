@@ -11,6 +11,7 @@
 
 #include <sys/socket.h>
 
+#include "server/checkpointer.h"
 #include "server/data_host.h"
 #include "server/database.h"
 #include "server/house_ads.h"
@@ -87,6 +88,7 @@ struct Server::Impl {
   Database db;
   WriteBatch writes{db};
   ReadConnections readers;
+  Checkpointer checkpointer;
   PointService service{db, writes, readers, clock};
   DataHost data_host{""};
   RegionCheck region;
@@ -107,6 +109,7 @@ bool Server::Impl::Prepare(std::string* error) {
   if (!SchemaMigrations::Apply(db, error)) return false;
   if (!SeedLoader::SeedIfEmpty(db, options.seed_dir, error)) return false;
   readers.SetPath(options.database_path);
+  if (!checkpointer.Start(db, options.database_path, error)) return false;
   if (!region.Load(options.seed_dir, options.country_code, error)) return false;
   data_host = DataHost(options.seed_dir + "/datahost");
   return true;
@@ -219,6 +222,7 @@ bool Server::Start(std::string* error) {
   if (impl_->running) return true;
   std::string message;
   if (!impl_->Prepare(&message) || (impl_->Route(), !impl_->Listen(&message))) {
+    impl_->checkpointer.Stop();
     impl_->db.Close();
     if (error) *error = message;
     return false;
@@ -239,6 +243,7 @@ void Server::Stop() {
   if (!impl_->running) return;
   impl_->http.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->checkpointer.Stop();
   impl_->readers.Close();
   impl_->db.Close();
   impl_->running = false;
