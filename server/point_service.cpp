@@ -303,15 +303,20 @@ ApiAnswer PointService::Dispatch(Database& db, std::string_view path, Call& call
 std::string PointService::Envelope(std::string_view path, const ApiAnswer& answer) const {
   const Endpoint* endpoint = FindEndpoint(path);
   bool list = endpoint && endpoint->list;
-  Json envelope = Json::object();
-  envelope["error_code"] = static_cast<int>(answer.error);
+  // Written around the data's own text: copying the data into an envelope
+  // object first would duplicate every record of a list.
+  auto dump = [](const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  };
+  std::string text = "{\"error_code\":" + std::to_string(static_cast<int>(answer.error)) + ",\"data\":";
   if (answer.error == ApiError::kNone && !answer.data.is_null()) {
-    envelope["data"] = answer.data;
+    text += dump(answer.data);
   } else {
-    envelope["data"] = list ? Json::array() : Json::object();
+    text += list ? "[]" : "{}";
   }
-  if (!answer.message.empty()) envelope["message"] = answer.message;
-  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!answer.message.empty()) text += ",\"message\":" + dump(Json(answer.message));
+  text += '}';
+  return text;
 }
 
 }  // namespace zorbel::server

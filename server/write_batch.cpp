@@ -13,8 +13,11 @@ void WriteBatch::Begin() {
 }
 
 void WriteBatch::Finish(const std::string& failure) {
-  open_->done = true;
-  open_->failure = failure;
+  {
+    std::lock_guard<std::mutex> guard(finish_lock_);
+    open_->done = true;
+    open_->failure = failure;
+  }
   open_.reset();
   finished_.notify_all();
 }
@@ -78,8 +81,12 @@ void WriteBatch::Run(const std::function<bool()>& work) {
     if (!db_.InTransaction()) Finish("the shared transaction was rolled back");
   }
   if (open_ == mine && (queued_ == 0 || mine->requests >= kMaxRequests)) Commit();
+  // Wait for the commit without the writer's lock, which the next batch holds
+  // by then.
+  guard.unlock();
   if (failure) std::rethrow_exception(failure);
-  finished_.wait(guard, [&] { return mine->done; });
+  std::unique_lock<std::mutex> waiting(finish_lock_);
+  finished_.wait(waiting, [&] { return mine->done; });
   if (!mine->failure.empty()) throw DatabaseError{mine->failure};
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace zorbel::server {
@@ -37,7 +38,7 @@ class WriteBatch {
  private:
   struct Batch {
     int requests = 0;
-    bool done = false;
+    bool done = false;    // guarded by finish_lock_, as is failure
     std::string failure;  // empty when committed
   };
   void Begin();
@@ -48,6 +49,7 @@ class WriteBatch {
   Database& db_;
   std::atomic<int> queued_{0};  // requests waiting for the writer's lock
   std::shared_ptr<Batch> open_;  // guarded by the writer's lock
+  std::mutex finish_lock_;  // guards Batch::done and Batch::failure
   std::condition_variable finished_;
 };
 
