@@ -55,26 +55,6 @@ GLuint Link(const char* vertex, const char* fragment, std::string& log) {
   return program;
 }
 
-// Unit sphere as indexed triangles; positions double as normals.
-void BuildSphere(std::vector<float>& vertices, std::vector<GLushort>& indices) {
-  constexpr int kRings = 20, kSegments = 32;
-  constexpr float kPi = 3.14159265358979f;
-  for (int r = 0; r <= kRings; ++r) {
-    float theta = kPi * r / kRings;
-    for (int s = 0; s <= kSegments; ++s) {
-      float phi = 2 * kPi * s / kSegments;
-      vertices.insert(vertices.end(),
-                      {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)});
-    }
-  }
-  for (int r = 0; r < kRings; ++r)
-    for (int s = 0; s < kSegments; ++s) {
-      auto a = static_cast<GLushort>(r * (kSegments + 1) + s), b = static_cast<GLushort>(a + kSegments + 1);
-      indices.insert(indices.end(), {a, b, static_cast<GLushort>(a + 1), static_cast<GLushort>(a + 1), b,
-                                     static_cast<GLushort>(b + 1)});
-    }
-}
-
 // Attribute layout of float vertices: sizes of consecutive attributes 0, 1, 2...
 void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint first_location = 0) {
   int stride = 0;
@@ -91,6 +71,19 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
   }
 }
 
+// The camera's axes in world space, as its view matrix has them.
+struct CameraAxes {
+  Vec3 right, up, forward;
+};
+
+CameraAxes AxesOf(const Camera& camera) {
+  Vec3 forward = (camera.target - camera.position).Normalized();
+  if (forward.Length() == 0) forward = {0, 0, 1};
+  Vec3 right = camera.up.Cross(forward).Normalized();
+  if (right.Length() == 0) right = Vec3{0, 0, 1}.Cross(forward).Normalized();
+  return {right, forward.Cross(right), forward};
+}
+
 struct FrameTarget {
   GLuint fbo = 0, color = 0, depth = 0;
 };
@@ -100,8 +93,7 @@ struct FrameTarget {
 struct GlRenderer::Impl {
   Window* window = nullptr;
   GLuint sphere_program = 0, world_program = 0, ui_program = 0;
-  GLuint sphere_vao = 0, sphere_mesh = 0, sphere_indices = 0, sphere_instances = 0;
-  GLsizei sphere_index_count = 0;
+  GLuint sphere_vao = 0, sphere_corners = 0, sphere_instances = 0;
   GLuint world_vao = 0, world_buffer = 0, ui_vao = 0, ui_buffer = 0;
   GLuint white = 0;
   FrameTarget targets[2];
@@ -132,8 +124,8 @@ GlRenderer::Impl::~Impl() {
   text_cache.reset();  // frees its textures while the context lives
   FreeTargets();
   for (auto& [id, size] : textures) glDeleteTextures(1, &id);
-  GLuint buffers[] = {sphere_mesh, sphere_indices, sphere_instances, world_buffer, ui_buffer};
-  glDeleteBuffers(5, buffers);
+  GLuint buffers[] = {sphere_corners, sphere_instances, world_buffer, ui_buffer};
+  glDeleteBuffers(4, buffers);
   GLuint vaos[] = {sphere_vao, world_vao, ui_vao};
   glDeleteVertexArrays(3, vaos);
   glDeleteTextures(1, &white);
@@ -148,23 +140,17 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   ui_program = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
   if (!sphere_program || !world_program || !ui_program) return false;
 
-  std::vector<float> mesh;
-  std::vector<GLushort> indices;
-  BuildSphere(mesh, indices);
-  sphere_index_count = static_cast<GLsizei>(indices.size());
+  // One quad (a triangle strip) per sphere instance.
+  const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
   glGenVertexArrays(1, &sphere_vao);
   glBindVertexArray(sphere_vao);
-  glGenBuffers(1, &sphere_mesh);
-  glBindBuffer(GL_ARRAY_BUFFER, sphere_mesh);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * 4), mesh.data(), GL_STATIC_DRAW);
-  SetLayout({3});
+  glGenBuffers(1, &sphere_corners);
+  glBindBuffer(GL_ARRAY_BUFFER, sphere_corners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  SetLayout({2});
   glGenBuffers(1, &sphere_instances);
   glBindBuffer(GL_ARRAY_BUFFER, sphere_instances);
   SetLayout({4, 4}, 1, 1);
-  glGenBuffers(1, &sphere_indices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sphere_indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
-               GL_STATIC_DRAW);
 
   glGenVertexArrays(1, &world_vao);
   glBindVertexArray(world_vao);
@@ -245,11 +231,18 @@ void GlRenderer::Impl::FlushSpheres(const Camera& camera) {
   glUniform3f(glGetUniformLocation(sphere_program, "u_light_dir"), light.x, light.y, light.z);
   glUniform3f(glGetUniformLocation(sphere_program, "u_eye"), camera.position.x, camera.position.y,
               camera.position.z);
+  CameraAxes axes = AxesOf(camera);
+  glUniform3f(glGetUniformLocation(sphere_program, "u_right"), axes.right.x, axes.right.y, axes.right.z);
+  glUniform3f(glGetUniformLocation(sphere_program, "u_up"), axes.up.x, axes.up.y, axes.up.z);
+  glUniform3f(glGetUniformLocation(sphere_program, "u_forward"), axes.forward.x, axes.forward.y, axes.forward.z);
+  glUniform1i(glGetUniformLocation(sphere_program, "u_ortho"),
+              camera.projection == Camera::Projection::Orthographic ? 1 : 0);
   glBindVertexArray(sphere_vao);
   glBindBuffer(GL_ARRAY_BUFFER, sphere_instances);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * 4), instances.data(), GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, sphere_index_count, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(instances.size() / 8));
+  glDisable(GL_CULL_FACE);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances.size() / 8));
+  glEnable(GL_CULL_FACE);
   ++stats.draw_calls;
   instances.clear();
 }
@@ -344,9 +337,14 @@ void GlRenderer::EndFrame() {
   Impl& m = *impl_;
   if (!m.in_frame) return;
   if (!m.in_ui) BeginUi();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.targets[m.current].fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, m.target_w, m.target_h, 0, 0, m.target_w, m.target_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Nobody sees a headless surface: its frames stay in the targets, where
+  // screenshots read them, and the copy (a whole-frame pass, and a wait for
+  // the frame to be finished first under a software rasteriser) is skipped.
+  if (!m.window->IsHeadless()) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m.targets[m.current].fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m.target_w, m.target_h, 0, 0, m.target_w, m.target_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.last = m.current;
   m.current ^= 1;

@@ -3,36 +3,79 @@
 
 namespace kit::gl_shaders {
 
-// Instanced lit spheres: a unit sphere mesh scaled and moved per instance.
+// Instanced lit spheres, each one camera-facing quad around the sphere's
+// outline: the fragment shader intersects the view ray with the sphere and
+// writes the hit's depth, so every sphere is exactly round at any size for
+// two triangles. Corners are -1..1; the quad lies in the plane through the
+// centre facing the eye, as large as the cone of sight that grazes the sphere.
 inline constexpr const char* kSphereVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_pos;
+layout(location = 0) in vec2 a_corner;
 layout(location = 1) in vec4 a_center_radius;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_view_proj;
-out vec3 v_normal;
+uniform vec3 u_eye;
+uniform vec3 u_right;
+uniform vec3 u_up;
+uniform vec3 u_forward;
+uniform int u_ortho;
 out vec3 v_world;
 out vec4 v_color;
+flat out vec4 v_sphere;
 void main() {
-  vec3 world = a_center_radius.xyz + a_pos * a_center_radius.w;
-  v_normal = a_pos;
+  vec3 c = a_center_radius.xyz;
+  float r = a_center_radius.w;
+  vec3 w = u_forward;
+  float extent = r;
+  if (u_ortho == 0) {
+    vec3 to = c - u_eye;
+    float d2 = dot(to, to);
+    if (d2 <= r * r * 1.0001) {  // the eye inside the sphere: nothing to see
+      gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+      return;
+    }
+    w = to * inversesqrt(d2);
+    extent = r * sqrt(d2 / (d2 - r * r));
+  }
+  vec3 u = u_right - w * dot(u_right, w);
+  if (dot(u, u) < 1e-6) u = u_up - w * dot(u_up, w);
+  u = normalize(u);
+  vec3 v = cross(w, u);
+  // A hair larger, so rounding never trims the outline.
+  vec3 world = c + (a_corner.x * u + a_corner.y * v) * (extent * 1.02);
   v_world = world;
   v_color = a_color;
+  v_sphere = a_center_radius;
   gl_Position = u_view_proj * vec4(world, 1.0);
 }
 )";
 
 inline constexpr const char* kSphereFragment = R"(#version 300 es
-precision mediump float;
-in vec3 v_normal;
+precision highp float;
+precision highp int;
 in vec3 v_world;
 in vec4 v_color;
+flat in vec4 v_sphere;
+uniform mat4 u_view_proj;
 uniform vec3 u_light_dir;
 uniform vec3 u_eye;
+uniform vec3 u_forward;
+uniform int u_ortho;
 out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
+  vec3 origin = u_ortho == 1 ? v_world : u_eye;
+  vec3 dir = u_ortho == 1 ? u_forward : normalize(v_world - u_eye);
+  vec3 oc = origin - v_sphere.xyz;
+  float b = dot(oc, dir);
+  vec3 miss = oc - b * dir;  // from the centre to the ray's closest point
+  float r2 = v_sphere.w * v_sphere.w;
+  float h2 = r2 - dot(miss, miss);
+  if (h2 < 0.0) discard;
+  vec3 hit = origin + dir * (-b - sqrt(h2));
+  vec4 clip = u_view_proj * vec4(hit, 1.0);
+  gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+  vec3 n = (hit - v_sphere.xyz) / v_sphere.w;
   vec3 l = normalize(u_light_dir);
-  vec3 v = normalize(u_eye - v_world);
+  vec3 v = normalize(u_eye - hit);
   vec3 h = normalize(l + v);
   float diffuse = max(dot(n, l), 0.0);
   float specular = pow(clamp(dot(n, h), 0.0, 1.0), 40.0) * 0.55;

@@ -91,6 +91,41 @@ TEST_F(GlRendererTest, ScreenshotShowsALitSphereAndJapaneseText) {
   EXPECT_GT(text_pixels, 200) << "white glyph pixels of the text";
 }
 
+// Spheres are round to their edge and hide each other by the depth of their
+// surfaces, under either projection.
+TEST_F(GlRendererTest, SpheresAreRoundAndHideEachOtherByTheirSurfaces) {
+  for (Camera::Projection projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
+    SCOPED_TRACE(projection == Camera::Projection::Perspective ? "perspective" : "orthographic");
+    Camera camera;
+    camera.position = {0, 0, -10};
+    camera.projection = projection;
+    camera.half_height = 4.0f;
+    renderer_->SetCamera(camera);
+    renderer_->BeginFrame(kClear);
+    // The red centre is nearer than the blue one, yet its front lies behind the blue surface.
+    renderer_->DrawSphere({-1.2f, 1.5f, 0}, 1.6f, Color::FromHex(0x2040E0));
+    renderer_->DrawSphere({-1.2f, 1.5f, -0.8f}, 0.6f, Color::FromHex(0xE04040));
+    renderer_->DrawSphere({0, -2.2f, 0}, 1.0f, Color::FromHex(0x40E040));  // alone
+    renderer_->EndFrame();
+    ASSERT_TRUE(renderer_->Screenshot(shot_));
+    std::optional<Image> image = Image::Load(shot_);
+    ASSERT_TRUE(image);
+    auto at = [&](Vec3 world) {
+      Vec2 p = renderer_->WorldToScreen(world);
+      return &image->rgba[(static_cast<std::size_t>(p.y) * image->width + static_cast<int>(p.x)) * 4];
+    };
+    const std::uint8_t* front = at({-1.2f, 1.5f, -0.8f});
+    EXPECT_GT(front[2], front[0]) << "the blue surface is the nearer one";
+    // Along the rim of the lone sphere: inside just within its outline, clear just beyond.
+    for (Vec3 dir : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{-0.7071f, -0.7071f, 0}}) {
+      Vec2 inside = renderer_->WorldToScreen(Vec3{0, -2.2f, 0} + dir * 0.92f);
+      Vec2 outside = renderer_->WorldToScreen(Vec3{0, -2.2f, 0} + dir * 1.12f);
+      EXPECT_FALSE(IsClear(*image, static_cast<int>(inside.x), static_cast<int>(inside.y)));
+      EXPECT_TRUE(IsClear(*image, static_cast<int>(outside.x), static_cast<int>(outside.y)));
+    }
+  }
+}
+
 TEST_F(GlRendererTest, ScoreChangingEveryFrameKeepsTheTextCacheBounded) {
   for (int frame = 0; frame < 400; ++frame) {
     renderer_->BeginFrame(kClear);
