@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -135,6 +136,11 @@ GlRenderer::Impl::~Impl() {
 }
 
 bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
+  // Opening the fonts needs no GL, so it runs beside the shader compilation;
+  // the thread is joined when Init returns, on every path.
+  std::jthread fonts([this, &config] {
+    text = std::make_unique<TextRasterizer>(config.regular_font, config.bold_font, config.font_face_index);
+  });
   sphere_program = Link(gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
   world_program = Link(gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
   ui_program = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
@@ -167,7 +173,6 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
 
   const std::uint8_t white_pixel[4] = {255, 255, 255, 255};
   white = Upload(1, 1, white_pixel);
-  text = std::make_unique<TextRasterizer>(config.regular_font, config.bold_font, config.font_face_index);
   text_cache = std::make_unique<TextCache>(config.text_cache_entries, config.text_cache_bytes,
                                            [](const TextCache::Entry& e) { glDeleteTextures(1, &e.texture); });
   return glGetError() == GL_NO_ERROR;
