@@ -7,27 +7,22 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-// Camera axes in world space. Left-handed: right = up x forward.
-struct Basis {
-  Vec3 right, up, forward;
-};
-
-Basis MakeBasis(const Camera& camera) {
-  Vec3 forward = (camera.target - camera.position).Normalized();
-  if (forward.Length() == 0) forward = {0, 0, 1};
-  Vec3 right = camera.up.Cross(forward).Normalized();
-  if (right.Length() == 0) right = Vec3{0, 0, 1}.Cross(forward).Normalized();  // up parallel to forward
-  return {right, forward.Cross(right), forward};
-}
-
 float TanHalfFov(const Camera& camera) { return std::tan(camera.fov_y_degrees * kDegToRad * 0.5f); }
 
 float Aspect(Vec2 viewport) { return viewport.y > 0 ? viewport.x / viewport.y : 1.0f; }
 
 }  // namespace
 
+CameraAxes Camera::Axes() const {
+  Vec3 forward = (target - position).Normalized();
+  if (forward.Length() == 0) forward = {0, 0, 1};
+  Vec3 right = up.Cross(forward).Normalized();
+  if (right.Length() == 0) right = Vec3{0, 0, 1}.Cross(forward).Normalized();  // up parallel to forward
+  return {right, forward.Cross(right), forward};
+}
+
 void Camera::ViewProjection(float aspect, float out[16]) const {
-  Basis b = MakeBasis(*this);
+  CameraAxes b = Axes();
   Vec3 eye = position;
   // Rows of the view matrix: view x, y and depth (positive in front).
   float view[3][4] = {{b.right.x, b.right.y, b.right.z, -b.right.Dot(eye)},
@@ -60,7 +55,7 @@ void Camera::ViewProjection(float aspect, float out[16]) const {
 }
 
 Vec2 Camera::WorldToScreen(Vec3 world, Vec2 viewport) const {
-  Basis b = MakeBasis(*this);
+  CameraAxes b = Axes();
   Vec3 d = world - position;
   float vx = b.right.Dot(d), vy = b.up.Dot(d), vz = b.forward.Dot(d);
   float aspect = Aspect(viewport);
@@ -78,7 +73,7 @@ Vec2 Camera::WorldToScreen(Vec3 world, Vec2 viewport) const {
 }
 
 Ray Camera::ScreenRay(Vec2 pixel, Vec2 viewport) const {
-  Basis b = MakeBasis(*this);
+  CameraAxes b = Axes();
   float aspect = Aspect(viewport);
   float nx = viewport.x > 0 ? pixel.x / viewport.x * 2.0f - 1.0f : 0.0f;
   float ny = viewport.y > 0 ? 1.0f - pixel.y / viewport.y * 2.0f : 0.0f;

@@ -12,6 +12,11 @@ struct Ray {
   Vec3 direction;  // unit length
 };
 
+// A camera's axes in world space. Left-handed: right = up x forward.
+struct CameraAxes {
+  Vec3 right, up, forward;
+};
+
 struct Camera {
   enum class Projection { Perspective, Orthographic };
   Projection projection = Projection::Perspective;
@@ -32,6 +37,8 @@ struct Camera {
   // Column-major 4x4 view-projection matrix for `aspect` = width / height,
   // GL clip space (z -1..1). Written into out[16].
   void ViewProjection(float aspect, float out[16]) const;
+  // The axes its view matrix has (a degenerate up or target gets a fallback).
+  CameraAxes Axes() const;
 };
 
 }  // namespace kit

@@ -72,19 +72,6 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
   }
 }
 
-// The camera's axes in world space, as its view matrix has them.
-struct CameraAxes {
-  Vec3 right, up, forward;
-};
-
-CameraAxes AxesOf(const Camera& camera) {
-  Vec3 forward = (camera.target - camera.position).Normalized();
-  if (forward.Length() == 0) forward = {0, 0, 1};
-  Vec3 right = camera.up.Cross(forward).Normalized();
-  if (right.Length() == 0) right = Vec3{0, 0, 1}.Cross(forward).Normalized();
-  return {right, forward.Cross(right), forward};
-}
-
 struct FrameTarget {
   GLuint fbo = 0, color = 0, depth = 0;
 };
@@ -236,7 +223,7 @@ void GlRenderer::Impl::FlushSpheres(const Camera& camera) {
   glUniform3f(glGetUniformLocation(sphere_program, "u_light_dir"), light.x, light.y, light.z);
   glUniform3f(glGetUniformLocation(sphere_program, "u_eye"), camera.position.x, camera.position.y,
               camera.position.z);
-  CameraAxes axes = AxesOf(camera);
+  CameraAxes axes = camera.Axes();
   glUniform3f(glGetUniformLocation(sphere_program, "u_right"), axes.right.x, axes.right.y, axes.right.z);
   glUniform3f(glGetUniformLocation(sphere_program, "u_up"), axes.up.x, axes.up.y, axes.up.z);
   glUniform3f(glGetUniformLocation(sphere_program, "u_forward"), axes.forward.x, axes.forward.y, axes.forward.z);
