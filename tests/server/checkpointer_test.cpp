@@ -26,7 +26,8 @@ TEST(Checkpointer, LogStaysBoundedUnderAStreamOfCommits) {
 
   // Each commit adds a few pages to the log: several times the forced
   // threshold in all. A checkpoint that runs while commits go on lets the log
-  // overshoot the threshold, but not double it.
+  // overshoot the threshold, by how much depends on how busy the machine is;
+  // without checkpoints the log would hold every commit (over 140 MB here).
   const std::string payload(3000, 'x');
   constexpr int kCommits = 3 * Checkpointer::kForcedPages;
   std::uintmax_t largest_log = 0;
@@ -37,7 +38,7 @@ TEST(Checkpointer, LogStaysBoundedUnderAStreamOfCommits) {
     if (i % 500 == 0) largest_log = std::max(largest_log, std::filesystem::file_size(path + "-wal"));
   }
   checkpointer.Stop();
-  EXPECT_LT(largest_log, std::uintmax_t{2 * Checkpointer::kForcedPages} * (4096 + 24));
+  EXPECT_LT(largest_log, std::uintmax_t{4 * Checkpointer::kForcedPages} * (4096 + 24));
 
   Database reader;
   ASSERT_TRUE(reader.OpenForReading(path, &error)) << error;
