@@ -16,7 +16,7 @@
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
 #include "game/view/popup/max_ball_popup.h"
-#include "game/view/popup/sound_settings_popup.h"
+#include "game/view/popup/config_popup_view.h"
 #include "game/view/sound/bgm_button.h"
 #include "game/view/sound/se_button.h"
 #include "game/view/sound/sound_manager.h"
@@ -313,7 +313,7 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
 
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, 860});
-  auto* popup = shell.root->AddComponent<SoundSettingsPopup>();
+  auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
                Hex(ui::palette::kInk), true);

@@ -9,7 +9,7 @@
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
-#include "pointsystem/ingame/view/config_popup_view.h"
+#include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/mission_badge_view.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"

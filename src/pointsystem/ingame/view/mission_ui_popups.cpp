@@ -5,7 +5,7 @@
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/i_mission_completed_count_controller.h"
-#include "pointsystem/ingame/view/config_popup_view.h"
+#include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/debug_window.h"
 #include "pointsystem/ingame/view/mission_complete_debug_button.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"

@@ -2,7 +2,7 @@
 
 #include "kit/ui/ui_text.h"
 #include "mission_ui_fixture.h"
-#include "pointsystem/ingame/view/config_popup_view.h"
+#include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/side_popup_button.h"
 
 namespace zorbel {

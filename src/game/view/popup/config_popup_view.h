@@ -1,6 +1,8 @@
 #pragma once
-// A popup of the game screen that its own close button hides in 0.3 s; what
-// it shows is up to the scene.
+// The settings popup of the game screen, and the base of the game screen's
+// other simple popups: its own close button hides it in 0.3 s; what it shows
+// is up to the scene (the puzzle puts the music, effects and vibration
+// switches in it).
 #include "game/view/popup/base_popup_view.h"
 
 namespace zorbel {
