@@ -42,7 +42,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "spawned_program.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ struct BareRun {
 BareRun RunBare() {
   BareRun run;
   auto t0 = Clock::now();
-  bench::SpawnedProgram bare({g_self, "--bare-window"});
+  kit::testing::ChildProcess bare({g_self, "--bare-window"}, "/dev/null");
   auto line = bare.ReadLine();
   run.first_frame_ms = MsSince(t0);
   run.ok = line && line->rfind("ready", 0) == 0;
@@ -171,8 +171,9 @@ struct GameRun {
 GameRun RunGame(const fs::path& dir, int max_frames = 1200) {
   GameRun run;
   auto t0 = Clock::now();
-  bench::SpawnedProgram game(
-      {g_zorbel, "--headless", "--automation", "--start-scene", "Main", "--data-dir", dir.string(), "--seed", "1"});
+  kit::testing::ChildProcess game(
+      {g_zorbel, "--headless", "--automation", "--start-scene", "Main", "--data-dir", dir.string(), "--seed", "1"},
+      "/dev/null");
   std::vector<double> last;
   for (int frame = 1; frame <= max_frames; ++frame) {
     game.WriteLine(R"({"cmd":"step","frames":1})");
@@ -344,8 +345,9 @@ void BM_NetworkBeforeFirstFrame(benchmark::State& state) {
     fs::path dir = g_work / "network";
     fs::remove_all(dir);
     std::string services = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/";
-    bench::SpawnedProgram game({g_zorbel, "--headless", "--automation", "--data-dir", dir.string(), "--services",
-                                services, "--seed", "1"});
+    kit::testing::ChildProcess game({g_zorbel, "--headless", "--automation", "--data-dir", dir.string(), "--services",
+                                      services, "--seed", "1"},
+                                     "/dev/null");
     // Start-up runs to the wait for the first command; then the first frame.
     usleep(500 * 1000);
     before += listener.Accept();
