@@ -1,4 +1,5 @@
 #include "app/country_checker.h"
+#include "kit/log/log.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,12 +33,12 @@ void CountryChecker::OnDestroy() {
 
 void CountryChecker::OnAnswer(const kit::HttpResponse& response) {
   if (!response.Ok()) {
-    std::fprintf(stderr, "Error: %s\n", response.error.c_str());
+    kit::log::Error("Error: %s", response.error.c_str());
     return;
   }
   auto j = kit::ParseJson(response.body);
   if (!j || !j->is_object()) {
-    std::fprintf(stderr, "Error: the region check answered something that is not a JSON object\n");
+    kit::log::Error("Error: the region check answered something that is not a JSON object");
     return;
   }
   GeoIpResponse answer;
@@ -52,7 +53,7 @@ void CountryChecker::OnAnswer(const kit::HttpResponse& response) {
   str("message", answer.message);
   _countryCode = answer.country_code;
   answer_ = answer;
-  std::fprintf(stderr, "Country: %s\n", answer.country_code.c_str());
+  kit::log::Info("Country: %s", answer.country_code.c_str());
 }
 
 }  // namespace zorbel

@@ -1,4 +1,5 @@
 #include "app/development_clock.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -11,10 +12,10 @@ const DevelopmentClock& DevelopmentClock::ForRun() {
   static const DevelopmentClock clock = [] {
     long hours = AppContext::Current().clock_offset_hours;
     if (hours != 0 && !BuildSettings::Current().is_development) {
-      std::fputs("zorbel: --clock-offset-hours is ignored outside development builds\n", stderr);
+      kit::log::Info("zorbel: --clock-offset-hours is ignored outside development builds");
       hours = 0;
     }
-    if (hours != 0) std::fprintf(stderr, "zorbel: point-system clock moved by %ld hours\n", hours);
+    if (hours != 0) kit::log::Info("zorbel: point-system clock moved by %ld hours", hours);
     return DevelopmentClock(std::chrono::hours{hours});
   }();
   return clock;

@@ -1,4 +1,5 @@
 #include "app/game_app.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ bool LoadBuildSettings(const AppOptions& o) {
   BuildSettings settings;
   std::string error;
   if (!BuildSettings::Load(path, settings, &error)) {
-    std::fprintf(stderr, "zorbel: build settings: %s\n", error.c_str());
+    kit::log::Info("zorbel: build settings: %s", error.c_str());
     return false;
   }
   BuildSettings::SetCurrent(settings);
@@ -36,12 +37,12 @@ bool OpenDataFolder(const AppOptions& o) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    std::fprintf(stderr, "zorbel: cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+    kit::log::Error("zorbel: cannot create the data folder %s: %s", dir.c_str(), ec.message().c_str());
     return false;
   }
   AppContext::Current().data_dir = dir;
   if (!kit::PlayerPrefs::Open(dir)) {
-    std::fprintf(stderr, "zorbel: cannot open the key-value store in %s\n", dir.c_str());
+    kit::log::Error("zorbel: cannot open the key-value store in %s", dir.c_str());
     return false;
   }
   return true;
@@ -88,13 +89,13 @@ int RunGame(const AppOptions& o, const char* argv0) {
   std::string error;
   auto engine = kit::Engine::Create(config, &error);
   if (!engine) {
-    std::fprintf(stderr, "zorbel: cannot start: %s\n", error.c_str());
+    kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
   RegisterScenes(kit::SceneManager::Main());
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {
-    std::fprintf(stderr, "zorbel: unknown scene \"%s\"\n", first.c_str());
+    kit::log::Info("zorbel: unknown scene \"%s\"", first.c_str());
     return 2;
   }
   kit::SceneManager::Main().LoadScene(first);

@@ -1,4 +1,5 @@
 #include "app/point_system_host.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -45,7 +46,7 @@ std::optional<qz::QzPointSystemSettings> LoadClientSettings(qz::PointSystemPlatf
   auto settings = qz::QzPointSystemSettings::LoadFile(
       AssetPath("pointsystem/" + qz::QzPointSystemSettings::AssetFileName(platform)), &error);
   if (!settings) {
-    std::fprintf(stderr, "point system: settings asset: %s\n", error.c_str());
+    kit::log::Info("point system: settings asset: %s", error.c_str());
     return std::nullopt;
   }
   // One local zorbel-server for every endpoint (--services).

@@ -1,4 +1,5 @@
 #include "app/remote_config_provisional.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -19,7 +20,7 @@ void RemoteConfigProvisional::AddDidLoad(std::function<void()> callback) {
 void RemoteConfigProvisional::Setup() {
   if (_status != kStatus::None) return;
   _status = kStatus::Loading;
-  std::fputs("[provisional] remote configuration: defaults\n", stderr);
+  kit::log::Info("[provisional] remote configuration: defaults");
   Completed();
 }
 

@@ -1,4 +1,5 @@
 #include "app/version_check_manager.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -75,7 +76,7 @@ void VersionCheckManager::GoStore() {
   if (auto* engine = kit::Engine::Current()) {
     engine->GetPlatform().OpenUrl(url);
   } else {
-    std::fprintf(stderr, "Open store page: %s\n", url.c_str());
+    kit::log::Info("Open store page: %s", url.c_str());
   }
 }
 

@@ -1,4 +1,5 @@
 #include "app/scenes/load_scene.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -58,7 +59,7 @@ void LoadScene::WatchPointSystem() {
   if (_services.onRequestError) {
     _subscriptions += _services.onRequestError->Subscribe([this](const std::string& text) {
       if (_hasCompleteMissionData) return;
-      std::fprintf(stderr, "Load: point service request failed: %s\n", text.c_str());
+      kit::log::Error("Load: point service request failed: %s", text.c_str());
       Fail(kPointServiceFailedText);
     });
   }
@@ -137,7 +138,7 @@ void LoadScene::Fail(std::string reason) {
   if (_status != Status::Loading) return;
   _status = Status::Failed;
   _timeout.Stop();
-  std::fprintf(stderr, "Load: start-up failed: %s\n", reason.c_str());
+  kit::log::Error("Load: start-up failed: %s", reason.c_str());
   _errorText = std::move(reason);
   _failed.OnNext(_errorText);
 }

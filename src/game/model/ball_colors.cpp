@@ -1,4 +1,5 @@
 #include "game/model/ball_colors.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <fstream>
@@ -49,7 +50,7 @@ BallColors BallColors::Load(const std::string& assets_dir) {
   BallColors loaded;
   std::string error = "not found at " + path;
   if (in && Parse(text.str(), loaded, &error)) return loaded;
-  std::fprintf(stderr, "Error: settings asset %s: %s; using the built-in colours\n", kAssetName, error.c_str());
+  kit::log::Error("Error: settings asset %s: %s; using the built-in colours", kAssetName, error.c_str());
   return BuiltIn();
 }
 

@@ -1,4 +1,5 @@
 #include "game/model/ball_display_number_list.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <fstream>
@@ -18,14 +19,14 @@ BallDisplayNumberList BallDisplayNumberList::Load(const std::string& assets_dir)
   std::string path = assets_dir + "/game/" + kAssetName + ".json";
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "Error: settings asset %s not found at %s\n", kAssetName, path.c_str());
+    kit::log::Error("Error: settings asset %s not found at %s", kAssetName, path.c_str());
     return list;
   }
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
   if (!kit::FromJson(text.str(), list, &error)) {
-    std::fprintf(stderr, "Error: settings asset %s unreadable: %s\n", kAssetName, error.c_str());
+    kit::log::Error("Error: settings asset %s unreadable: %s", kAssetName, error.c_str());
   }
   return list;
 }

@@ -1,4 +1,5 @@
 #include "game/model/ball_merge_model.h"
+#include "kit/log/log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +31,7 @@ kit::Routine BallMergeModel::MergeRoutine() {
     HeldChain chain = std::move(_held.front());
     _held.pop_front();
     if (!StillIntact(chain)) {
-      std::fprintf(stderr, "Merge: a chain released during the previous merge lost balls to it and is dropped\n");
+      kit::log::Info("Merge: a chain released during the previous merge lost balls to it and is dropped");
       continue;
     }
     co_await MergeOne(std::move(chain.list));

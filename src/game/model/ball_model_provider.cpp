@@ -1,4 +1,5 @@
 #include "game/model/ball_model_provider.h"
+#include "kit/log/log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +7,7 @@
 namespace zorbel {
 
 namespace {
-void LogError(const char* text) { std::fprintf(stderr, "Error: %s\n", text); }
+void LogError(const char* text) { kit::log::Error("Error: %s", text); }
 }  // namespace
 
 void BallModelProvider::Register(std::shared_ptr<IBallModel> model) {

@@ -1,4 +1,5 @@
 #include "game/model/save_data_model.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -20,7 +21,7 @@ std::vector<BallSaveData> SaveDataModel::Load() const {
   std::string error;
   if (!kit::FromJson(text, wrapper, &error)) {
     // Starting fresh would overwrite it at the first save: keep it in the log.
-    std::fprintf(stderr, "Error: the saved board is unreadable (%s); starting a fresh board. Stored text: %s\n",
+    kit::log::Error("Error: the saved board is unreadable (%s); starting a fresh board. Stored text: %s",
                  error.c_str(), text.c_str());
     return {};
   }

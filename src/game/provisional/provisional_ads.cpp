@@ -1,20 +1,21 @@
 #include "game/provisional/provisional_ads.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
 namespace zorbel {
 
-void ProvisionalAdManager::ShowRectangle() { std::fprintf(stderr, "[provisional] ShowRectangle\n"); }
+void ProvisionalAdManager::ShowRectangle() { kit::log::Info("[provisional] ShowRectangle"); }
 
-void ProvisionalAdManager::HideRectangle() { std::fprintf(stderr, "[provisional] HideRectangle\n"); }
+void ProvisionalAdManager::HideRectangle() { kit::log::Info("[provisional] HideRectangle"); }
 
 void ProvisionalAdManager::ShowInterstitial(std::function<void()> closeCallback) {
-  std::fprintf(stderr, "[provisional] ShowInterstitial\n");
+  kit::log::Info("[provisional] ShowInterstitial");
   if (closeCallback) closeCallback();
 }
 
 void ProvisionalAdManager::ShowReward(std::function<void()> rewardCallback, std::function<void()> closeCallback) {
-  std::fprintf(stderr, "[provisional] ShowReward\n");
+  kit::log::Info("[provisional] ShowReward");
   if (_rewardDialog) {
     _rewardDialog(std::move(rewardCallback), std::move(closeCallback));
     return;
@@ -22,29 +23,29 @@ void ProvisionalAdManager::ShowReward(std::function<void()> rewardCallback, std:
   if (closeCallback) closeCallback();
 }
 
-void ProvisionalAdManager::ResetTimer() { std::fprintf(stderr, "[provisional] ResetTimer\n"); }
+void ProvisionalAdManager::ResetTimer() { kit::log::Info("[provisional] ResetTimer"); }
 
 bool ProvisionalAdManager::HasElapsedPopupTime() {
-  std::fprintf(stderr, "[provisional] HasElapsedPopupTime -> true\n");
+  kit::log::Info("[provisional] HasElapsedPopupTime -> true");
   return true;
 }
 
 void ProvisionalAdUtil::SetShowPopupCount(int count) {
-  std::fprintf(stderr, "[provisional] ShowPopupCount %d\n", count);
+  kit::log::Info("[provisional] ShowPopupCount %d", count);
   _count = count;
 }
 
 void ProvisionalAdUtil::SetHasShowAd(bool value) {
-  std::fprintf(stderr, "[provisional] HasShowAd %s\n", value ? "true" : "false");
+  kit::log::Info("[provisional] HasShowAd %s", value ? "true" : "false");
 }
 
 bool ProvisionalAdUtil::HasOveredPopupCount() {
-  std::fprintf(stderr, "[provisional] HasOveredPopupCount -> false\n");
+  kit::log::Info("[provisional] HasOveredPopupCount -> false");
   return false;
 }
 
 bool ProvisionalTrapAdManager::ShowTrapWithCheck() {
-  std::fprintf(stderr, "[provisional] ShowTrapWithCheck -> false\n");
+  kit::log::Info("[provisional] ShowTrapWithCheck -> false");
   return false;
 }
 

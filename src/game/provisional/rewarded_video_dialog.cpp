@@ -1,4 +1,5 @@
 #include "game/provisional/rewarded_video_dialog.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -8,7 +9,7 @@ namespace zorbel {
 
 void RewardedVideoDialog::Open(std::function<void()> reward, std::function<void()> close) {
   if (_open) Finish(false);
-  std::fprintf(stderr, "[provisional] rewarded video dialog opens\n");
+  kit::log::Info("[provisional] rewarded video dialog opens");
   _reward = std::move(reward);
   _close = std::move(close);
   _open = true;
@@ -19,14 +20,14 @@ void RewardedVideoDialog::Open(std::function<void()> reward, std::function<void(
 
 void RewardedVideoDialog::Watch() {
   if (!_open) return;
-  std::fprintf(stderr, "[provisional] rewarded video watched\n");
+  kit::log::Info("[provisional] rewarded video watched");
   Finish(true);
   Hide(nullptr, kHideSeconds);
 }
 
 void RewardedVideoDialog::Close() {
   if (!_open) return;
-  std::fprintf(stderr, "[provisional] rewarded video closed without reward\n");
+  kit::log::Info("[provisional] rewarded video closed without reward");
   Finish(false);
   Hide(nullptr, kHideSeconds);
 }

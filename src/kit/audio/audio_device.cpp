@@ -1,4 +1,5 @@
 #include "kit/audio/audio_device.h"
+#include "kit/log/log.h"
 
 #include <SDL.h>
 
@@ -9,7 +10,7 @@ namespace kit {
 AudioDevice::AudioDevice(bool headless) {
   if (headless) SDL_SetHint("SDL_AUDIODRIVER", "dummy");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "audio: no audio subsystem, sound is off: %s\n", SDL_GetError());
+    kit::log::Info("audio: no audio subsystem, sound is off: %s", SDL_GetError());
     return;
   }
   owns_subsystem_ = true;
@@ -23,7 +24,7 @@ AudioDevice::AudioDevice(bool headless) {
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) {
-    std::fprintf(stderr, "audio: cannot open an output device, sound is off: %s\n", SDL_GetError());
+    kit::log::Error("audio: cannot open an output device, sound is off: %s", SDL_GetError());
     return;
   }
   sample_rate_ = have.freq;

@@ -1,4 +1,5 @@
 #include "kit/platform/platform.h"
+#include "kit/log/log.h"
 
 #include <SDL.h>
 
@@ -21,7 +22,7 @@ void Platform::SetClipboardText(std::string_view utf8) {
   clipboard_ = std::string(utf8);
   if (headless_) return;
   if (SDL_SetClipboardText(clipboard_.c_str()) != 0)
-    std::fprintf(stderr, "platform: clipboard unavailable: %s\n", SDL_GetError());
+    kit::log::Info("platform: clipboard unavailable: %s", SDL_GetError());
 }
 
 std::string Platform::ClipboardText() const {
@@ -47,16 +48,16 @@ bool Platform::IsOpenableUrl(std::string_view url) {
 bool Platform::OpenUrl(std::string_view url) {
   std::string text(url);
   if (!IsOpenableUrl(url)) {
-    std::fprintf(stderr, "platform: refused to open address that is not http or https: %s\n", text.c_str());
+    kit::log::Error("platform: refused to open address that is not http or https: %s", text.c_str());
     return false;
   }
   opened_urls_.push_back(text);
   if (headless_) {
-    std::fprintf(stderr, "platform: open url %s (headless: not opened)\n", text.c_str());
+    kit::log::Info("platform: open url %s (headless: not opened)", text.c_str());
     return true;
   }
   if (SDL_OpenURL(text.c_str()) != 0) {
-    std::fprintf(stderr, "platform: cannot open %s: %s\n", text.c_str(), SDL_GetError());
+    kit::log::Error("platform: cannot open %s: %s", text.c_str(), SDL_GetError());
     return false;
   }
   return true;
@@ -77,7 +78,7 @@ std::string Platform::SystemLanguage() const {
 std::string Platform::DefaultDataFolder() {
   char* path = SDL_GetPrefPath("zorbel", "zorbel");
   if (!path) {
-    std::fprintf(stderr, "platform: no data folder from the system, using ./: %s\n", SDL_GetError());
+    kit::log::Info("platform: no data folder from the system, using ./: %s", SDL_GetError());
     return "./";
   }
   std::string result = path;

@@ -1,4 +1,5 @@
 #include "kit/platform/window.h"
+#include "kit/log/log.h"
 
 #include <SDL.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 bool Fail(std::string* error, const char* what) {
   std::string text = std::string(what) + ": " + SDL_GetError();
-  std::fprintf(stderr, "window: %s\n", text.c_str());
+  kit::log::Info("window: %s", text.c_str());
   if (error) *error = text;
   return false;
 }
@@ -70,7 +71,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
   }
   SDL_GL_MakeCurrent(impl->window, impl->context);
   if (!config.headless && config.vsync && SDL_GL_SetSwapInterval(1) != 0) {
-    std::fprintf(stderr, "window: vsync unavailable: %s\n", SDL_GetError());
+    kit::log::Info("window: vsync unavailable: %s", SDL_GetError());
   }
   return std::unique_ptr<Window>(new Window(std::move(impl), config.headless));
 }

@@ -1,4 +1,5 @@
 #include "kit/prefs/player_prefs.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <memory>
@@ -22,12 +23,12 @@ bool PlayerPrefs::Open(const std::filesystem::path& data_dir) {
   std::string error;
   auto store = PrefsStore::Open(data_dir / kFileName, &error);
   if (!store) {
-    std::fprintf(stderr, "prefs: cannot open %s: %s; keeping values in memory only\n",
+    kit::log::Error("prefs: cannot open %s: %s; keeping values in memory only",
                  (data_dir / kFileName).c_str(), error.c_str());
     return false;
   }
   if (Current()->HasUnsavedChanges()) {
-    std::fprintf(stderr, "prefs: values set before the store was opened are replaced\n");
+    kit::log::Info("prefs: values set before the store was opened are replaced");
   }
   Current() = std::move(store);
   return true;

@@ -1,4 +1,5 @@
 #include "kit/prefs/prefs_store.h"
+#include "kit/log/log.h"
 
 #include <sqlite3.h>
 
@@ -72,7 +73,7 @@ std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
 
 PrefsStore::~PrefsStore() {
   if (db_ && HasUnsavedChanges()) {
-    std::fprintf(stderr, "prefs: %zu unsaved change(s) dropped (Save was not called)\n",
+    kit::log::Info("prefs: %zu unsaved change(s) dropped (Save was not called)",
                  dirty_.size() + (cleared_ ? 1 : 0));
   }
   sqlite3_finalize(upsert_);
@@ -119,7 +120,7 @@ bool PrefsStore::Load(std::string* error) {
       values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
                                  static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
     } else {
-      std::fprintf(stderr, "prefs: skipping malformed entry '%s'\n", key.c_str());
+      kit::log::Info("prefs: skipping malformed entry '%s'", key.c_str());
     }
   }
   if (rc != SQLITE_DONE) *error = sqlite3_errmsg(db_);
@@ -157,7 +158,7 @@ void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
 // SQLite stores NaN as NULL, which would make every later save fail.
 void PrefsStore::SetFloat(const std::string& key, float value) {
   if (std::isnan(value)) {
-    std::fprintf(stderr, "prefs: refusing NaN for '%s'\n", key.c_str());
+    kit::log::Error("prefs: refusing NaN for '%s'", key.c_str());
     return;
   }
   Set(key, value);
@@ -214,11 +215,11 @@ bool PrefsStore::Save() {
   }
   if (!HasUnsavedChanges()) return true;
   if (!Exec(db_, "BEGIN IMMEDIATE")) {
-    std::fprintf(stderr, "prefs: save failed: %s\n", sqlite3_errmsg(db_));
+    kit::log::Error("prefs: save failed: %s", sqlite3_errmsg(db_));
     return false;
   }
   if (!WriteChanges() || !Exec(db_, "COMMIT")) {
-    std::fprintf(stderr, "prefs: save failed: %s\n", sqlite3_errmsg(db_));
+    kit::log::Error("prefs: save failed: %s", sqlite3_errmsg(db_));
     Exec(db_, "ROLLBACK");
     return false;
   }

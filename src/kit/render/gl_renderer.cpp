@@ -1,4 +1,5 @@
 #include "kit/render/gl_renderer.h"
+#include "kit/log/log.h"
 
 #include <GLES3/gl3.h>
 
@@ -205,7 +206,7 @@ void GlRenderer::Impl::EnsureTargets(int w, int h) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      std::fprintf(stderr, "render: offscreen frame target incomplete\n");
+      kit::log::Error("render: offscreen frame target incomplete");
   }
 }
 
@@ -291,7 +292,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, const GlRendererC
   impl->window = &window;
   std::string log;
   if (!impl->Init(config, log)) {
-    std::fprintf(stderr, "render: cannot set up OpenGL ES: %s\n", log.c_str());
+    kit::log::Error("render: cannot set up OpenGL ES: %s", log.c_str());
     if (error) *error = log.empty() ? "OpenGL ES set-up failed" : log;
     return nullptr;
   }
@@ -453,7 +454,7 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
   Impl& m = *impl_;
   if (!m.in_frame || utf8.empty()) return;
   if (!m.text->Ready()) {
-    if (!m.warned_no_font) std::fprintf(stderr, "render: no font, texts are not drawn\n");
+    if (!m.warned_no_font) kit::log::Info("render: no font, texts are not drawn");
     m.warned_no_font = true;
     return;
   }
@@ -498,7 +499,7 @@ TextureId GlRenderer::LoadTexture(const std::string& path) {
 
 TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
-    std::fprintf(stderr, "render: texture data does not match %dx%d\n", width, height);
+    kit::log::Error("render: texture data does not match %dx%d", width, height);
     return kNoTexture;
   }
   GLuint id = impl_->Upload(width, height, rgba.data());
@@ -518,7 +519,7 @@ Vec2 GlRenderer::TextureSize(TextureId texture) const {
 bool GlRenderer::Screenshot(const std::string& path) {
   Impl& m = *impl_;
   if (m.last < 0) {
-    std::fprintf(stderr, "render: no finished frame to save to %s\n", path.c_str());
+    kit::log::Error("render: no finished frame to save to %s", path.c_str());
     return false;
   }
   int w = m.target_w, h = m.target_h;

@@ -1,4 +1,5 @@
 #include "kit/render/image.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -25,7 +26,7 @@ std::optional<Image> Image::Load(const std::string& path) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) {
-    std::fprintf(stderr, "image: cannot load %s: %s\n", path.c_str(), stbi_failure_reason());
+    kit::log::Error("image: cannot load %s: %s", path.c_str(), stbi_failure_reason());
     return std::nullopt;
   }
   Image image{w, h, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(w) * h * 4)};
@@ -36,7 +37,7 @@ std::optional<Image> Image::Load(const std::string& path) {
 bool Image::WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return false;
   if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    std::fprintf(stderr, "image: cannot write %s\n", path.c_str());
+    kit::log::Error("image: cannot write %s", path.c_str());
     return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #include "kit/render/text_rasterizer.h"
+#include "kit/log/log.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -63,7 +64,7 @@ namespace {
 
 TTF_Font* OpenFont(const std::string& path, int face_index) {
   TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 32, face_index);
-  if (!font) std::fprintf(stderr, "text: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+  if (!font) kit::log::Error("text: cannot open font %s: %s", path.c_str(), TTF_GetError());
   return font;
 }
 
@@ -72,7 +73,7 @@ TTF_Font* OpenFont(const std::string& path, int face_index) {
 TextRasterizer::TextRasterizer(const std::string& regular_path, const std::string& bold_path, int face_index)
     : impl_(std::make_unique<Impl>()) {
   if (TTF_Init() != 0) {
-    std::fprintf(stderr, "text: SDL_ttf cannot start: %s\n", TTF_GetError());
+    kit::log::Error("text: SDL_ttf cannot start: %s", TTF_GetError());
     return;
   }
   impl_->inited = true;
@@ -110,7 +111,7 @@ std::optional<Image> TextRasterizer::Render(std::string_view line, int pixel_siz
   std::string text(line);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) {
-    std::fprintf(stderr, "text: cannot render: %s\n", TTF_GetError());
+    kit::log::Error("text: cannot render: %s", TTF_GetError());
     return std::nullopt;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,4 +1,5 @@
 #include "kit/routine/scheduler.h"
+#include "kit/log/log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,9 +12,9 @@ void LogRoutineError(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& ex) {
-    std::fprintf(stderr, "A routine ended with an exception: %s\n", ex.what());
+    kit::log::Error("A routine ended with an exception: %s", ex.what());
   } catch (...) {
-    std::fprintf(stderr, "A routine ended with an exception\n");
+    kit::log::Error("A routine ended with an exception");
   }
 }
 }  // namespace

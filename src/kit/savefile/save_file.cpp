@@ -1,4 +1,5 @@
 #include "kit/savefile/save_file.h"
+#include "kit/log/log.h"
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -270,7 +271,7 @@ SaveLoadResult SaveFile::Load() {
   result.error = problem;
   result.set_aside_path = SetAside(result.error);
   have_key_ = false;  // the next commit starts a new file with a new salt
-  std::fprintf(stderr, "savefile: %s is unusable (%s); kept as %s\n", Path().c_str(),
+  kit::log::Error("savefile: %s is unusable (%s); kept as %s", Path().c_str(),
                result.error.c_str(),
                result.set_aside_path.empty() ? "is, commits refused" : result.set_aside_path.c_str());
   return result;
@@ -278,7 +279,7 @@ SaveLoadResult SaveFile::Load() {
 
 bool SaveFile::Commit(std::string_view text, std::string* error) {
   auto fail = [&](const std::string& why) {
-    std::fprintf(stderr, "savefile: commit of %s failed: %s\n", Path().c_str(), why.c_str());
+    kit::log::Error("savefile: commit of %s failed: %s", Path().c_str(), why.c_str());
     if (error) *error = why;
     return false;
   };

@@ -1,4 +1,5 @@
 #include "kit/scene/scene_manager.h"
+#include "kit/log/log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,7 +97,7 @@ void SceneManager::ApplyPending() {
     }
     auto b = builders_.find(p.name);
     if (b == builders_.end()) {
-      std::fprintf(stderr, "Scene '%s' couldn't be loaded: it is not registered\n", p.name.c_str());
+      kit::log::Info("Scene '%s' couldn't be loaded: it is not registered", p.name.c_str());
       continue;
     }
     if (p.mode == LoadSceneMode::Single) {

@@ -1,4 +1,5 @@
 #include "kit/util/uuid.h"
+#include "kit/log/log.h"
 
 #include <openssl/rand.h>
 
@@ -11,7 +12,7 @@ namespace kit {
 std::string NewUuid() {
   std::array<unsigned char, 16> bytes{};
   if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-    std::fprintf(stderr, "fatal: the random source failed; cannot make a UUID\n");
+    kit::log::Error("fatal: the random source failed; cannot make a UUID");
     std::abort();
   }
   bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);  // version 4

@@ -1,4 +1,5 @@
 #include "game/view/popup/button_origin.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -11,7 +12,7 @@ void ButtonOrigin::Start() {
   if (auto* button = gameObject().GetComponent<kit::Button>()) {
     _clickSubscription = button->OnClick().Subscribe([this](const kit::Unit&) { OnClick(); });
   } else {
-    std::fprintf(stderr, "ButtonOrigin: %s has no button\n", gameObject().Name().c_str());
+    kit::log::Info("ButtonOrigin: %s has no button", gameObject().Name().c_str());
   }
   Init();
 }

@@ -1,4 +1,5 @@
 #include "game/view/sound/local_haptic_feedback.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -26,11 +27,11 @@ const char* NameOf(ImpactFeedback kind) {
 }  // namespace
 
 void LocalHapticFeedback::Notification(NotificationFeedback kind) {
-  std::fprintf(stderr, "[haptic] notification %s\n", NameOf(kind));
+  kit::log::Info("[haptic] notification %s", NameOf(kind));
 }
 
-void LocalHapticFeedback::Impact(ImpactFeedback kind) { std::fprintf(stderr, "[haptic] impact %s\n", NameOf(kind)); }
+void LocalHapticFeedback::Impact(ImpactFeedback kind) { kit::log::Info("[haptic] impact %s", NameOf(kind)); }
 
-void LocalHapticFeedback::Selection() { std::fprintf(stderr, "[haptic] selection\n"); }
+void LocalHapticFeedback::Selection() { kit::log::Info("[haptic] selection"); }
 
 }  // namespace zorbel

@@ -1,4 +1,5 @@
 #include "pointsystem/client/facade/client_token_domain.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ namespace Qz::PointSystem {
 
 void ClientTokenRepository::Save(const std::string& clientToken) {
   kit::PlayerPrefs::SetString(kKey, clientToken);
-  if (!kit::PlayerPrefs::Save()) std::fputs("client token: the key-value store could not be saved\n", stderr);
+  if (!kit::PlayerPrefs::Save()) kit::log::Error("client token: the key-value store could not be saved");
 }
 
 std::string ClientTokenRepository::Load() const { return kit::PlayerPrefs::GetString(kKey, ""); }

@@ -1,4 +1,5 @@
 #include "pointsystem/client/facade/qz_point_system.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <utility>
@@ -60,7 +61,7 @@ void QzPointSystem::BuildSenders(const std::shared_ptr<Shared::IServerClient>& c
 
 void QzPointSystem::Retry(Shared::PSServerRequestPtr request) {
   if (!_retry || !request) {
-    std::fputs("QzPointSystem: Retry before Initialize or without a request is ignored\n", stderr);
+    kit::log::Info("QzPointSystem: Retry before Initialize or without a request is ignored");
     return;
   }
   _scheduler.Start(_retry->Drive(std::move(request)));
@@ -85,7 +86,7 @@ template <class Sender, class... Values>
 void QzPointSystem::Start(const char* operation, const std::shared_ptr<Sender>& sender,
                           typename Sender::Gateway::SuccessCallback callback, Values... values) {
   if (!sender) {
-    std::fprintf(stderr, "QzPointSystem: %s before Initialize is ignored\n", operation);
+    kit::log::Info("QzPointSystem: %s before Initialize is ignored", operation);
     return;
   }
   _scheduler.Start(sender->Drive(std::move(values)..., Success(std::move(callback)), FailInRequest(),
@@ -110,7 +111,7 @@ void QzPointSystem::SendUserRegister(UserRegisterCallback callback) {
 
 void QzPointSystem::SendUserRegister(std::string playerId, UserRegisterCallback callback) {
   if (!_sendUserRegister) {
-    std::fputs("QzPointSystem: SendUserRegister before Initialize is ignored\n", stderr);
+    kit::log::Info("QzPointSystem: SendUserRegister before Initialize is ignored");
     return;
   }
   // The token is stored before the request leaves, so a failed registration

@@ -1,4 +1,5 @@
 #include "pointsystem/client/shared/ps_server_client.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <utility>
@@ -44,7 +45,7 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   httpRequest.url = _baseUrl + request->Url();
   httpRequest.headers = request->GetHeaderInfo();
   httpRequest.body = request->Body();
-  std::fprintf(stderr, "request url= %s\n", httpRequest.url.c_str());
+  kit::log::Info("request url= %s", httpRequest.url.c_str());
 
   kit::Completion<kit::HttpResponse> done;
   const auto id = http->Send(std::move(httpRequest), [done](const kit::HttpResponse& r) { done.Set(r); });
@@ -60,7 +61,7 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   }
   std::string message = response.error;
   if (message.empty()) message = "HTTP status " + std::to_string(response.status);
-  std::fprintf(stderr, "request.error = %s\n", message.c_str());
+  kit::log::Error("request.error = %s", message.c_str());
   auto onError = request->ErrorCallback();
   if (onError) onError(PSRequestError(request, std::move(message), response.status));
 }

@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/config/config_manager.h"
+#include "kit/log/log.h"
 
 #include <cerrno>
 #include <cmath>
@@ -120,7 +121,7 @@ std::vector<int> ConfigManager::ParseStrToListInt(std::string_view str) {
     if (auto v = ParseInt(piece)) {
       out.push_back(*v);
     } else {
-      std::fprintf(stderr, "Warning: '%.*s' is not a valid integer and will be skipped.\n",
+      kit::log::Info("Warning: '%.*s' is not a valid integer and will be skipped.",
                    static_cast<int>(piece.size()), piece.data());
     }
     if (comma == std::string_view::npos) break;

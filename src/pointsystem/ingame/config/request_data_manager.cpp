@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/config/request_data_manager.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <ctime>
@@ -17,7 +18,7 @@ kit::Routine RequestDataManager::Download(std::string url, Success success, Fail
   http.Send(kit::HttpRequest{"GET", url, {}, {}}, [done](const kit::HttpResponse& r) { done.Set(r); });
   kit::HttpResponse response = co_await done;
   if (!response.Ok()) {
-    std::fprintf(stderr, "Request Error: %s\n", response.error.c_str());
+    kit::log::Error("Request Error: %s", response.error.c_str());
     if (failed) failed();
     co_return;
   }

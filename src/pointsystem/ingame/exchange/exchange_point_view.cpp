@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -12,7 +13,7 @@ void ExchangePointView::TryExchange(ExchangeType type) {
   if (IsExchanging()) return;
   auto id = _exchangeId.Of(type);
   if (!id) {
-    std::fprintf(stderr, "exchange: no exchange id for brand %d (not initialised)\n", static_cast<int>(type));
+    kit::log::Info("exchange: no exchange id for brand %d (not initialised)", static_cast<int>(type));
     return;
   }
   _running = StartRoutine(Exchange(*id));

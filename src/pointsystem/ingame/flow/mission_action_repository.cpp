@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/flow/mission_action_repository.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -12,7 +13,7 @@ std::string MissionActionRepository::GetOptionData(int missionNumber) const {
 
 void MissionActionRepository::SaveOptionData(int missionNumber, const std::string& optionData) {
   kit::PlayerPrefs::SetString(KeyOf(missionNumber), optionData);
-  if (!kit::PlayerPrefs::Save()) std::fputs("point system: mission option data could not be saved\n", stderr);
+  if (!kit::PlayerPrefs::Save()) kit::log::Error("point system: mission option data could not be saved");
 }
 
 }  // namespace zorbel

@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/flow/mission_complete_use_case.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -14,7 +15,7 @@ kit::Task<bool> MissionCompleteUseCase::Drive(int missionId, int missionNumber, 
   _request.SendMissionComplete(
       missionId, "",
       OnResult<MissionCompleteResult>(done, [this, missionId, missionNumber](const MissionCompleteResult& r) {
-        std::fprintf(stderr, "Result Code %s\n", r.code.c_str());
+        kit::log::Info("Result Code %s", r.code.c_str());
         _loading.Complete();
         _presenter.CompleteMission(missionNumber, missionId);
       }));

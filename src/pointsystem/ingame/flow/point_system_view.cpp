@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/flow/point_system_view.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -67,7 +68,7 @@ void PointSystemView::CheckChangedDate() {
 }
 
 kit::Routine PointSystemView::Initialize() {
-  std::fputs("ミッション  init\n", stderr);
+  kit::log::Info("ミッション  init");
   _installer.ExchangeIds().Init(_installer.IsDevelopment());
   _installer.Client().system.Initialize(_installer.IsDevelopment());
   kit::CancellationSource source;
@@ -125,7 +126,7 @@ void PointSystemView::OnActionMission(int /*missionNumber*/) {
   // claim, the slot's prize missions) must not complete start-up early.
   if (!_actionPassStarted || _hasCompleteInit) return;
   ++_actionMissionCount;
-  std::fprintf(stderr, "ミッション数 : %d  参加数 : %d\n", _missionsCount, _actionMissionCount);
+  kit::log::Info("ミッション数 : %d  参加数 : %d", _missionsCount, _actionMissionCount);
   if (_actionMissionCount == _missionsCount) CompleteInit();
 }
 

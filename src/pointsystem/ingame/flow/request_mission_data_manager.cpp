@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,13 +62,13 @@ bool RequestMissionDataManager::WriteCache(const std::string& body) const {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << body;
     if (!out.good()) {
-      std::fprintf(stderr, "mission sheet: cannot write %s\n", temp.c_str());
+      kit::log::Error("mission sheet: cannot write %s", temp.c_str());
       return false;
     }
   }
   std::filesystem::rename(temp, path, ec);
   if (ec) {
-    std::fprintf(stderr, "mission sheet: cannot replace %s: %s\n", path.c_str(), ec.message().c_str());
+    kit::log::Error("mission sheet: cannot replace %s: %s", path.c_str(), ec.message().c_str());
     return false;
   }
   return true;
@@ -91,7 +92,7 @@ void RequestMissionDataManager::Convert(const std::string& text) {
   LoadMissionDataList sheet;
   std::string error;
   if (!kit::FromJson(text, sheet, &error)) {
-    std::fprintf(stderr, "mission sheet: unreadable (%s); no missions\n", error.c_str());
+    kit::log::Info("mission sheet: unreadable (%s); no missions", error.c_str());
     return;
   }
   const bool isFirstDay = kit::PlayerPrefs::GetInt(kFirstLaunchKey, 0) == 0;

@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/flow/user_repository.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ std::string UserRepository::GetPlayerId() const { return kit::PlayerPrefs::GetSt
 
 void UserRepository::SavePlayerId(const std::string& playerId) {
   kit::PlayerPrefs::SetString(kUserIdKey, playerId);
-  if (!kit::PlayerPrefs::Save()) std::fputs("point system: the player id could not be saved\n", stderr);
+  if (!kit::PlayerPrefs::Save()) kit::log::Error("point system: the player id could not be saved");
 }
 
 }  // namespace zorbel

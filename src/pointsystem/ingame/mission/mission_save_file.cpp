@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/mission/mission_save_file.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <limits>
@@ -21,7 +22,7 @@ void MissionSaveFile::Read() {
   std::string error;
   auto json = kit::ParseJson(loaded.text, &error);
   if (!json || !json->is_object()) {
-    std::fprintf(stderr, "mission save file: unreadable content (%s); counters start from their defaults\n",
+    kit::log::Info("mission save file: unreadable content (%s); counters start from their defaults",
                  error.c_str());
     return;
   }
@@ -38,7 +39,7 @@ void MissionSaveFile::Commit() {
   for (const auto& [key, value] : _values) out[key] = value;
   std::string error;
   _lastCommitOk = _file.Commit(out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), &error);
-  if (!_lastCommitOk) std::fprintf(stderr, "mission save file: commit failed: %s\n", error.c_str());
+  if (!_lastCommitOk) kit::log::Error("mission save file: commit failed: %s", error.c_str());
 }
 
 void MissionSaveFile::SaveInt(const std::string& key, int value) { SaveInts({{key, value}}); }

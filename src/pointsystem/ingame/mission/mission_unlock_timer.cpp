@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/mission/mission_unlock_timer.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 #include <limits>
@@ -10,7 +11,7 @@ namespace zorbel {
 namespace {
 
 void Save() {
-  if (!kit::PlayerPrefs::Save()) std::fputs("mission unlock timer: the store could not be saved\n", stderr);
+  if (!kit::PlayerPrefs::Save()) kit::log::Error("mission unlock timer: the store could not be saved");
 }
 
 }  // namespace

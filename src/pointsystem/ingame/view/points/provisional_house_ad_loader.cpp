@@ -1,4 +1,5 @@
 #include "pointsystem/ingame/view/points/provisional_house_ad_loader.h"
+#include "kit/log/log.h"
 
 #include <cstdio>
 
@@ -6,7 +7,7 @@ namespace zorbel {
 
 void ProvisionalHouseAdLoader::LoadQzAD() {
   ++_loadCount;
-  std::fputs("house ad: load requested (no house-ad service yet)\n", stderr);
+  kit::log::Info("house ad: load requested (no house-ad service yet)");
 }
 
 }  // namespace zorbel

@@ -1,0 +1,155 @@
+#include "kit/log/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace kit::log {
+
+namespace {
+
+struct State {
+  std::mutex mutex;
+  Sink sink;
+  Level min_level = Level::Info;
+  int file = -1;
+};
+
+State& Global() {
+  static State state;
+  return state;
+}
+
+const char* Prefix(Level level) {
+  switch (level) {
+    case Level::Debug: return "debug: ";
+    case Level::Warning: return "warning: ";
+    case Level::Error: return "error: ";
+    case Level::Info: break;
+  }
+  return "";
+}
+
+void WriteStandardError(Level, std::string_view line) {
+  std::string text(line);
+  text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+void WriteFormatted(Level level, const char* format, va_list args) {
+  if (level < MinLevel()) return;
+  char small[512];
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(small, sizeof small, format, copy);
+  va_end(copy);
+  if (n < 0) return;
+  std::string text;
+  if (static_cast<size_t>(n) < sizeof small) {
+    text.assign(small, static_cast<size_t>(n));
+  } else {
+    text.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<size_t>(n));
+  }
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  Write(level, text);
+}
+
+}  // namespace
+
+void SetSink(Sink sink) {
+  std::lock_guard lock(Global().mutex);
+  Global().sink = std::move(sink);
+}
+
+void SetMinLevel(Level level) {
+  std::lock_guard lock(Global().mutex);
+  Global().min_level = level;
+}
+
+Level MinLevel() {
+  std::lock_guard lock(Global().mutex);
+  return Global().min_level;
+}
+
+bool SetFile(const std::string& path) {
+  int fd = -1;
+  if (!path.empty()) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      Error("log: cannot open %s", path.c_str());
+      return false;
+    }
+  }
+  std::lock_guard lock(Global().mutex);
+  if (Global().file >= 0) ::close(Global().file);
+  Global().file = fd;
+  return true;
+}
+
+void Write(Level level, std::string_view line) {
+  Sink sink;
+  int file = -1;
+  {
+    std::lock_guard lock(Global().mutex);
+    if (level < Global().min_level) return;
+    sink = Global().sink;
+    file = Global().file;
+  }
+  if (file >= 0) {
+    std::string text(Prefix(level));
+    text.append(line);
+    text += '\n';
+    [[maybe_unused]] auto written = ::write(file, text.data(), text.size());
+  }
+  if (sink) {
+    sink(level, line);
+  } else {
+    WriteStandardError(level, line);
+  }
+}
+
+#define KIT_LOG_LEVEL_FUNCTION(name)         \
+  void name(const char* format, ...) {       \
+    va_list args;                            \
+    va_start(args, format);                  \
+    WriteFormatted(Level::name, format, args); \
+    va_end(args);                            \
+  }
+KIT_LOG_LEVEL_FUNCTION(Debug)
+KIT_LOG_LEVEL_FUNCTION(Info)
+KIT_LOG_LEVEL_FUNCTION(Warning)
+KIT_LOG_LEVEL_FUNCTION(Error)
+#undef KIT_LOG_LEVEL_FUNCTION
+
+void CheckFailed(const char* file, int line, const char* condition, const char* message) {
+  Error("check failed at %s:%d: %s (%s)", file, line, message, condition);
+#if defined(KIT_CHECK_ABORTS)
+  std::abort();
+#endif
+}
+
+ScopedCapture::ScopedCapture() {
+  std::lock_guard lock(Global().mutex);
+  previous_ = Global().sink;
+  Global().sink = [this](Level, std::string_view line) { lines_.emplace_back(line); };
+}
+
+ScopedCapture::~ScopedCapture() {
+  std::lock_guard lock(Global().mutex);
+  Global().sink = std::move(previous_);
+}
+
+bool ScopedCapture::Contains(std::string_view text) const {
+  for (const auto& line : lines_) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace kit::log
