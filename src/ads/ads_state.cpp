@@ -7,6 +7,7 @@
 #include "ads/mediation/mediation_manager.h"
 #include "ads/mediation/sdk/local_mediation_sdk.h"
 #include "ads/trap/trap_ad_manager.h"
+#include "kit/time/clock.h"
 
 namespace zorbel {
 namespace {
@@ -42,6 +43,7 @@ void AddAdsState(nlohmann::ordered_json& state) {
                     : full->format == ads::LocalMediationSdk::Fullscreen::Rewarded ? "rewarded"
                                                                                      : "interstitial";
   a["fullscreen_countdown"] = full ? full->secondsLeft : 0.0;
+  a["game_time_scale"] = kit::Clock::Main().TimeScale();
   a["fullscreen_waiting"] = AdServices::Ads()->FullscreenShowing() != AdManager::Fullscreen::None;
   AdUtil util;
   a["show_popup_count"] = util.ShowPopupCount();
