@@ -3,15 +3,17 @@
 // the "Load" scene, the puzzle's mission events go to its controllers and
 // the scene gets the point system's interface; started alone (--start-scene
 // Main) there is no point system, the stand-ins stay and nothing is built.
-#include "ads/mediation/i_ad_manager.h"
-#include "analytics/i_analytics_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
-#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
-#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_presenter.h"
+#include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {
+
+class IHouseAdLoader;
 
 // The point system's mission counting, or `standIn` without a point system.
 IAdvanceMissionController& MissionControllerOr(IAdvanceMissionController& standIn);
@@ -23,6 +25,8 @@ IMissionProgressDataRegisterController* PointSystemProgressData();
 // interface (points, exchange and gift codes first, then missions) under
 // `canvas`. The advert manager and analytics are the scene's, shared with
 // the puzzle's interface. Nothing without a point system.
-void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics);
+// `houseAd` (may be null) asks for the house advert once per run.
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics,
+                          IHouseAdLoader* houseAd);
 
 }  // namespace zorbel

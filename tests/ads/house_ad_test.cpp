@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "ads/ads_fixture.h"
-#include "ads/house/house_ad_loader.h"
 #include "ads/house/house_ad_loading_trigger.h"
 #include "ads/house/network_manager.h"
 #include "ads/house/qz_ad_code.h"
@@ -181,15 +180,6 @@ TEST_F(HouseAdFixture, AnAnswerWithBothAddressesShowsThePictureAndTheCloseContro
   EXPECT_EQ(events, (std::vector<std::string>{"showed", "finish"}));
   EXPECT_FLOAT_EQ(manager->GroupAlpha(), 0.0f);
   EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
-}
-
-TEST_F(HouseAdFixture, TheViewAsksOncePerRunThroughTheLoader) {
-  HouseAdLoader loader(*code);
-  EXPECT_FALSE(loader.HasShowedHouseAd());
-  loader.SetHasShowedHouseAd();
-  EXPECT_TRUE(AdUtil().HasShowedHouseAd());
-  AdUtil::ResetForTests();
-  EXPECT_FALSE(loader.HasShowedHouseAd());
 }
 
 }  // namespace

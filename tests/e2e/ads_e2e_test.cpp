@@ -81,7 +81,6 @@ TEST_F(AdsE2e, ClosingTheVideoEarlyForfeitsTheReward) {
 struct FailingAds {
   const char* name;
   json ads;
-  int framesToClose;  // after the close control, when there is one
 };
 
 class AdsFailureE2e : public AdsE2e, public ::testing::WithParamInterface<FailingAds> {};

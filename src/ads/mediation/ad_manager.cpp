@@ -3,7 +3,7 @@
 #include "kit/log/log.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/time/clock.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

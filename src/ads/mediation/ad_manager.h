@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/mediation/i_ad_manager.h"
+#include "shared/ads/i_ad_manager.h"
 #include "ads/mediation/i_timer_service.h"
 #include "ads/mediation/mediation_manager.h"
 #include "kit/scene/singleton.h"

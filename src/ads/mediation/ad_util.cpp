@@ -1,7 +1,7 @@
 #include "ads/mediation/ad_util.h"
 
 #include "kit/log/log.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

@@ -3,7 +3,7 @@
 // last interstitial, whether an interstitial came yet (after the first one
 // the number of popups per interstitial changes), and whether the house
 // advert was asked for. Nothing is stored; every AdUtil shares the counters.
-#include "ads/mediation/i_ad_util.h"
+#include "shared/ads/i_ad_util.h"
 
 namespace zorbel {
 

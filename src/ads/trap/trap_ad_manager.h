@@ -4,7 +4,7 @@
 // template the scene sets; the manager lives for the run.
 #include <functional>
 
-#include "ads/trap/i_trap_ad_manager.h"
+#include "shared/ads/i_trap_ad_manager.h"
 #include "ads/trap/trap_ad_view.h"
 #include "ads/trap/trap_status.h"
 #include "kit/scene/singleton.h"

@@ -1,6 +1,6 @@
 #include "ads/trap/trap_initializer.h"
 
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

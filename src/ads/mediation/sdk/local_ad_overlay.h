@@ -23,7 +23,8 @@ class LocalAdOverlay : public kit::Component {
  public:
   // Above every canvas of the game.
   static constexpr int kSortingOrder = 1000;
-  static constexpr float kBannerHeight = 170;
+  // A 320 x 50 banner on a phone 360 points wide.
+  static constexpr float kBannerHeight = 150;
   static constexpr float kRectangleWidth = 720;
   static constexpr float kRectangleHeight = 600;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "kit/log/log.h"
 
@@ -77,10 +78,15 @@ void LocalMediationSdk::InitializeSdk() {
     _initialized = true;
     kit::log::Info("ads: mediation initialised (local test network)");
     if (_onInitialized) _onInitialized();
+    if (std::exchange(_debuggerAsked, false)) ShowMediationDebugger();
   });
 }
 
 void LocalMediationSdk::ShowMediationDebugger() {
+  if (!_initialized) {
+    _debuggerAsked = true;  // opens once the SDK is up
+    return;
+  }
   kit::log::Info("ads: debugger: initialised=%s user=%s", _initialized ? "yes" : "no", _userId.c_str());
   for (auto* units : {&_interstitials, &_rewardeds}) {
     for (const auto& [id, unit] : *units) {

@@ -129,6 +129,7 @@ class LocalMediationSdk : public IMediationSdk {
   std::function<void()> _onInitialized;
   bool _initializing = false;
   bool _initialized = false;
+  bool _debuggerAsked = false;
 
   FullscreenAdCallbacks _interstitialCallbacks;
   FullscreenAdCallbacks _rewardedCallbacks;

@@ -15,9 +15,10 @@
 // balance display and the point menu's side button. Popups may cover
 // everything and sit above the puzzle's popups.
 #include <functional>
+#include <string>
 
-#include "ads/mediation/i_ad_manager.h"
-#include "analytics/i_analytics_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "kit/routine/scheduler.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
@@ -26,6 +27,7 @@ namespace zorbel {
 
 class PointSystemInstaller;
 class ConfigManager;
+class IHouseAdLoader;
 
 struct PointSystemUiContext {
   kit::Scene& scene;
@@ -39,6 +41,8 @@ struct PointSystemUiContext {
   // Rewarded video (unlocking a locked mission) and analytics events.
   IAdManager& adManager;
   IAnalyticsManager& analytics;
+  // The build's assets folder (ball display texts for the mission rows).
+  std::string assetRoot;
 
   // Entries of the point menu. BuildPointsUi fills these in (it runs first);
   // BuildMissionUi's side menu shows one button for each one that is set.
@@ -48,6 +52,9 @@ struct PointSystemUiContext {
     std::function<void()> openPointHistory; // "PointHistoryOpenButton"
     std::function<void()> openGuideline;    // "GuideLineOpenButton"
   } menu;
+
+  // The house advert, asked for once per run; none without a house-ad service.
+  IHouseAdLoader* houseAd = nullptr;
 };
 
 // The exchange popup with its error and result popups, the gift-code list,

@@ -1,14 +1,19 @@
-#include "game/view/main_scene.h"
+#include "app/scenes/main_scene.h"
 
 #include <memory>
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "ads/ad_services.h"
+#include "ads/mediation/ad_manager.h"
+#include "ads/mediation/ad_util.h"
+#include "ads/trap/trap_ad_manager.h"
+#include "app/advertising.h"
 #include "app/main_point_system.h"
+#include "shared/config/config_manager.h"
 #include "game/model/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
-#include "game/provisional/provisional_ads.h"
 #include "game/provisional/provisional_analytics.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/autoplay.h"
@@ -36,18 +41,20 @@ namespace {
 // the board's physics. It ticks the puzzle's routines once per frame.
 class PuzzleRoot : public kit::Component {
  public:
-  PuzzleRoot() {
-    const auto& seed = AppContext::Current().seed;
-    random = seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*seed)) : std::make_unique<Random>();
+  explicit PuzzleRoot(const MainSceneOptions& options) {
+    random = options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed))
+                          : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
     installer = std::make_unique<ZorbelInstaller>(
-        ZorbelServices{MissionControllerOr(mission), analytics, *random, AssetPath("."), std::nullopt});
+        ZorbelServices{MissionControllerOr(mission), analytics, *random, options.assetRoot, std::nullopt,
+                       options.settings},
+        kit::Clock::Main());
   }
   void Update(float) override { installer->Tick(); }
 
   ProvisionalAdvanceMissionController mission;  // only without the point system
   ProvisionalAnalyticsManager analytics;
-  ProvisionalAdManager ads;  // shared by the puzzle's and the point system's interface
+  AdUtil adUtil;  // the run's popup counters
   ProvisionalFirstSessionSegmetnsManager segments;
   std::unique_ptr<Random> random;
   BoardFeedback feedback;
@@ -65,11 +72,15 @@ kit::Vec2 ViewportNow() {
 
 }  // namespace
 
-void BuildMainScene(kit::Scene& scene) {
+MainSceneOptions MainSceneOptions::From(const AppContext& context) {
+  return MainSceneOptions{context.seed, AssetPath("."), context.autoplay, ConfigManager::Instance()};
+}
+
+void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   kit::SceneManager& scenes = kit::SceneManager::Main();
 
   // Puzzle root: services, composition root, physics world.
-  auto* root = scene.CreateObject("PuzzleRoot")->AddComponent<PuzzleRoot>();
+  auto* root = scene.CreateObject("PuzzleRoot")->AddComponent<PuzzleRoot>(options);
   ZorbelInstaller& di = *root->installer;
   const BoardLayout& layout = root->layout;
 
@@ -129,16 +140,22 @@ void BuildMainScene(kit::Scene& scene) {
                           *root->camera,
                           *effects,
                           root->feedback};
-  context.adManager = &root->ads;
+  // Adverts: the run's services (started here when the run began with this
+  // scene), the scene's trap canvas and its house advert.
+  IHouseAdLoader& houseAd = BuildSceneAdvertising(scene);
+  AdManager& ads = *AdServices::Ads();
+  context.adManager = &ads;
+  context.adUtil = &root->adUtil;
+  context.trapAdManager = AdServices::Traps();
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
-  BuildMainPointSystem(scene, *canvas, root->ads, root->analytics);
+  BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
-  if (AppContext::Current().autoplay) {
+  if (options.autoplay) {
     scene.CreateObject("Autoplay")->AddComponent<Autoplay>(di, *root->camera, ViewportNow);
   }
 }

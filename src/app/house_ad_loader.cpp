@@ -1,4 +1,4 @@
-#include "ads/house/house_ad_loader.h"
+#include "app/house_ad_loader.h"
 
 #include "ads/house/qz_ad_code.h"
 
