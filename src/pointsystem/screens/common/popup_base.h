@@ -10,8 +10,10 @@
 #include "kit/stream/subject.h"
 
 namespace kit {
+class Button;
 class GameObject;
-}
+class UiText;
+}  // namespace kit
 
 namespace zorbel::screens {
 
