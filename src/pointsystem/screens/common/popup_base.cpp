@@ -10,7 +10,11 @@ void PopupBase::Initialize() {
   Hide();
 }
 
-void PopupBase::Start() { transform().localScale = {0, 0, 0}; }
+// A popup shown before its first frame (its object was inactive until the
+// Show) keeps its scale.
+void PopupBase::Start() {
+  if (!_shown) transform().localScale = {0, 0, 0};
+}
 
 void PopupBase::Show() {
   if (_canvas && !_canvas->ActiveSelf()) _canvas->SetActive(true);

@@ -45,9 +45,8 @@ void ScrollArea::Cull() {
   for (const auto& row : _content->Children()) {
     if (!row->HasRect()) continue;
     const kit::RectTransform& r = row->Rect();
-    // Rows are placed from the content's top: anchor y 0, pivot y 0.
-    float rowTop = -r.anchoredPosition.y;
-    if (r.anchorMin.y != 0 || r.pivot.y != 0) rowTop = -r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y;
+    // Rows hang from the content's top edge (anchor y 0), y growing down.
+    float rowTop = r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y;
     float rowBottom = rowTop + r.sizeDelta.y;
     bool shown = rowTop >= top - 0.5f && rowBottom <= bottom + 0.5f;
     auto* group = row->GetComponent<kit::CanvasGroup>();
