@@ -1,7 +1,8 @@
 #pragma once
-// The layout of a message popup of the package (title, wrapped message, and
-// a dim background that closes it, named `closeButtonName`), for
-// GenericPopup and the popups of its kind.
+// The layout of a message popup of the package (title, wrapped message over a
+// dim background), for GenericPopup and the popups of its kind. A tap
+// anywhere, on the box or around it, closes it: the popup's whole area is the
+// background button, named `closeButtonName`.
 #include <string>
 
 #include "kit/scene/game_object.h"
@@ -16,8 +17,9 @@ template <class Popup>
 Popup* BuildMessagePopup(kit::GameObject& canvas, const std::string& name, const std::string& closeButtonName) {
   using kit::RectTransform;
   ui::PopupShell shell = ui::MakePopupShell(canvas, name, {860, 560});
-  shell.background->SetName(closeButtonName);
-  auto* background = shell.background->AddComponent<kit::Button>();
+  shell.root->SetName(closeButtonName);
+  ui::AddPanel(*shell.root, ui::Hex(0x000000, 0.0f), 0);  // the button's hit area
+  auto* background = shell.root->AddComponent<kit::Button>();
   background->pressedScale = 1.0f;
   kit::UiText* title = ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 80}, {760, 80}), "", 50,
                                     ui::Hex(ui::palette::kInk), true);

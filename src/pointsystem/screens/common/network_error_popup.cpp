@@ -42,6 +42,7 @@ kit::Task<void> NetworkErrorPopup::Show(shared::PSRequestError error, std::strin
   Present(errorMessage);
   _currentRequestError = std::move(error);
   _showsPointSystemError = false;
+  if (_parts.quitHint) _parts.quitHint->SetActive(false);
   if (_parts.retryButton) {
     _parts.retryButton->gameObject().SetActive(true);
     _parts.retryButton->interactable = true;
@@ -53,6 +54,7 @@ kit::Task<void> NetworkErrorPopup::Show(shared::PointSystemError, std::string er
                                         kit::CancellationToken token) {
   Present(errorMessage);
   _showsPointSystemError = true;
+  if (_parts.quitHint) _parts.quitHint->SetActive(true);
   if (_parts.retryButton) _parts.retryButton->gameObject().SetActive(false);
   if (_parts.backbroundButton) _parts.backbroundButton->interactable = true;
   co_await Wait(std::move(token));

@@ -37,6 +37,7 @@ class NetworkErrorPopup : public PopupBase, public INetworkErrorPopup {
     kit::Button* retryButton = nullptr;
     kit::Button* backbroundButton = nullptr;
     kit::UiText* messageText = nullptr;
+    kit::GameObject* quitHint = nullptr;  // shown while only quitting is left; may be null
   };
   using Quit = std::function<void()>;
   NetworkErrorPopup(Parts parts, Qz::PointSystem::IQzPointSystem& pointSystem, Quit quit)

@@ -43,10 +43,12 @@ LoadingScreen* BuildLoadingScreen(kit::GameObject& canvas) {
 
 NetworkErrorPopup* BuildNetworkErrorPopup(kit::GameObject& canvas, qz::IQzPointSystem& pointSystem,
                                           std::function<void()> quit) {
-  ui::PopupShell shell = ui::MakePopupShell(canvas, "NetworkErrorPopup", {880, 720});
-  auto* background = shell.background->AddComponent<kit::Button>();
+  // The whole area is the background button: in the quit state a tap
+  // anywhere ends the application; otherwise it is switched off.
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "NetworkErrorQuitButton", {880, 720});
+  ui::AddPanel(*shell.root, Hex(0x000000, 0.0f), 0);  // the button's hit area
+  auto* background = shell.root->AddComponent<kit::Button>();
   background->pressedScale = 1.0f;
-  shell.background->SetName("NetworkErrorQuitButton");
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 90}, {780, 90}), "通信エラー", 52,
                Hex(ui::palette::kDanger), true);
   kit::UiText* message = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 300}, {780, 300}),
@@ -55,8 +57,11 @@ NetworkErrorPopup* BuildNetworkErrorPopup(kit::GameObject& canvas, qz::IQzPointS
   ui::ButtonParts retry = ui::MakeButton(*shell.panel, "NetworkErrorRetryButton",
                                          RectTransform::At({0.5f, 1}, {0, -110}, {480, 130}), "リトライ", 48,
                                          Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  kit::UiText* hint = ui::MakeText(*shell.panel, "QuitHint", RectTransform::At({0.5f, 1}, {0, -110}, {780, 80}),
+                                   "画面をタップすると終了します", 38, Hex(ui::palette::kMuted));
   auto* popup = shell.root->AddComponent<NetworkErrorPopup>(
-      NetworkErrorPopup::Parts{retry.button, background, message}, pointSystem, std::move(quit));
+      NetworkErrorPopup::Parts{retry.button, background, message, &hint->gameObject()}, pointSystem,
+      std::move(quit));
   popup->Initialize();
   return popup;
 }
