@@ -36,7 +36,8 @@ std::optional<qz::QzPointSystemSettings> ClientSettings(qz::PointSystemPlatform 
 void SetUpEnvironment() {
   ps::ScreensEnvironment& environment = ps::ScreensEnvironment::Current();
   const BuildSettings& build = BuildSettings::Current();
-  environment.assetFolder = AssetPath(std::string("pointscreens/") + (build.is_development ? "development/" : "production/"));
+  environment.assetFolder =
+      AssetPath(std::string("pointscreens/") + (build.is_development ? "development/" : "production/"));
   environment.clientSettingsIOS = ClientSettings(qz::PointSystemPlatform::IOS);
   environment.clientSettingsAndroid = ClientSettings(qz::PointSystemPlatform::Android);
   environment.appVersion = build.version;

@@ -85,14 +85,15 @@ void BuildPointScreensHostScene(kit::Scene& scene) {
   canvas->AddComponent<kit::Canvas>();
   ui::MakeText(*canvas, "Title", RectTransform::At({0.5f, 0}, {0, 400}, {1000, 120}), "ポイント", 84, Hex(0xFFFFFF),
                true);
-  kit::UiText* status = ui::MakeText(*canvas, "PointScreensHostStatus",
-                                     RectTransform::At({0.5f, 0}, {0, 560}, {1000, 80}), "", 40, Hex(ui::palette::kMuted));
-  ui::ButtonParts open = ui::MakeButton(*canvas, "PointScreensOpenButton",
-                                        RectTransform::At({0.5f, 0}, {0, 900}, {760, 150}), "ポイントメニューを開く", 48,
-                                        Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
-  ui::ButtonParts game = ui::MakeButton(*canvas, "PointScreensGameButton",
-                                        RectTransform::At({0.5f, 0}, {0, 1100}, {760, 150}), "ゲームに戻る", 48,
-                                        Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
+  kit::UiText* status =
+      ui::MakeText(*canvas, "PointScreensHostStatus", RectTransform::At({0.5f, 0}, {0, 560}, {1000, 80}), "", 40,
+                   Hex(ui::palette::kMuted));
+  ui::ButtonParts open =
+      ui::MakeButton(*canvas, "PointScreensOpenButton", RectTransform::At({0.5f, 0}, {0, 900}, {760, 150}),
+                     "ポイントメニューを開く", 48, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts game =
+      ui::MakeButton(*canvas, "PointScreensGameButton", RectTransform::At({0.5f, 0}, {0, 1100}, {760, 150}),
+                     "ゲームに戻る", 48, Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
   canvas->AddComponent<PointScreensHost>(status, open.button, game.button);
 }
 

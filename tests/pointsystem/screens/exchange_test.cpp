@@ -20,8 +20,8 @@ TEST(SelectExchangeCountTest, PlusStopsAtWhatTheBalancePaysForAndAtTen) {
   struct Case {
     int balance, faceValue, expectedMax;
   };
-  for (const Case& c : {Case{350, 100, 3}, Case{5000, 100, 10}, Case{99, 100, 0}, Case{0, 100, 0},
-                        Case{1000, 0, 0}, Case{1000, 500, 2}}) {
+  for (const Case& c : {Case{350, 100, 3}, Case{5000, 100, 10}, Case{99, 100, 0}, Case{0, 100, 0}, Case{1000, 0, 0},
+                        Case{1000, 500, 2}}) {
     SCOPED_TRACE(::testing::Message() << c.balance << "/" << c.faceValue);
     int count = 0;
     for (int i = 0; i < 20; ++i) count = SelectExchangeCountPopup::PlusCount(count, c.balance, c.faceValue);
@@ -31,9 +31,11 @@ TEST(SelectExchangeCountTest, PlusStopsAtWhatTheBalancePaysForAndAtTen) {
 
 struct CountPopupFixture : ::testing::Test {
   std::shared_ptr<kit::GameObject> root = std::make_shared<kit::GameObject>("SelectExchangeCountPopup");
-  SelectExchangeCountPopup::Parts parts{Make<kit::Button>("ExchangeButton"), Make<kit::Button>("ExchangeCloseButton"),
+  SelectExchangeCountPopup::Parts parts{Make<kit::Button>("ExchangeButton"),
+                                        Make<kit::Button>("ExchangeCloseButton"),
                                         Make<kit::Button>("ExchangePlusButton"),
-                                        Make<kit::Button>("ExchangeMinusButton"), Make<kit::UiText>("Desc"),
+                                        Make<kit::Button>("ExchangeMinusButton"),
+                                        Make<kit::UiText>("Desc"),
                                         Make<kit::UiText>("Count")};
   SelectExchangeCountPopup* popup = Init();
   std::vector<std::pair<int, int>> emitted;
@@ -121,7 +123,7 @@ TEST_F(ExchangeUseCaseTest, ShowSendsTheThreeDetailsAtOnceAndPresentsThemInOrder
   user.SetPoint(350);
   auto done = runner.Start(show.Drive({}));
   EXPECT_EQ(client.calls, (std::vector<std::string>{"SendExchangeInfoDetail 4", "SendExchangeInfoDetail 6",
-                                                     "SendExchangeInfoDetail 5"}));
+                                                    "SendExchangeInfoDetail 5"}));
   // Answers in any order: each lands on its platform.
   auto amazon = std::move(client.exchangeInfoDetail.callbacks[0]);
   auto rakuten = std::move(client.exchangeInfoDetail.callbacks[1]);
@@ -141,7 +143,8 @@ TEST_F(ExchangeUseCaseTest, ShowSendsTheThreeDetailsAtOnceAndPresentsThemInOrder
 
 TEST_F(ExchangeUseCaseTest, OutOfStockTextsByPlatformAndStandard) {
   user.SetPoint(1000);
-  for (auto [id, expected] : {std::pair{5, "no:paypay切れ"}, std::pair{6, "no:rakuten切れ"}, std::pair{99, "no:標準"}}) {
+  for (auto [id, expected] :
+       {std::pair{5, "no:paypay切れ"}, std::pair{6, "no:rakuten切れ"}, std::pair{99, "no:標準"}}) {
     auto done = runner.Start(exchange.Drive(id, 100, {}));
     client.exchangeInfoDetail.Answer(Detail(id, "x", 0));
     runner.Frames();

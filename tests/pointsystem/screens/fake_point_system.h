@@ -63,9 +63,7 @@ class FakePointSystem : public qz::IQzPointSystem,
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<qz::Shared::PSRequestError>& OnRequestError() const override { return requestErrors; }
-  const kit::Observable<qz::Shared::PointSystemError>& OnPointSystemError() const override {
-    return pointSystemErrors;
-  }
+  const kit::Observable<qz::Shared::PointSystemError>& OnPointSystemError() const override { return pointSystemErrors; }
 
   // IQzPointSystemRequest
   void SendAppInfo(qz::AppInfoCallback c) override { Record("SendAppInfo", appInfo, c); }
@@ -99,7 +97,9 @@ class FakePointSystem : public qz::IQzPointSystem,
                         qz::PointHistoryCallback c) override {
     Record("SendPointHistory " + std::to_string(missionId) + " '" + optionData + "' " + status, pointHistory, c);
   }
-  void SendExchangeHistory(qz::ExchangeHistoryCallback c) override { Record("SendExchangeHistory", exchangeHistory, c); }
+  void SendExchangeHistory(qz::ExchangeHistoryCallback c) override {
+    Record("SendExchangeHistory", exchangeHistory, c);
+  }
   void SendExchangeInfoList(qz::ExchangeInfoListCallback) override { calls.push_back("SendExchangeInfoList"); }
   void SendExchangeInfoDetail(int id, qz::ExchangeInfoDetailCallback c) override {
     Record("SendExchangeInfoDetail " + std::to_string(id), exchangeInfoDetail, c);

@@ -73,10 +73,10 @@ TEST_F(MissionServiceTest, SequenceAdvancesStoresItsStepAndStopsWhenComplete) {
 
   client.calls.clear();
   kit::log::ScopedCapture capture;
-  for (const auto& task : {runner.Start(controller->SuccessMissionSequence("a", {})),
-                           runner.Start(controller->FailMissionSequence("a", {})),
-                           runner.Start(controller->StartMissionSequence("a", {})),
-                           runner.Start(controller->StartMissionSequence("missing", {}))}) {
+  for (const auto& task :
+       {runner.Start(controller->SuccessMissionSequence("a", {})),
+        runner.Start(controller->FailMissionSequence("a", {})), runner.Start(controller->StartMissionSequence("a", {})),
+        runner.Start(controller->StartMissionSequence("missing", {}))}) {
     EXPECT_EQ(task->value_or(PsResult::Ok), PsResult::Failed);
   }
   EXPECT_TRUE(client.calls.empty());

@@ -65,7 +65,8 @@ TEST(LoadingIconTest, OneTurnPerSecondWhateverTheFrameRateAndStoppedItKeepsItsAn
 
 TEST(HyperlinkUITest, TagsAreStrippedAndOnlyWebAddressesOpen) {
   std::vector<HyperlinkUI::Link> links;
-  EXPECT_EQ(HyperlinkUI::StripTags("詳しくは<link=\"https://a.example/x\">こちら</link>へ", &links), "詳しくはこちらへ");
+  EXPECT_EQ(HyperlinkUI::StripTags("詳しくは<link=\"https://a.example/x\">こちら</link>へ", &links),
+            "詳しくはこちらへ");
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0].id, "https://a.example/x");
   EXPECT_EQ(HyperlinkUI::StripTags("<link=\"broken\">no end", nullptr), "<link=\"broken\">no end");
@@ -85,10 +86,10 @@ TEST(HyperlinkUITest, TheLinkUnderThePoint) {
   HyperlinkUI ui(nullptr, nullptr, nullptr);
   ui.SetTaggedText("ab<link=\"https://x.example\">cd</link>ef");
   auto measure = [](std::string_view t) { return static_cast<float>(t.size()) * 10.0f; };  // 10 units a letter
-  EXPECT_EQ(ui.LinkAt({5, 5}, 1000, measure, 20), nullptr);   // "a"
-  ASSERT_NE(ui.LinkAt({25, 5}, 1000, measure, 20), nullptr);  // "c"
+  EXPECT_EQ(ui.LinkAt({5, 5}, 1000, measure, 20), nullptr);                                // "a"
+  ASSERT_NE(ui.LinkAt({25, 5}, 1000, measure, 20), nullptr);                               // "c"
   EXPECT_EQ(ui.LinkAt({25, 5}, 1000, measure, 20)->id, "https://x.example");
-  EXPECT_EQ(ui.LinkAt({45, 5}, 1000, measure, 20), nullptr);  // "e"
+  EXPECT_EQ(ui.LinkAt({45, 5}, 1000, measure, 20), nullptr);   // "e"
   EXPECT_EQ(ui.LinkAt({25, 25}, 1000, measure, 20), nullptr);  // below the text
 }
 

@@ -48,9 +48,7 @@ struct ServerErrorTest : ::testing::Test {
     kit::Task<PsResult> StartMission(int, kit::CancellationToken) override { co_return PsResult::Ok; }
     kit::Task<PsResult> StartMissionSequence(std::string, kit::CancellationToken) override { co_return PsResult::Ok; }
     kit::Task<PsResult> SuccessMission(int, kit::CancellationToken) override { co_return PsResult::Ok; }
-    kit::Task<PsResult> SuccessMissionSequence(std::string, kit::CancellationToken) override {
-      co_return PsResult::Ok;
-    }
+    kit::Task<PsResult> SuccessMissionSequence(std::string, kit::CancellationToken) override { co_return PsResult::Ok; }
     kit::Task<PsResult> FailMission(int, kit::CancellationToken) override { co_return PsResult::Ok; }
     kit::Task<PsResult> FailMissionSequence(std::string, kit::CancellationToken) override { co_return PsResult::Ok; }
     void ResetMissionSequenceAll() override {}

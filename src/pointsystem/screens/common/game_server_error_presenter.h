@@ -10,8 +10,7 @@ class IHandleGameServerErrorOutputPort {
  public:
   virtual ~IHandleGameServerErrorOutputPort() = default;
   virtual kit::Task<void> Visualize(Qz::PointSystem::Shared::PSRequestError error, kit::CancellationToken token) = 0;
-  virtual kit::Task<void> Visualize(Qz::PointSystem::Shared::PointSystemError error,
-                                    kit::CancellationToken token) = 0;
+  virtual kit::Task<void> Visualize(Qz::PointSystem::Shared::PointSystemError error, kit::CancellationToken token) = 0;
 };
 
 class GameServerErrorPresenter : public IHandleGameServerErrorOutputPort {

@@ -24,8 +24,8 @@ namespace {
 constexpr int kRootCanvasOrder = 100;
 
 LoadingScreen* BuildLoadingScreen(kit::GameObject& canvas) {
-  kit::GameObject* cover = ui::MakePanel(canvas, "PointScreensLoading", RectTransform::Fill(),
-                                         kit::Color{0.03f, 0.04f, 0.1f, 0.45f}, 0);
+  kit::GameObject* cover =
+      ui::MakePanel(canvas, "PointScreensLoading", RectTransform::Fill(), kit::Color{0.03f, 0.04f, 0.1f, 0.45f}, 0);
   kit::GameObject* icon = cover->CreateChild("LoadingIcon");
   icon->Rect() = RectTransform::At({0.5f, 0.5f}, {0, 0}, {200, 200});
   constexpr int kDots = 8;
@@ -51,26 +51,23 @@ NetworkErrorPopup* BuildNetworkErrorPopup(kit::GameObject& canvas, qz::IQzPointS
   background->pressedScale = 1.0f;
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 90}, {780, 90}), "通信エラー", 52,
                Hex(ui::palette::kDanger), true);
-  kit::UiText* message = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 300}, {780, 300}),
-                                      "", 42, Hex(ui::palette::kInk));
+  kit::UiText* message = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 300}, {780, 300}), "",
+                                      42, Hex(ui::palette::kInk));
   message->wrap = true;
-  ui::ButtonParts retry = ui::MakeButton(*shell.panel, "NetworkErrorRetryButton",
-                                         RectTransform::At({0.5f, 1}, {0, -110}, {480, 130}), "リトライ", 48,
-                                         Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts retry =
+      ui::MakeButton(*shell.panel, "NetworkErrorRetryButton", RectTransform::At({0.5f, 1}, {0, -110}, {480, 130}),
+                     "リトライ", 48, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
   kit::UiText* hint = ui::MakeText(*shell.panel, "QuitHint", RectTransform::At({0.5f, 1}, {0, -110}, {780, 80}),
                                    "画面をタップすると終了します", 38, Hex(ui::palette::kMuted));
   auto* popup = shell.root->AddComponent<NetworkErrorPopup>(
-      NetworkErrorPopup::Parts{retry.button, background, message, &hint->gameObject()}, pointSystem,
-      std::move(quit));
+      NetworkErrorPopup::Parts{retry.button, background, message, &hint->gameObject()}, pointSystem, std::move(quit));
   popup->Initialize();
   return popup;
 }
 
 }  // namespace
 
-RootLifetimeScope* RootLifetimeScope::Find() {
-  return kit::SceneManager::Main().FindObjectOfType<RootLifetimeScope>();
-}
+RootLifetimeScope* RootLifetimeScope::Find() { return kit::SceneManager::Main().FindObjectOfType<RootLifetimeScope>(); }
 
 RootLifetimeScope* RootLifetimeScope::Ensure() {
   if (RootLifetimeScope* live = Find()) return live;
@@ -84,9 +81,8 @@ RootLifetimeScope* RootLifetimeScope::Ensure() {
   kit::GameObject* root = scene->CreateObject(kObjectName);
   root->AddComponent<DontDestoryObject>();
   // 1. The client first: its Update resumes the requests before anyone looks at them.
-  auto* client = root->AddComponent<qz::QzPointSystem>(*environment.clientSettingsIOS,
-                                                       *environment.clientSettingsAndroid,
-                                                       qz::PointSystemPlatform::Android);
+  auto* client = root->AddComponent<qz::QzPointSystem>(
+      *environment.clientSettingsIOS, *environment.clientSettingsAndroid, qz::PointSystemPlatform::Android);
   auto* canvas = root->AddComponent<kit::Canvas>();
   canvas->sortingOrder = kRootCanvasOrder;
   root->Rect() = RectTransform::Fill();
@@ -133,8 +129,8 @@ RootLifetimeScope::RootLifetimeScope(SceneSettings settings, const ScreensEnviro
   _missionController = std::make_unique<PsMissionController>(*_initializeMission, *_startMission, *_successMission,
                                                              *_failMission, *_resetMission);
 
-  _entryPoint = std::make_unique<RootEntryPoint>(*_initializationController, *_missionController, client,
-                                                 *_errorController);
+  _entryPoint =
+      std::make_unique<RootEntryPoint>(*_initializationController, *_missionController, client, *_errorController);
   _entryPoint->Initialize();
 }
 

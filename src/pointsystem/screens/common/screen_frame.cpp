@@ -18,7 +18,9 @@ ScreenFrame ScreenFrame::Build(kit::Scene& scene, const std::string& title) {
 
   frame.canvas = scene.CreateObject("Canvas");
   frame.canvas->AddComponent<kit::Canvas>();
-  ui::MakePanel(*frame.canvas, "Backdrop", RectTransform::Fill(), Hex(0xF3EBDD), 0)->GetComponent<kit::UiImage>()->raycastTarget = false;
+  ui::MakePanel(*frame.canvas, "Backdrop", RectTransform::Fill(), Hex(0xF3EBDD), 0)
+      ->GetComponent<kit::UiImage>()
+      ->raycastTarget = false;
 
   RectTransform band;
   band.anchorMin = {0, 0};
@@ -27,8 +29,8 @@ ScreenFrame ScreenFrame::Build(kit::Scene& scene, const std::string& title) {
   band.sizeDelta = {0, kBandHeight};
   kit::GameObject* top = ui::MakePanel(*frame.canvas, "TitleBand", band, Hex(ui::palette::kBand), 0);
   ui::MakeText(*top, "Title", RectTransform::Fill(), title, 60, Hex(0xFFFFFF), true);
-  ui::ButtonParts back = ui::MakeButton(*top, "BackButton", RectTransform::At({0, 0.5f}, {130, 0}, {200, 110}),
-                                        "戻る", 44, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts back = ui::MakeButton(*top, "BackButton", RectTransform::At({0, 0.5f}, {130, 0}, {200, 110}), "戻る",
+                                        44, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
   frame.backButton = back.button;
 
   RectTransform bodyRect = RectTransform::Fill();

@@ -7,10 +7,9 @@ void ExchangeSettings::Initialize(const ExchangeSettingsSO& so) {
   _rakutenId = so.rakutenId;
   _amazonId = so.amazonId;
   _exchangedMessage = so.exchangedMessage;
-  _outOfTextInfos = {OutOfTextInfo{std::nullopt, so.standardOutOfStockText},
-                     OutOfTextInfo{so.paypayId, so.paypayOutOfStockText},
-                     OutOfTextInfo{so.rakutenId, so.rakutenOutOfStockText},
-                     OutOfTextInfo{so.amazonId, so.amazonOutOfStockText}};
+  _outOfTextInfos = {
+      OutOfTextInfo{std::nullopt, so.standardOutOfStockText}, OutOfTextInfo{so.paypayId, so.paypayOutOfStockText},
+      OutOfTextInfo{so.rakutenId, so.rakutenOutOfStockText}, OutOfTextInfo{so.amazonId, so.amazonOutOfStockText}};
 }
 
 const std::string& ExchangeSettings::GetOutOfStockText(int exchangeId) const {

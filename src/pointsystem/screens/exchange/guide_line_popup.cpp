@@ -66,8 +66,8 @@ void GuideLinePopup::SetMessage(const std::string& tagged) {
     rect.anchoredPosition = {0, lineHeight * static_cast<float>(i)};
     rect.sizeDelta = {0, lineHeight};
     row->Rect() = rect;
-    auto* label = row->AddComponent<kit::UiText>(_lines[i], style.pixel_size, style.color, kit::HAlign::Left,
-                                                 kit::VAlign::Top);
+    auto* label =
+        row->AddComponent<kit::UiText>(_lines[i], style.pixel_size, style.color, kit::HAlign::Left, kit::VAlign::Top);
     std::string rowTagged = Retag(_text, links, begin, end);
     if (rowTagged != _lines[i]) {
       label->style.color = kit::Color::FromHex(0x2F6FD0);

@@ -23,9 +23,9 @@ GuideLinePopup* BuildGuideLinePopup(kit::GameObject& canvas, std::function<void(
   kit::TextStyle style;
   style.pixel_size = 36;
   style.color = Hex(ui::palette::kInk);
-  ui::ButtonParts close = ui::MakeButton(*shell.panel, "GuideLineCloseButton",
-                                         RectTransform::At({0.5f, 1}, {0, -100}, {420, 120}), "閉じる", 44,
-                                         Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts close =
+      ui::MakeButton(*shell.panel, "GuideLineCloseButton", RectTransform::At({0.5f, 1}, {0, -100}, {420, 120}),
+                     "閉じる", 44, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
   auto* popup =
       shell.root->AddComponent<GuideLinePopup>(GuideLinePopup::Parts{close.button, scroll, style, std::move(openUrl)});
   popup->Initialize();

@@ -34,9 +34,7 @@ int SelectExchangeCountPopup::PlusCount(int count, int currentPoint, int faceVal
   return count;
 }
 
-int SelectExchangeCountPopup::Count() const {
-  return _parts.count ? std::atoi(_parts.count->text.c_str()) : 0;
-}
+int SelectExchangeCountPopup::Count() const { return _parts.count ? std::atoi(_parts.count->text.c_str()) : 0; }
 
 void SelectExchangeCountPopup::SetCount(int count) {
   if (_parts.count) _parts.count->text = std::to_string(count);

@@ -14,8 +14,8 @@ using kit::RectTransform;
 using ui::Hex;
 
 void GiftCodeLifeTimeScope::StartEntryPoints() {
-  _controller = std::make_unique<PsGiftCodeController>(_show, _root.ShowLoadingPort(), _root.Scenes(),
-                                                       gameObject().Routines());
+  _controller =
+      std::make_unique<PsGiftCodeController>(_show, _root.ShowLoadingPort(), _root.Scenes(), gameObject().Routines());
   _binder = std::make_unique<PsGiftCodeBinder>(_view, *_controller);
   _binder->Start();
   _controller->Start();
@@ -44,14 +44,14 @@ GiftCodeUIViewContent* MakeRow(kit::GameObject& container, int index) {
   kit::UiText* name = ui::MakeText(*row, "ExchangeName", RectTransform::At({0, 0}, {330, 45}, {600, 60}), "", 36,
                                    Hex(ui::palette::kMuted));
   name->style.h_align = kit::HAlign::Left;
-  kit::UiText* date = ui::MakeText(*row, "Date", RectTransform::At({1, 0}, {-180, 45}, {300, 60}), "", 34,
-                                   Hex(ui::palette::kMuted));
+  kit::UiText* date =
+      ui::MakeText(*row, "Date", RectTransform::At({1, 0}, {-180, 45}, {300, 60}), "", 34, Hex(ui::palette::kMuted));
   kit::UiText* code = ui::MakeText(*row, "GiftCode", RectTransform::At({0, 0}, {360, 135}, {660, 90}), "", 46,
                                    Hex(ui::palette::kInk), true);
   code->style.h_align = kit::HAlign::Left;
-  ui::ButtonParts copy = ui::MakeButton(*row, "GiftCodeCopyButton_" + suffix,
-                                        RectTransform::At({1, 0}, {-140, 135}, {220, 100}), "コピー", 40,
-                                        Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts copy =
+      ui::MakeButton(*row, "GiftCodeCopyButton_" + suffix, RectTransform::At({1, 0}, {-140, 135}, {220, 100}), "コピー",
+                     40, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
   return row->AddComponent<GiftCodeUIViewContent>(name, code, date, copy.button);
 }
 
@@ -74,13 +74,16 @@ SlidePopup* BuildHowTo(kit::GameObject& canvas, const std::string& platform, con
   }
   parts.backButton = ui::MakeButton(*shell.panel, "HowTo" + platform + "BackButton",
                                     RectTransform::At({0, 1}, {170, -100}, {240, 110}), "前へ", 40,
-                                    Hex(ui::palette::kMuted), Hex(0xFFFFFF)).button;
+                                    Hex(ui::palette::kMuted), Hex(0xFFFFFF))
+                         .button;
   parts.closeButton = ui::MakeButton(*shell.panel, "HowTo" + platform + "CloseButton",
                                      RectTransform::At({0.5f, 1}, {0, -100}, {240, 110}), "閉じる", 40,
-                                     Hex(ui::palette::kInk), Hex(0xFFFFFF)).button;
+                                     Hex(ui::palette::kInk), Hex(0xFFFFFF))
+                          .button;
   parts.nextButton = ui::MakeButton(*shell.panel, "HowTo" + platform + "NextButton",
                                     RectTransform::At({1, 1}, {-170, -100}, {240, 110}), "次へ", 40,
-                                    Hex(ui::palette::kAccent), Hex(ui::palette::kInk)).button;
+                                    Hex(ui::palette::kAccent), Hex(ui::palette::kInk))
+                         .button;
   auto* popup = shell.root->AddComponent<SlidePopup>(parts);
   popup->Initialize();
   return popup;
@@ -91,18 +94,22 @@ SelectGiftCoPopup* BuildHowToChooser(kit::GameObject& canvas) {
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 90}, {760, 80}), "ギフトコードの使い方", 48,
                Hex(ui::palette::kInk), true);
   SelectGiftCoPopup::Parts parts;
-  parts.amazonButton = ui::MakeButton(*shell.panel, "GiftCodeHowToAmazonButton",
-                                      RectTransform::At({0.5f, 0}, {0, 250}, {680, 130}), "Amazon", 46,
-                                      Hex(ui::palette::kAccent), Hex(ui::palette::kInk)).button;
-  parts.rakutenButton = ui::MakeButton(*shell.panel, "GiftCodeHowToRakutenButton",
-                                       RectTransform::At({0.5f, 0}, {0, 410}, {680, 130}), "楽天", 46,
-                                       Hex(0xBF2F38), Hex(0xFFFFFF)).button;
-  parts.paypayButton = ui::MakeButton(*shell.panel, "GiftCodeHowToPaypayButton",
-                                      RectTransform::At({0.5f, 0}, {0, 570}, {680, 130}), "PayPay", 46,
-                                      Hex(ui::palette::kDanger), Hex(0xFFFFFF)).button;
-  parts.closeButton = ui::MakeButton(*shell.panel, "GiftCodeHowToCloseButton",
-                                     RectTransform::At({0.5f, 1}, {0, -100}, {360, 110}), "閉じる", 42,
-                                     Hex(ui::palette::kMuted), Hex(0xFFFFFF)).button;
+  parts.amazonButton =
+      ui::MakeButton(*shell.panel, "GiftCodeHowToAmazonButton", RectTransform::At({0.5f, 0}, {0, 250}, {680, 130}),
+                     "Amazon", 46, Hex(ui::palette::kAccent), Hex(ui::palette::kInk))
+          .button;
+  parts.rakutenButton =
+      ui::MakeButton(*shell.panel, "GiftCodeHowToRakutenButton", RectTransform::At({0.5f, 0}, {0, 410}, {680, 130}),
+                     "楽天", 46, Hex(0xBF2F38), Hex(0xFFFFFF))
+          .button;
+  parts.paypayButton =
+      ui::MakeButton(*shell.panel, "GiftCodeHowToPaypayButton", RectTransform::At({0.5f, 0}, {0, 570}, {680, 130}),
+                     "PayPay", 46, Hex(ui::palette::kDanger), Hex(0xFFFFFF))
+          .button;
+  parts.closeButton =
+      ui::MakeButton(*shell.panel, "GiftCodeHowToCloseButton", RectTransform::At({0.5f, 1}, {0, -100}, {360, 110}),
+                     "閉じる", 42, Hex(ui::palette::kMuted), Hex(0xFFFFFF))
+          .button;
   parts.howToAmazonPopup = BuildHowTo(canvas, "Amazon", "Amazonギフトカードの使い方",
                                       {"Amazonのアプリかサイトを開き、アカウントサービスの「ギフトカード」を選びます。",
                                        "「ギフトカードを登録する」を押し、コピーしたコードを貼り付けます。",
@@ -110,10 +117,10 @@ SelectGiftCoPopup* BuildHowToChooser(kit::GameObject& canvas) {
   parts.howToRakutenPopup = BuildHowTo(canvas, "Rakuten", "楽天ポイントギフトの使い方",
                                        {"楽天ポイントギフトカードのページを開き、楽天会員でログインします。",
                                         "コピーしたコードを入力して「チャージする」を押すと、ポイントが加わります。"});
-  parts.howToPaypayPopup = BuildHowTo(canvas, "Paypay", "PayPayギフトの使い方",
-                                      {"PayPayアプリを開き、「すべて」から「ギフト」を選びます。",
-                                       "「コードを入力」を押し、コピーしたコードを貼り付けます。",
-                                       "「受け取る」を押すとPayPayポイントが加わります。"});
+  parts.howToPaypayPopup = BuildHowTo(
+      canvas, "Paypay", "PayPayギフトの使い方",
+      {"PayPayアプリを開き、「すべて」から「ギフト」を選びます。",
+       "「コードを入力」を押し、コピーしたコードを貼り付けます。", "「受け取る」を押すとPayPayポイントが加わります。"});
   // The chooser stays open under a guide: the guides are drawn over it.
   shell.root->SetAsLastSibling();
   for (SlidePopup* guide : {parts.howToAmazonPopup, parts.howToRakutenPopup, parts.howToPaypayPopup}) {
@@ -134,7 +141,8 @@ void GiftCodeLifeTimeScope::BuildScene(kit::Scene& scene) {
                Hex(ui::palette::kInk));
   GiftCodeListView::Parts parts;
   parts.howToButton = ui::MakeButton(body, "GiftCodeHowToButton", RectTransform::At({1, 0}, {-170, 80}, {280, 100}),
-                                     "使い方", 40, Hex(ui::palette::kPositive), Hex(0xFFFFFF)).button;
+                                     "使い方", 40, Hex(ui::palette::kPositive), Hex(0xFFFFFF))
+                          .button;
   kit::GameObject* area = body.CreateChild("GiftCodeList");
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 160 + 700}, {980, 1400});
   ui::AddPanel(*area, Hex(0xFFFFFF, 0.0f), 0);
@@ -148,7 +156,8 @@ void GiftCodeLifeTimeScope::BuildScene(kit::Scene& scene) {
                            ->gameObject();
   parts.backButton = frame.backButton;
   parts.selectGiftCoPopup = BuildHowToChooser(*frame.canvas);
-  parts.genericPopup = BuildMessagePopup<GenericPopup>(*frame.canvas, "GiftCodeCopiedPopup", "GiftCodeCopiedCloseButton");
+  parts.genericPopup =
+      BuildMessagePopup<GenericPopup>(*frame.canvas, "GiftCodeCopiedPopup", "GiftCodeCopiedCloseButton");
   if (root) parts.setClipboard = root->Environment().setClipboard;
   auto* view = frame.canvas->AddComponent<GiftCodeListView>(parts);
   if (!root) return;

@@ -18,8 +18,8 @@ void GiftCodeListView::Awake() {
     _subscriptions += _parts.backButton->OnClick().Subscribe([this](const kit::Unit& u) { _onBack.OnNext(u); });
   }
   if (_parts.howToButton && _parts.selectGiftCoPopup) {
-    _subscriptions += _parts.howToButton->OnClick().Subscribe(
-        [this](const kit::Unit&) { _parts.selectGiftCoPopup->Show(); });
+    _subscriptions +=
+        _parts.howToButton->OnClick().Subscribe([this](const kit::Unit&) { _parts.selectGiftCoPopup->Show(); });
   }
 }
 

@@ -8,8 +8,8 @@ namespace zorbel::screens {
 
 void GiftCodeUIViewContent::Awake() {
   if (copyButton) {
-    _copy = copyButton->OnClick().Subscribe(
-        [this](const kit::Unit&) { _onCopyGiftCode.OnNext(contentData.ExchangeCode); });
+    _copy =
+        copyButton->OnClick().Subscribe([this](const kit::Unit&) { _onCopyGiftCode.OnNext(contentData.ExchangeCode); });
   }
 }
 

@@ -12,7 +12,8 @@ void SelectGiftCoPopup::Initialize() {
   opens(_parts.amazonButton, _parts.howToAmazonPopup);
   opens(_parts.rakutenButton, _parts.howToRakutenPopup);
   opens(_parts.paypayButton, _parts.howToPaypayPopup);
-  if (_parts.closeButton) _subscriptions += _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
+  if (_parts.closeButton)
+    _subscriptions += _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
 }
 
 }  // namespace zorbel::screens

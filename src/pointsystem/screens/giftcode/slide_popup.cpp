@@ -8,9 +8,11 @@ namespace zorbel::screens {
 void SlidePopup::Initialize() {
   PopupBase::Initialize();
   _currentIndex = 0;
-  if (_parts.nextButton) _subscriptions += _parts.nextButton->OnClick().Subscribe([this](const kit::Unit&) { Progress(); });
+  if (_parts.nextButton)
+    _subscriptions += _parts.nextButton->OnClick().Subscribe([this](const kit::Unit&) { Progress(); });
   if (_parts.backButton) _subscriptions += _parts.backButton->OnClick().Subscribe([this](const kit::Unit&) { Back(); });
-  if (_parts.closeButton) _subscriptions += _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
+  if (_parts.closeButton)
+    _subscriptions += _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
 }
 
 void SlidePopup::Show() {

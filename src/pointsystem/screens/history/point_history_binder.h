@@ -8,7 +8,9 @@ class PointHistoryBinder {
  public:
   PointHistoryBinder(IPsPointHistoryView& view, IPsPointHistoryController& controller)
       : _view(view), _controller(controller) {}
-  void Start() { _back = _view.OnBack().Subscribe([this](const kit::Unit&) { _controller.Back(); }); }
+  void Start() {
+    _back = _view.OnBack().Subscribe([this](const kit::Unit&) { _controller.Back(); });
+  }
   void Dispose() { _back.Dispose(); }
 
  private:

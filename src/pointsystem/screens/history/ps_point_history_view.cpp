@@ -9,7 +9,8 @@
 namespace zorbel::screens {
 
 void PsPointHistoryView::Awake() {
-  if (_parts.backButton) _back = _parts.backButton->OnClick().Subscribe([this](const kit::Unit& u) { _onBack.OnNext(u); });
+  if (_parts.backButton)
+    _back = _parts.backButton->OnClick().Subscribe([this](const kit::Unit& u) { _onBack.OnNext(u); });
 }
 
 void PsPointHistoryView::Show(const std::string& message) {
@@ -39,8 +40,7 @@ void PsPointHistoryView::Show(const std::string& message) {
     kit::GameObject* textObject = row->CreateChild("Text");
     textObject->Rect() = kit::RectTransform::Fill(20);
     auto* text = textObject->AddComponent<kit::UiText>(message.substr(at, end - at), _parts.textStyle.pixel_size,
-                                                       _parts.textStyle.color, kit::HAlign::Left,
-                                                       kit::VAlign::Middle);
+                                                       _parts.textStyle.color, kit::HAlign::Left, kit::VAlign::Middle);
     (void)text;
     ++index;
     at = end + 1;

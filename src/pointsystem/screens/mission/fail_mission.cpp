@@ -12,8 +12,8 @@ kit::Task<PsResult> FailMission::Drive(int missionId, kit::CancellationToken tok
   if (!optionData) co_return PsResult::Cancelled;
   std::string data = *optionData;
   auto send = [this, missionId, data](qz::MissionFailedCallback done) {
-      _request.SendMissionFailed(missionId, data, std::move(done));
-      };
+    _request.SendMissionFailed(missionId, data, std::move(done));
+  };
   auto failed = co_await AwaitAnswer<qz::MissionFailed::MissionFailedResult>(send, token);
   co_return failed ? PsResult::Ok : PsResult::Cancelled;
 }

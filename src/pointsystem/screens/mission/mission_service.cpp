@@ -24,8 +24,8 @@ std::optional<int> MissionService::CurrentMissionOf(MissionSettings& settings, c
 kit::Task<std::optional<MissionService::Entries>> MissionService::GetPointHistoryInProgress(
     int missionId, kit::CancellationToken token) {
   auto send = [this, missionId](qz::PointHistoryCallback done) {
-      _request.SendPointHistory(missionId, "", MissionStatus::Occurrence, std::move(done));
-      };
+    _request.SendPointHistory(missionId, "", MissionStatus::Occurrence, std::move(done));
+  };
   co_return co_await AwaitAnswer<Entries>(send, token);
 }
 

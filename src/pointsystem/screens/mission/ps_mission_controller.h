@@ -17,8 +17,7 @@ class IPsMissionController {
   virtual kit::Task<PsResult> StartMission(int missionId, kit::CancellationToken token) = 0;
   virtual kit::Task<PsResult> StartMissionSequence(std::string missionSequenceKey, kit::CancellationToken token) = 0;
   virtual kit::Task<PsResult> SuccessMission(int missionId, kit::CancellationToken token) = 0;
-  virtual kit::Task<PsResult> SuccessMissionSequence(std::string missionSequenceKey,
-                                                     kit::CancellationToken token) = 0;
+  virtual kit::Task<PsResult> SuccessMissionSequence(std::string missionSequenceKey, kit::CancellationToken token) = 0;
   virtual kit::Task<PsResult> FailMission(int missionId, kit::CancellationToken token) = 0;
   virtual kit::Task<PsResult> FailMissionSequence(std::string missionSequenceKey, kit::CancellationToken token) = 0;
   virtual void ResetMissionSequenceAll() = 0;

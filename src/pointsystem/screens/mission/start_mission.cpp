@@ -13,13 +13,15 @@ kit::Task<PsResult> StartMission::Drive(int missionId, kit::CancellationToken to
     for (const auto& entry : *running) {
       std::string optionData = entry.OptionData();
       auto send = [this, missionId, optionData](qz::MissionFailedCallback done) {
-          _request.SendMissionFailed(missionId, optionData, std::move(done));
-          };
+        _request.SendMissionFailed(missionId, optionData, std::move(done));
+      };
       auto failed = co_await AwaitAnswer<qz::MissionFailed::MissionFailedResult>(send, token);
       if (!failed) co_return PsResult::Cancelled;
     }
   }
-  auto send = [this, missionId](qz::MissionActionCallback done) { _request.SendMissionAction(missionId, std::move(done)); };
+  auto send = [this, missionId](qz::MissionActionCallback done) {
+    _request.SendMissionAction(missionId, std::move(done));
+  };
   auto action = co_await AwaitAnswer<qz::MissionAction::MissionActionResult>(send, token);
   co_return action ? PsResult::Ok : PsResult::Cancelled;
 }

@@ -8,11 +8,11 @@ namespace zorbel::screens {
 namespace qz = Qz::PointSystem;
 
 kit::Task<std::optional<std::string>> SuccessMission::FirstOccurrenceOptionData(qz::IQzPointSystemRequest& request,
-                                                                              int missionId,
-                                                                              kit::CancellationToken token) {
+                                                                                int missionId,
+                                                                                kit::CancellationToken token) {
   auto send = [&request, missionId](qz::PointHistoryCallback done) {
-      request.SendPointHistory(missionId, "", MissionStatus::Occurrence, std::move(done));
-      };
+    request.SendPointHistory(missionId, "", MissionStatus::Occurrence, std::move(done));
+  };
   auto running = co_await AwaitAnswer<std::vector<qz::PointHistory::PointHistoryResult>>(send, token);
   if (!running) co_return std::nullopt;
   co_return running->empty() ? std::string() : running->front().OptionData();
@@ -23,8 +23,8 @@ kit::Task<PsResult> SuccessMission::Drive(int missionId, kit::CancellationToken 
   if (!optionData) co_return PsResult::Cancelled;
   std::string data = *optionData;
   auto send = [this, missionId, data](qz::MissionCompleteCallback done) {
-      _request.SendMissionComplete(missionId, data, std::move(done));
-      };
+    _request.SendMissionComplete(missionId, data, std::move(done));
+  };
   auto complete = co_await AwaitAnswer<qz::MissionComplete::MissionCompleteResult>(send, token);
   co_return complete ? PsResult::Ok : PsResult::Cancelled;
 }

@@ -7,7 +7,8 @@ namespace zorbel::screens {
 void BgmSelectingPopup::Initialize() {
   PopupBase::Initialize();
   if (_parts.toggleGroup) _parts.toggleGroup->allowSwitchOff = true;
-  if (_parts.closeButton) _subscriptions += _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
+  if (_parts.closeButton)
+    _subscriptions += _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
   auto emits = [this](Toggle* toggle, int index) {
     if (!toggle) return;
     _subscriptions += toggle->OnValueChanged().Subscribe([this, index](const bool& on) {

@@ -18,8 +18,8 @@ SettingMenuLifeTimeScope::SettingMenuLifeTimeScope(RootLifetimeScope& root, View
       _views(views),
       _registory(SettingMenuSettingsSO::From(
           LoadSettingsAsset(root.Environment().AssetPath(SettingMenuSettingsSO::kAssetName)))),
-      _guidelineRepository(GuidelineSettingsSO::From(
-          LoadSettingsAsset(root.Environment().AssetPath(GuidelineSettingsSO::kAssetName)))),
+      _guidelineRepository(
+          GuidelineSettingsSO::From(LoadSettingsAsset(root.Environment().AssetPath(GuidelineSettingsSO::kAssetName)))),
       _presenter(*views.settingMenuView),
       _guidelinePresenter(*views.guideLinePopup),
       _initializeSettingMenu(_registory, _settings),
@@ -64,10 +64,10 @@ AboutUsPopup* BuildAboutUs(kit::GameObject& canvas, AboutUsPopup::OpenUrl openUr
   parts.privacyPolicyButton = item("AboutUsPrivacyPolicyButton", "プライバシーポリシー", 260);
   parts.termsOfServiceButton = item("AboutUsTermsButton", "利用規約", 420);
   parts.guideLineButton = item("AboutUsGuidelineButton", "キャンペーンについて", 580);
-  parts.closeButton = ui::MakeButton(*shell.panel, "AboutUsCloseButton",
-                                     RectTransform::At({0.5f, 1}, {0, -110}, {400, 120}), "閉じる", 44,
-                                     Hex(ui::palette::kMuted), Hex(0xFFFFFF))
-                          .button;
+  parts.closeButton =
+      ui::MakeButton(*shell.panel, "AboutUsCloseButton", RectTransform::At({0.5f, 1}, {0, -110}, {400, 120}), "閉じる",
+                     44, Hex(ui::palette::kMuted), Hex(0xFFFFFF))
+          .button;
   auto* popup = shell.root->AddComponent<AboutUsPopup>(parts, std::move(openUrl));
   popup->Initialize();
   return popup;
@@ -93,10 +93,10 @@ BgmSelectingPopup* BuildBgmChooser(kit::GameObject& canvas, ToggleGroup& group) 
   parts.bgm1Toggle = BgmToggle(*shell.panel, group, "BgmSelectingBgm1Toggle", "BGM 1", 250);
   parts.bgm2Toggle = BgmToggle(*shell.panel, group, "BgmSelectingBgm2Toggle", "BGM 2", 410);
   parts.bgmOffToggle = BgmToggle(*shell.panel, group, "BgmSelectingOffToggle", "OFF", 570);
-  parts.closeButton = ui::MakeButton(*shell.panel, "BgmSelectingCloseButton",
-                                     RectTransform::At({0.5f, 1}, {0, -110}, {400, 120}), "閉じる", 44,
-                                     Hex(ui::palette::kMuted), Hex(0xFFFFFF))
-                          .button;
+  parts.closeButton =
+      ui::MakeButton(*shell.panel, "BgmSelectingCloseButton", RectTransform::At({0.5f, 1}, {0, -110}, {400, 120}),
+                     "閉じる", 44, Hex(ui::palette::kMuted), Hex(0xFFFFFF))
+          .button;
   auto* popup = shell.root->AddComponent<BgmSelectingPopup>(parts);
   popup->Initialize();
   return popup;
@@ -120,20 +120,20 @@ void SettingMenuLifeTimeScope::BuildScene(kit::Scene& scene) {
                                         Hex(ui::palette::kBand, 0.92f), 40);
   ui::MakeText(*card, "Label", RectTransform::At({0, 0.5f}, {200, 0}, {340, 80}), "ユーザーID", 42, Hex(0xFFFFFF));
   SettingMenuView::Parts parts;
-  parts.nickNameText = ui::MakeText(*card, "SettingMenuUserId", RectTransform::At({1, 0.5f}, {-300, 0}, {560, 100}),
-                                    "", 60, Hex(ui::palette::kAccent), true);
-  parts.exchangeButton = MenuButton(body, "SettingMenuExchangeButton", "ポイント交換", 340, ui::palette::kAccent,
-                                    ui::palette::kInk);
-  parts.giftCodeListButton = MenuButton(body, "SettingMenuGiftCodeButton", "ギフトコード一覧", 500,
-                                        ui::palette::kPositive, 0xFFFFFF);
-  parts.pointHistoryButton = MenuButton(body, "SettingMenuPointHistoryButton", "ポイント履歴", 660,
-                                        ui::palette::kPositive, 0xFFFFFF);
-  parts.bgmSettingsButton = MenuButton(body, "SettingMenuBgmButton", "BGM設定", 820, ui::palette::kPanel,
-                                       ui::palette::kInk);
-  parts.aboutUsButton = MenuButton(body, "SettingMenuAboutButton", "このアプリについて", 980, ui::palette::kPanel,
-                                   ui::palette::kInk);
-  parts.bugReportButton = MenuButton(body, "SettingMenuReportButton", "不具合の報告", 1140, ui::palette::kPanel,
-                                     ui::palette::kInk);
+  parts.nickNameText = ui::MakeText(*card, "SettingMenuUserId", RectTransform::At({1, 0.5f}, {-300, 0}, {560, 100}), "",
+                                    60, Hex(ui::palette::kAccent), true);
+  parts.exchangeButton =
+      MenuButton(body, "SettingMenuExchangeButton", "ポイント交換", 340, ui::palette::kAccent, ui::palette::kInk);
+  parts.giftCodeListButton =
+      MenuButton(body, "SettingMenuGiftCodeButton", "ギフトコード一覧", 500, ui::palette::kPositive, 0xFFFFFF);
+  parts.pointHistoryButton =
+      MenuButton(body, "SettingMenuPointHistoryButton", "ポイント履歴", 660, ui::palette::kPositive, 0xFFFFFF);
+  parts.bgmSettingsButton =
+      MenuButton(body, "SettingMenuBgmButton", "BGM設定", 820, ui::palette::kPanel, ui::palette::kInk);
+  parts.aboutUsButton =
+      MenuButton(body, "SettingMenuAboutButton", "このアプリについて", 980, ui::palette::kPanel, ui::palette::kInk);
+  parts.bugReportButton =
+      MenuButton(body, "SettingMenuReportButton", "不具合の報告", 1140, ui::palette::kPanel, ui::palette::kInk);
   parts.appVersionText = ui::MakeText(body, "SettingMenuVersion", RectTransform::At({0.5f, 0}, {0, 1300}, {900, 70}),
                                       "", 36, Hex(ui::palette::kMuted));
   parts.backButton = frame.backButton;

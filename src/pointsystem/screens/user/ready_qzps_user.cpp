@@ -1,5 +1,5 @@
-#include "pointsystem/screens/common/await_answer.h"
 #include "pointsystem/screens/user/ready_qzps_user.h"
+#include "pointsystem/screens/common/await_answer.h"
 
 namespace zorbel::screens {
 
