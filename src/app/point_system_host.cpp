@@ -19,22 +19,22 @@ namespace qz = Qz::PointSystem;
 PointSystemHost::PointSystemHost(qz::QzPointSystem& client, const ConfigManager& config, const ILocalClock& clock,
                                  PointSystemOptions options)
     : _client(client) {
-  if (!options.fetch) options.fetch = GuardedFetch(_alive);
+  if (!options.fetch) options.fetch = GuardedFetch(_lifetime.Token());
   _installer = std::make_unique<PointSystemInstaller>(PointSystemClient{client, client, client}, config, clock,
                                                       std::move(options));
 }
 
-RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(std::weak_ptr<const bool> alive) {
+RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(kit::CancellationToken lifetime) {
   // The download utility outlives the host; a sheet that arrives after a
   // retry replaced this host must not reach the old mission map.
-  return [alive](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
+  return [lifetime](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
     RequestDataManager::Instance()->Request(
         url,
-        [alive, success](DateTime stamp, const std::string& body) {
-          if (!alive.expired() && success) success(stamp, body);
+        [lifetime, success](DateTime stamp, const std::string& body) {
+          if (!lifetime.IsCancelled() && success) success(stamp, body);
         },
-        [alive, failed] {
-          if (!alive.expired() && failed) failed();
+        [lifetime, failed] {
+          if (!lifetime.IsCancelled() && failed) failed();
         });
   };
 }
