@@ -92,7 +92,7 @@ void RequestMissionDataManager::Convert(const std::string& text) {
   LoadMissionDataList sheet;
   std::string error;
   if (!kit::FromJson(text, sheet, &error)) {
-    kit::log::Info("mission sheet: unreadable (%s); no missions", error.c_str());
+    kit::log::Warning("mission sheet: unreadable (%s); no missions", error.c_str());
     return;
   }
   const bool isFirstDay = kit::PlayerPrefs::GetInt(kFirstLaunchKey, 0) == 0;
