@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 
+#include "kit/routine/cancellation.h"
+
 namespace kit {
 namespace {
 
@@ -64,14 +66,16 @@ struct HttpClient::Impl {
   std::map<HttpRequestId, std::unique_ptr<Transfer>> running;
   // Finished transfers whose callbacks have not run yet, in finishing order.
   std::deque<std::unique_ptr<Transfer>> finished;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Cancelled when the client goes, so a Poll whose callback destroyed the
+  // client stops touching it.
+  CancellationSource destroyed;
 
   Impl() {
     InitCurlOnce();
     multi = curl_multi_init();
   }
   ~Impl() {
-    *alive = false;
+    destroyed.Cancel();
     for (auto& [id, transfer] : running) {
       if (transfer->easy && multi) curl_multi_remove_handle(multi, transfer->easy);
     }
@@ -242,7 +246,7 @@ void HttpClient::Poll() {
   // handed out one by one so a callback may still cancel a later one; requests
   // a callback sends wait for the next poll.
   std::size_t ready = impl_->finished.size();
-  std::weak_ptr<bool> alive = impl_->alive;
+  const CancellationToken destroyed = impl_->destroyed.Token();
   while (ready-- > 0 && !impl_->finished.empty()) {
     std::unique_ptr<Transfer> transfer = std::move(impl_->finished.front());
     impl_->finished.pop_front();
@@ -250,7 +254,7 @@ void HttpClient::Poll() {
     HttpResponse response = std::move(transfer->response);
     transfer.reset();
     if (done) done(response);
-    if (alive.expired()) return;  // a callback destroyed this client
+    if (destroyed.IsCancelled()) return;  // a callback destroyed this client
   }
 }
 
