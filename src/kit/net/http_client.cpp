@@ -143,6 +143,13 @@ void SetHeaders(Transfer& t) {
   }
   // Without this curl waits for a 100 Continue before sending larger bodies.
   if (!HasHeader(t.request, "Expect")) t.header_list = curl_slist_append(t.header_list, "Expect:");
+  // "Name:" with nothing after it removes a header curl would add itself.
+  if (t.request.exact_headers) {
+    for (std::string_view name : {"Accept", "Content-Type"}) {
+      if (HasHeader(t.request, name)) continue;
+      t.header_list = curl_slist_append(t.header_list, (std::string(name) + ":").c_str());
+    }
+  }
   curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.header_list);
 }
 
@@ -157,7 +164,9 @@ bool Configure(Transfer& t, const HttpSettings& settings) {
   curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms);
   curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, settings.verify_tls ? 1L : 0L);
   curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, settings.verify_tls ? 2L : 0L);
-  curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+  // Every encoding curl can unpack is offered, unless the caller asked for
+  // its headers alone.
+  if (!t.request.exact_headers) curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.error_buffer);
   curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
