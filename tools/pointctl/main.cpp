@@ -62,8 +62,7 @@ void AddRequest(CLI::App& app, Options& o, sample::SampleRequestTypes type, cons
     case T::MissionComplete:
     case T::MissionFailed:
       mission(true);
-      sub->add_option("--option-data", o.inputs.optionData,
-                      type == T::MissionAction ? "attempt key (default: a new UUID)" : "attempt key");
+      sub->add_option("--option-data", o.inputs.optionData, "attempt key (default empty)");
       break;
     case T::PointHistory:
       mission(false);
