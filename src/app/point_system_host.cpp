@@ -78,7 +78,8 @@ PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   kit::GameObject* obj = scene.CreateObject(kObjectName);
   kit::SceneManager::Main().DontDestroyOnLoad(obj);
   // The client first: its Update resumes the requests before the flow looks at them.
-  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android);
+  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android,
+                                                       kit::HttpClient::Default(), kit::Clock::Main());
   auto* host = obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
                                                   PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
   host->_view = obj->AddComponent<PointSystemView>(host->Installer());
