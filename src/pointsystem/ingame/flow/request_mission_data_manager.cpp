@@ -60,6 +60,8 @@ bool RequestMissionDataManager::WriteCache(const std::string& body) const {
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    // The player's alone, like every file of the data folder.
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     out << body;
     if (!out.good()) {
       kit::log::Error("mission sheet: cannot write %s", temp.c_str());
