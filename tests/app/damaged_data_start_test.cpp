@@ -20,6 +20,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/app_context.h"
 #include "app/app_options.h"
@@ -32,6 +35,7 @@
 #include "game/model/ball_save_data.h"
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
+#include "kit/platform/window.h"
 #include "kit/json/json_record.h"
 #include "kit/log/log.h"
 #include "kit/net/http_client.h"
@@ -248,9 +252,29 @@ void EndRun() {
   kit::PlayerPrefs::UseInMemory();
 }
 
+// The software GL driver behind a headless window keeps one block from its
+// start-up until it is unloaded, which happens after the leak check. One
+// window is opened here, outside the check, and kept for the process: the
+// driver then stays loaded and is started once, and what the check finds is
+// ours.
+void KeepGlDriverLoaded() {
+  static std::unique_ptr<kit::Window> window = [] {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler outside_the_check;
+#endif
+    kit::WindowConfig config;
+    config.headless = true;
+    std::string error;
+    auto made = kit::Window::Create(config, &error);
+    EXPECT_TRUE(made) << error;
+    return made;
+  }();
+}
+
 class DamagedDataStart : public ::testing::TestWithParam<Row> {
  protected:
   void SetUp() override {
+    KeepGlDriverLoaded();
     EndRun();
     std::string pattern = (fs::temp_directory_path() / "zorbel-damaged-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
