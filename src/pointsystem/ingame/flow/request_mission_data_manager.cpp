@@ -1,5 +1,6 @@
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,7 +56,7 @@ void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& 
 bool RequestMissionDataManager::WriteCache(const std::string& body) const {
   std::error_code ec;
   std::filesystem::path path = CacheFilePath();
-  std::filesystem::create_directories(path.parent_path(), ec);
+  kit::DataFolder::Prepare(path.parent_path());
   std::filesystem::path temp = path;
   temp += ".tmp";
   {
