@@ -55,7 +55,7 @@ bool OpenDataFolder(const AppOptions& o) {
   }
   AppContext::Current().data_dir = dir;
   if (!kit::PlayerPrefs::Open(dir, CarriedKeys())) {
-    kit::log::Error("zorbel: the key-value store in %s is not available; this run keeps nothing", dir.c_str());
+    kit::log::Error("zorbel: the key-value store in %s is not available; this run keeps its values in memory only", dir.c_str());
   }
   return true;
 }

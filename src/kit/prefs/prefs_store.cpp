@@ -101,7 +101,10 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, 
   if (!store->CheckPages(&reason, &findings)) {
     return fail(findings ? PrefsOpenFailure::Damaged : kind(false), reason);
   }
-  if (!store->CheckShape(&reason)) return fail(PrefsOpenFailure::Damaged, reason);
+  bool wrong_shape = false;
+  if (!store->CheckShape(&reason, &wrong_shape)) {
+    return fail(wrong_shape ? PrefsOpenFailure::Damaged : kind(true), reason);
+  }
   if (!Exec(store->db_, "PRAGMA journal_mode=WAL", &reason) ||
       !Exec(store->db_, "PRAGMA synchronous=FULL", &reason) || !Exec(store->db_, kSchema, &reason)) {
     return fail(kind(false), reason);
@@ -154,8 +157,8 @@ bool PrefsStore::CheckPages(std::string* error, bool* found_damage) {
 
 // The table, where there is one, must be the store's own: a table "prefs"
 // with the columns key, type and value in that order (a view or a table of
-// another shape is not).
-bool PrefsStore::CheckShape(std::string* error) {
+// another shape is not). `wrong_shape` tells a finding from a failed check.
+bool PrefsStore::CheckShape(std::string* error, bool* wrong_shape) {
   sqlite3_stmt* columns = nullptr;
   const char* sql =
       "SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'),"
@@ -165,12 +168,16 @@ bool PrefsStore::CheckShape(std::string* error) {
     return false;
   }
   std::string kind, names;
-  if (sqlite3_step(columns) == SQLITE_ROW) {
+  int rc = sqlite3_step(columns);
+  if (rc == SQLITE_ROW) {
     if (auto* t = sqlite3_column_text(columns, 0)) kind = reinterpret_cast<const char*>(t);
     if (auto* n = sqlite3_column_text(columns, 1)) names = reinterpret_cast<const char*>(n);
   }
+  if (rc != SQLITE_ROW) *error = sqlite3_errmsg(db_);
   sqlite3_finalize(columns);
+  if (rc != SQLITE_ROW) return false;
   if ((kind == "table" && names == "key,type,value") || (kind.empty() && names.empty())) return true;
+  *wrong_shape = true;
   *error = "the prefs table has another shape (" + (kind.empty() ? std::string("none") : kind) + ": " + names + ")";
   return false;
 }

@@ -81,7 +81,7 @@ class PrefsStore {
   using Value = std::variant<int, float, std::string>;
   PrefsStore() = default;
   void Set(const std::string& key, Value value);
-  bool CheckShape(std::string* error);
+  bool CheckShape(std::string* error, bool* wrong_shape);
   bool CheckPages(std::string* error, bool* found_damage);
   bool Prepare(std::string* error);
   bool Load(std::string* error);
