@@ -58,20 +58,18 @@ bool PlayerPrefs::Open(const std::filesystem::path& data_dir, const std::vector<
     std::vector<PrefsEntry> carried = PrefsSalvage::Read(file, carried_keys);
     std::string why;
     std::filesystem::path kept = SetAsideStore(file, why);
-    if (kept.empty()) {
-      kit::log::Error("prefs: %s; it cannot be moved aside (%s); keeping values in memory only", error.c_str(),
-                      why.c_str());
-      Current() = PrefsStore::InMemory();
-      for (const auto& e : carried) Current()->SetFromText(e.key, e.value, e.type);
-      return false;
+    if (!kept.empty()) {
+      kit::log::Error("prefs: %s; kept as %s; starting from defaults, carried over: %s", error.c_str(),
+                      kept.c_str(), Names(carried).c_str());
+      store = PrefsStore::Open(file, &error, &failure);
+    } else {
+      error += "; it cannot be moved aside (" + why + ")";
     }
-    kit::log::Error("prefs: %s; kept as %s; starting from defaults, carried over: %s", error.c_str(), kept.c_str(),
-                    Names(carried).c_str());
-    store = PrefsStore::Open(file, &error, &failure);
-    if (store) {
-      for (const auto& e : carried) store->SetFromText(e.key, e.value, e.type);
-      store->Save();
-    }
+    // Without a file the carried values still serve this run.
+    if (!store) Current() = PrefsStore::InMemory();
+    PrefsStore& target = store ? *store : *Current();
+    for (const auto& e : carried) target.SetFromText(e.key, e.value, e.type);
+    if (store) store->Save();
   }
   if (!store) {
     kit::log::Error("prefs: cannot open %s: %s; keeping values in memory only", file.c_str(), error.c_str());
