@@ -55,6 +55,8 @@ std::optional<qz::QzPointSystemSettings> LoadClientSettings(qz::PointSystemPlatf
   return settings;
 }
 
+}  // namespace
+
 // From the run's build settings and context; an empty save password means
 // the application identifier.
 PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppContext& context) {
@@ -68,8 +70,6 @@ PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppCo
   options.sheet.data_dir = context.data_dir;
   return options;
 }
-
-}  // namespace
 
 PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   auto ios = LoadClientSettings(qz::PointSystemPlatform::IOS);

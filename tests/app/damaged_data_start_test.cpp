@@ -27,8 +27,9 @@
 #include "app/app_context.h"
 #include "app/app_options.h"
 #include "app/asset_paths.h"
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "app/game_app.h"
+#include "app/point_system_host.h"
 #include "app/remote_config_provisional.h"
 #include "app/time_manager.h"
 #include "app_fixture.h"
@@ -91,7 +92,7 @@ std::string SavePassword() {
   BuildSettings build;
   std::string error;
   EXPECT_TRUE(BuildSettings::Load(ZORBEL_SOURCE_DIR "/assets/build/development.json", build, &error)) << error;
-  return PointSystemOptions::From(build, AppContext{}).save_password;
+  return PointSystemOptionsFor(build, AppContext{}).save_password;
 }
 
 // A save file the game can decrypt, holding `text` (written with room for it).
