@@ -65,7 +65,9 @@ void Send(httplib::Response& res, const StaticReply& reply) {
 }  // namespace
 
 struct Server::Impl {
-  explicit Impl(ServerOptions o) : options(std::move(o)), clock(options.now) {}
+  explicit Impl(ServerOptions o)
+      : options(std::move(o)),
+        clock(options.now, static_cast<std::int64_t>(options.clock_offset_hours) * 3600) {}
 
   void Log(const std::string& line) const {
     if (options.log) {

@@ -26,6 +26,11 @@ struct ServerOptions {
   // Current time in seconds since the Unix epoch. Empty: the system clock.
   // Tests pass a virtual clock to move expiry and mission cycles forward.
   std::function<std::int64_t()> now;
+  // Moves that clock this many hours ahead (behind when negative): the daily,
+  // weekly and monthly mission cycles, point expiry, the dates in answers and
+  // the data host's Date header all follow it. Same meaning as the game's
+  // --clock-offset-hours, so that both can be started on a later day together.
+  long clock_offset_hours = 0;
   // Receives one line per request and every diagnostic. Empty: stderr.
   std::function<void(const std::string&)> log;
 };
