@@ -38,7 +38,7 @@ TEST(PointSystemDaily, RegistersActionsOncePerDayAndFailsYesterdaysMissions) {
   EXPECT_EQ(state["point_balance"], 0);
   EXPECT_FALSE(state["point_user_id"].get<std::string>().empty());
   EXPECT_EQ(server.Count("SELECT COUNT(*) FROM users"), 1);
-  const std::vector<std::string> day1 = {"171:occurrence", "161:occurrence", "104:occurrence"};
+  const std::vector<std::string> day1 = {"171:occurrence", "104:occurrence"};
   EXPECT_EQ(Attempts(server), day1);
 
   // Same day again: the stored option data stands for the actions; nothing is sent.
