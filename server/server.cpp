@@ -152,6 +152,10 @@ bool Server::Impl::Listen(std::string* error) {
 void Server::Impl::ServeApi(const httplib::Request& req, httplib::Response& res) {
   std::string path = req.path.substr(1);
   ServiceReply reply = service.Answer(path, req.body);
+  if (!reply.found) {
+    Send(res, StaticReply::NotFound("no such endpoint"));
+    return;
+  }
   // A database failure is worth a retry by the client: HTTP 503, which the
   // client reports as a request error it can re-send.
   res.status = reply.answer.error == ApiError::kInternalError ? 503 : 200;
@@ -165,13 +169,8 @@ void Server::Impl::Route() {
   // Small JSON answers: send them at once instead of waiting on Nagle.
   http.set_tcp_nodelay(true);
   http.set_payload_max_length(RequestBody::kMaxBodyBytes);
-  http.Post(R"(/api/[a-z_]+/[a-z_]+)", [this](const httplib::Request& req, httplib::Response& res) {
-    if (!service.IsEndpoint(req.path.substr(1))) {
-      Send(res, StaticReply::NotFound("no such endpoint"));
-      return;
-    }
-    ServeApi(req, res);
-  });
+  http.Post(R"(/api/[a-z_]+/[a-z_]+)",
+            [this](const httplib::Request& req, httplib::Response& res) { ServeApi(req, res); });
   auto region_check = [this](const httplib::Request& req, httplib::Response& res) {
     Send(res, region.Get(req.get_param_value("debug_area")));
   };
