@@ -14,6 +14,7 @@
 #include "server/checkpointer.h"
 #include "server/data_host.h"
 #include "server/database.h"
+#include "server/guarded_http_server.h"
 #include "server/house_ads.h"
 #include "server/point_service.h"
 #include "server/read_connections.h"
@@ -56,6 +57,14 @@ const char* StatusText(int status) {
   }
 }
 
+GuardedHttpServer::Limits HttpLimits(const ServerOptions& options) {
+  GuardedHttpServer::Limits limits;
+  limits.request_deadline = options.request_deadline;
+  limits.idle_timeout = options.keep_alive_idle;
+  limits.framing.max_body_bytes = RequestBody::kMaxBodyBytes;
+  return limits;
+}
+
 void Send(httplib::Response& res, const StaticReply& reply) {
   res.status = reply.status;
   res.set_header("Cache-Control", "no-store");
@@ -95,7 +104,7 @@ struct Server::Impl {
   DataHost data_host{""};
   RegionCheck region;
   HouseAds house_ads;
-  httplib::Server http;
+  GuardedHttpServer http{HttpLimits(options), [this](const std::string& line) { Log(line); }};
   std::thread thread;
   int port = 0;
   bool running = false;
@@ -169,6 +178,13 @@ void Server::Impl::Route() {
   // Small JSON answers: send them at once instead of waiting on Nagle.
   http.set_tcp_nodelay(true);
   http.set_payload_max_length(RequestBody::kMaxBodyBytes);
+  // Two lengths leave the body's end in doubt: refused, never settled by
+  // picking one (the reception closes the connection after this answer).
+  http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value_count("Content-Length") <= 1) return httplib::Server::HandlerResponse::Unhandled;
+    Send(res, StaticReply::BadRequest("more than one Content-Length"));
+    return httplib::Server::HandlerResponse::Handled;
+  });
   http.Post(R"(/api/[a-z_]+/[a-z_]+)",
             [this](const httplib::Request& req, httplib::Response& res) { ServeApi(req, res); });
   auto region_check = [this](const httplib::Request& req, httplib::Response& res) {
@@ -228,6 +244,12 @@ bool Server::Start(std::string* error) {
     if (error) *error = message;
     return false;
   }
+  if (!impl_->http.StartReception(&message)) {
+    impl_->checkpointer.Stop();
+    impl_->db.Close();
+    if (error) *error = message;
+    return false;
+  }
   impl_->running = true;
   impl_->listen_ended = false;
   impl_->thread = std::thread([this] {
@@ -244,6 +266,7 @@ void Server::Stop() {
   if (!impl_->running) return;
   impl_->http.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->http.StopReception();
   impl_->checkpointer.Stop();
   impl_->readers.Close();
   impl_->db.Close();
