@@ -40,6 +40,8 @@ void SetUpEnvironment() {
       AssetPath(std::string("pointscreens/") + (build.is_development ? "development/" : "production/"));
   environment.clientSettingsIOS = ClientSettings(qz::PointSystemPlatform::IOS);
   environment.clientSettingsAndroid = ClientSettings(qz::PointSystemPlatform::Android);
+  environment.http = &kit::HttpClient::Default();
+  environment.frameClock = &kit::Clock::Main();
   environment.appVersion = build.version;
   environment.loadScene = [](const std::string& name) { kit::SceneManager::Main().LoadScene(name); };
   environment.openUrl = [](const std::string& url) {

@@ -72,7 +72,8 @@ RootLifetimeScope* RootLifetimeScope::Find() { return kit::SceneManager::Main().
 RootLifetimeScope* RootLifetimeScope::Ensure() {
   if (RootLifetimeScope* live = Find()) return live;
   const ScreensEnvironment& environment = ScreensEnvironment::Current();
-  if (!environment.clientSettingsIOS || !environment.clientSettingsAndroid) {
+  if (!environment.clientSettingsIOS || !environment.clientSettingsAndroid || !environment.http ||
+      !environment.frameClock) {
     kit::log::Error("point screens: no client settings; the screens cannot start");
     return nullptr;
   }
@@ -81,8 +82,10 @@ RootLifetimeScope* RootLifetimeScope::Ensure() {
   kit::GameObject* root = scene->CreateObject(kObjectName);
   root->AddComponent<DontDestoryObject>();
   // 1. The client first: its Update resumes the requests before anyone looks at them.
-  auto* client = root->AddComponent<qz::QzPointSystem>(
-      *environment.clientSettingsIOS, *environment.clientSettingsAndroid, qz::PointSystemPlatform::Android);
+  auto* client = root->AddComponent<qz::QzPointSystem>(*environment.clientSettingsIOS,
+                                                       *environment.clientSettingsAndroid,
+                                                       qz::PointSystemPlatform::Android, *environment.http,
+                                                       *environment.frameClock);
   auto* canvas = root->AddComponent<kit::Canvas>();
   canvas->sortingOrder = kRootCanvasOrder;
   root->Rect() = RectTransform::Fill();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "kit/net/http_client.h"
+#include "kit/time/clock.h"
 #include "pointsystem/client/facade/qz_point_system_settings.h"
 #include "pointsystem/screens/common/ps_clock.h"
 
@@ -16,6 +18,9 @@ struct ScreensEnvironment {
   std::string assetFolder;
   std::optional<Qz::PointSystem::QzPointSystemSettings> clientSettingsIOS;
   std::optional<Qz::PointSystem::QzPointSystemSettings> clientSettingsAndroid;
+  // The client's HTTP client and frame clock; both outlive the package.
+  kit::HttpClient* http = nullptr;
+  kit::Clock* frameClock = nullptr;
   std::string appVersion = "1.0.0";
   // Single-scene load by name.
   std::function<void(const std::string& sceneName)> loadScene;
