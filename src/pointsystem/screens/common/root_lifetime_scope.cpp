@@ -82,10 +82,9 @@ RootLifetimeScope* RootLifetimeScope::Ensure() {
   kit::GameObject* root = scene->CreateObject(kObjectName);
   root->AddComponent<DontDestoryObject>();
   // 1. The client first: its Update resumes the requests before anyone looks at them.
-  auto* client = root->AddComponent<qz::QzPointSystem>(*environment.clientSettingsIOS,
-                                                       *environment.clientSettingsAndroid,
-                                                       qz::PointSystemPlatform::Android, *environment.http,
-                                                       *environment.frameClock);
+  auto* client = root->AddComponent<qz::QzPointSystem>(
+      *environment.clientSettingsIOS, *environment.clientSettingsAndroid, qz::PointSystemPlatform::Android,
+      *environment.http, *environment.frameClock);
   auto* canvas = root->AddComponent<kit::Canvas>();
   canvas->sortingOrder = kRootCanvasOrder;
   root->Rect() = RectTransform::Fill();
