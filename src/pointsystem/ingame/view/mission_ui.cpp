@@ -49,8 +49,8 @@ void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   // What a claim ends with: the gain or the lost-claim popup.
   mission_ui::BuildPointPopups(build);
 
-  // Developer tools, hidden in other builds.
-  mission_ui::BuildDebugWindow(build);
+  // Developer tools, only when asked for, and hidden outside development builds.
+  if (context.debugWindow) mission_ui::BuildDebugWindow(build);
 }
 
 }  // namespace zorbel
