@@ -178,6 +178,26 @@ TEST_F(FlowFixture, SheetAddressCacheFileAndOneDownloadPerRun) {
   EXPECT_EQ(loaded, 1);
 }
 
+// The sheet name comes from the settings sheet: it must not reach another
+// folder, add a query or end the address early.
+TEST_F(FlowFixture, SheetNameGoesIntoTheAddressPercentEncoded) {
+  struct Case {
+    std::string name, segment;
+  };
+  const std::vector<Case> cases = {
+      {"prd_and", "mission_prd_and_1.0.0.json?nocache="},
+      {"../../secret", "mission_..%2F..%2Fsecret_1.0.0.json?nocache="},
+      {"a?b=1#c d", "mission_a%3Fb%3D1%23c%20d_1.0.0.json?nocache="},
+      {"\xE3\x83\x86~x", "mission_%E3%83%86~x_1.0.0.json?nocache="},
+  };
+  for (const Case& c : cases) {
+    auto run = NewRun();
+    EXPECT_EQ(run->installer->MissionData().SheetUrl(c.name).rfind("http://host/data/comexamplezorbel/" + c.segment, 0),
+              0u)
+        << run->installer->MissionData().SheetUrl(c.name);
+  }
+}
+
 TEST_F(FlowFixture, FirstStartRegistersActionsTheFirstRowOfEachKeyAndCompletes) {
   auto run = NewRun();
   int completions = 0;
