@@ -60,6 +60,8 @@ class FakePointSystem : public qz::IQzPointSystem,
   }
   bool HasUserClientToken() const override { return hasToken; }
   void Retry(qz::Shared::PSServerRequestPtr request) override { retried.push_back(std::move(request)); }
+  // The screens do not tell their requests apart: no request is named.
+  qz::Shared::PSServerRequestPtr LastRequest() const override { return nullptr; }
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<qz::Shared::PSRequestError>& OnRequestError() const override { return requestErrors; }
