@@ -34,8 +34,12 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_flag("--automation", o.automation, "Read JSON commands on stdin, answer on stdout (with --headless)");
   app.add_flag("--no-render", o.no_render, "Run frames without drawing (soak runs); the simulation is unchanged");
   app.add_flag("--autoplay", o.autoplay, "The puzzle plays legal chains by itself (demos, soak runs, benchmarks)");
+  app.add_flag("--debug-window", o.debug_window,
+               "Development builds: show the point system's debug window (\"ミッション達成\" claims a mission)");
   app.add_option("--data-dir", o.data_dir, "Persistent data folder (key-value store, save file, caches)");
-  app.add_option("--config", o.config, "Build settings asset (JSON), e.g. assets/build/development.json");
+  // The last one counts, so scripts/play's production settings can be replaced.
+  app.add_option("--config", o.config, "Build settings asset (JSON), e.g. assets/build/development.json")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--services", o.services,
                  "Base address of one zorbel-server for the point service, data host, region check and house ads, "
                  "e.g. http://127.0.0.1:8765/")

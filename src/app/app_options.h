@@ -11,6 +11,7 @@ struct AppOptions {
   bool automation = false;
   bool no_render = false;
   bool autoplay = false;     // the puzzle plays chains by itself
+  bool debug_window = false; // development builds: the point system's debug window
   std::string data_dir;      // empty: the platform's data folder
   std::string config;        // build settings asset; empty: assets/build/development.json
   std::string services;      // one zorbel-server for every remote endpoint, "http://HOST:PORT/"

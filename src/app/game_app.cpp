@@ -62,6 +62,7 @@ void SetUpRun(const AppOptions& o) {
   AppContext::Current().seed = o.seed;
   AppContext::Current().headless = o.headless;
   AppContext::Current().autoplay = o.autoplay;
+  AppContext::Current().debug_window = o.debug_window;
   AppContext::Current().services_url = o.services;
   AppContext::Current().clock_offset_hours = o.clock_offset_hours;
   if (!o.services.empty()) PointEverythingAt(o.services);

@@ -1,5 +1,6 @@
 #include "app/main_point_system.h"
 
+#include "app/app_context.h"
 #include "app/point_system_host.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/mission_complete_notice_view.h"
@@ -68,6 +69,7 @@ void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager
   // The point system's interface: points first (it fills in the menu), then missions.
   PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
                                {}};
+  context.debugWindow = AppContext::Current().debug_window;
   BuildPointsUi(context);
   BuildMissionUi(context);
 

@@ -2,7 +2,9 @@
 // Test doubles of the in-game point system: a hand-moved wall clock and a
 // point-service client that records requests and answers them when told.
 #include <chrono>
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +65,8 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   std::vector<qz::PointHistory::PointHistoryResult> history;
   // Operations whose requests fail (a request error instead of an answer).
   std::vector<std::string> failing;
+  // Operations the service refuses, with the error code it answers.
+  std::map<std::string, int> refusing;
 
   std::vector<Call> calls;
   bool initialized = false;
@@ -74,7 +78,22 @@ class FakePointSystemClient : public qz::IQzPointSystem,
     initializedAsDevelopment = isDevelopmentMode;
   }
   bool HasUserClientToken() const override { return true; }
-  void Retry(qz::Shared::PSServerRequestPtr) override {}
+  // A re-send of a failed request: it fails again while its operation is
+  // still failing, else it is answered.
+  void Retry(qz::Shared::PSServerRequestPtr request) override {
+    retried.push_back(request ? request->Url() : "");
+    auto it = std::find_if(failed.begin(), failed.end(), [&](const Failed& f) { return f.request == request; });
+    if (it == failed.end()) return;
+    if (IsFailing(request->Url())) {
+      pending.push_back(
+          [this, request] { requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0)); });
+      return;
+    }
+    pending.push_back(std::move(it->answer));
+    failed.erase(it);
+  }
+  qz::Shared::PSServerRequestPtr LastRequest() const override { return last; }
+  std::vector<std::string> retried;  // operations sent again
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<qz::Shared::PSRequestError>& OnRequestError() const override { return requestError; }
@@ -90,9 +109,9 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   }
   // Answers the requests that failed earlier, as a successful re-send would.
   void RetryFailed() {
-    auto retried = std::move(failed);
+    auto again = std::move(failed);
     failed.clear();
-    for (auto& answer : retried) answer();
+    for (auto& f : again) f.answer();
   }
   void RaiseServiceError(qz::Shared::PointSystemErrorCode code) { serviceError.OnNext(qz::Shared::PointSystemError(code)); }
 
@@ -202,21 +221,34 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   void SendExpiredDueDate(qz::ExpiredDueDateCallback) override { calls.push_back({"expired"}); }
   void SendMessageList(qz::MessageListCallback) override { calls.push_back({"message_list"}); }
 
- private:
+ protected:
+  bool IsFailing(const std::string& op) const { return std::find(failing.begin(), failing.end(), op) != failing.end(); }
+  // Each call's request is named after its operation.
   void Queue(const std::string& op, std::function<void()> answer) {
-    bool fails = false;
-    for (const auto& f : failing) fails = fails || f == op;
-    if (!fails) {
+    auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, op, "{}");
+    last = request;
+    if (auto refusal = refusing.find(op); refusal != refusing.end()) {
+      const auto code = static_cast<qz::Shared::PointSystemErrorCode>(refusal->second);
+      pending.push_back([this, code, request] { serviceError.OnNext(qz::Shared::PointSystemError(code, request)); });
+      return;
+    }
+    if (!IsFailing(op)) {
       pending.push_back(std::move(answer));
       return;
     }
-    failed.push_back(std::move(answer));
-    auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, op, "{}");
-    requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0));
+    // Reported with the answers, as a real transfer reports it later.
+    failed.push_back({request, std::move(answer)});
+    pending.push_back(
+        [this, request] { requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0)); });
   }
 
+  struct Failed {
+    qz::Shared::PSServerRequestPtr request;
+    std::function<void()> answer;
+  };
+  qz::Shared::PSServerRequestPtr last;
   std::deque<std::function<void()>> pending;
-  std::vector<std::function<void()>> failed;
+  std::vector<Failed> failed;
   int optionCounter = 0;
   kit::Subject<qz::Shared::PSRequestError> requestError;
   kit::Subject<qz::Shared::PointSystemError> serviceError;

@@ -8,18 +8,19 @@ namespace zorbel {
 class ExchangePointUseCase : public PointSystemUseCase {
  public:
   using Results = ExchangeCompletePresenter::Results;
-  ExchangePointUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  ExchangePointUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                        ExchangeCompletePresenter& presenter)
-      : PointSystemUseCase(request, loading), _presenter(presenter) {}
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter) {}
 
   kit::Task<bool> Drive(int exchangeInfoId, int point, kit::CancellationToken cancel) {
     _loading.LoadStart();
-    Done done = NewDone();
-    _request.SendExchangePoint(exchangeInfoId, point, OnResult<Results>(done, [this](const Results& r) {
+    CallPtr call = NewCall();
+    _request.SendExchangePoint(exchangeInfoId, point, OnResult<Results>(call, [this](const Results& r) {
                                  _loading.Complete();
                                  _presenter.Success(r);
                                }));
-    co_return co_await WaitFor(done, std::move(cancel));
+    Watch(call, {});
+    co_return co_await WaitFor(call, std::move(cancel));
   }
 
  private:

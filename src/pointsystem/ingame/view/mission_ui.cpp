@@ -9,14 +9,8 @@
 namespace zorbel {
 namespace mission_ui {
 
-MissionUiRoot::MissionUiRoot(PointSystemInstaller& installer)
-    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(AssetPath(".")))) {
-  const PointSystemClient& client = installer.Client();
-  _subscriptions += client.errors.OnRequestError().Subscribe(
-      [this](const Qz::PointSystem::Shared::PSRequestError&) { _requestFailed.OnNext({}); });
-  _subscriptions += client.errors.OnPointSystemError().Subscribe(
-      [this](const Qz::PointSystem::Shared::PointSystemError&) { _requestFailed.OnNext({}); });
-}
+MissionUiRoot::MissionUiRoot()
+    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(AssetPath(".")))) {}
 
 }  // namespace mission_ui
 
@@ -33,10 +27,10 @@ void BuildMissionUi(PointSystemUiContext& context) { BuildMissionUi(context, nul
 void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   PointSystemInstaller& installer = context.installer;
 
-  // The interface's own object: ball texts, request failures, and the
+  // The interface's own object: ball texts and the
   // badge count's refresh on puzzle events and new balances.
   kit::GameObject* host = context.scene.CreateObject("MissionUi");
-  auto* root = host->AddComponent<mission_ui::MissionUiRoot>(installer);
+  auto* root = host->AddComponent<mission_ui::MissionUiRoot>();
 
   // Popups get a canvas of their own over the puzzle's.
   kit::GameObject* popups = context.scene.CreateObject("MissionPopupCanvas");
@@ -55,8 +49,8 @@ void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   // What a claim ends with: the gain or the lost-claim popup.
   mission_ui::BuildPointPopups(build);
 
-  // Developer tools, hidden in other builds.
-  mission_ui::BuildDebugWindow(build);
+  // Developer tools, only when asked for, and hidden outside development builds.
+  if (context.debugWindow) mission_ui::BuildDebugWindow(build);
 }
 
 }  // namespace zorbel

@@ -48,6 +48,10 @@ struct PointSystemUiContext {
     std::function<void()> openPointHistory; // "PointHistoryOpenButton"
     std::function<void()> openGuideline;    // "GuideLineOpenButton"
   } menu;
+
+  // The debug window ("ミッション達成") was asked for (--debug-window); it
+  // still hides itself outside development builds.
+  bool debugWindow = false;
 };
 
 // The exchange popup with its error and result popups, the gift-code list,
@@ -57,8 +61,8 @@ void BuildPointsUi(PointSystemUiContext& context);
 
 // The side button ("PointMenuButton") and its menu, the mission popup
 // ("MissionOpenButton") with its rows and badges, the balance display, the
-// point-gain and lost-claim popups and, in development builds, the debug
-// window.
+// point-gain and lost-claim popups and, when asked for in a development
+// build, the debug window.
 void BuildMissionUi(PointSystemUiContext& context);
 
 }  // namespace zorbel

@@ -31,7 +31,7 @@ class PointsClient : public FakePointSystemClient {
   std::vector<qz::ExchangeCode::ExchangeCodeResult> codes;
   void SendExchangeCode(qz::ExchangeCodeCallback callback) override {
     calls.push_back({"exchange_code"});
-    callback(codes);
+    Queue("exchange_code", [this, callback] { callback(codes); });
   }
 };
 

@@ -294,7 +294,7 @@ void BuildPointsUi(PointSystemUiContext& c, PointsUiServices services) {
   // service while this scene lives.
   kit::GameObject* host = c.scene.CreateObject("PointsUi");
   host->AddComponent<HouseAdView>(services.houseAd);
-  host->AddComponent<ErrorCanvasSpawner>(c.installer.Client().errors);
+  host->AddComponent<ErrorCanvasSpawner>(c.installer.RequestFailures());
 
   // The point menu's entries.
   c.menu.openExchange = [exchange] { exchange->Show(); };
