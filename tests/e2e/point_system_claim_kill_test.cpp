@@ -4,10 +4,11 @@
 // mission, without a daily limit, so a claim paid twice shows); each day the
 // game is killed at a random moment after the tap (fixed seed), started
 // again, and must reach "Main" and agree with the server: the balance shown
-// is the server's, and a claim the server has approved is not offered again
-// (were it offered, claiming it would pay twice), while one it has not
-// approved still is (it is not lost). The next day's start-up then reports
-// what was left open.
+// is the server's, a claim the server has not approved is still offered (it
+// is not lost), and once the player has claimed what is offered the server
+// has approved the day's claim exactly once (never paid twice) and the game
+// no longer offers it. The next day's start-up then settles what was left
+// open.
 #include <chrono>
 #include <iostream>
 #include <random>
@@ -43,10 +44,12 @@ TEST(PointSystemClaimKill, ARestartAfterAKillAroundAClaimAgreesWithTheServer) {
     first.Quit();
   }
   std::mt19937 random(20261224);
-  int killed_before_approval = 0, killed_after_approval = 0;
+  int killed_before_approval = 0, killed_after_approval = 0, offered_though_approved = 0;
   for (int day = 1; day <= kDays; ++day) {
     SCOPED_TRACE("day " + std::to_string(day));
-    const std::vector<std::string> today = {"--clock-offset-hours", std::to_string(24 * day)};
+    server.Restart(24 * day);
+    ASSERT_TRUE(server.Ready());
+    const std::vector<std::string> today = server.ClockArgs();
     StoreBoardWithARunOfSix(data);
     const int approved_before = approvals();
     {
@@ -78,17 +81,20 @@ TEST(PointSystemClaimKill, ARestartAfterAKillAroundAClaimAgreesWithTheServer) {
     EXPECT_TRUE(game.WaitFor([&](const json& s) { return s["point_balance"] == server_balance; },
                              std::chrono::seconds(10)))
         << "the game shows " << game.State()["point_balance"] << ", the server holds " << server_balance;
+    // A claim the server never approved is still offered (it is not lost).
+    // One it approved may be offered too when the answer never arrived (the
+    // game cannot know); claiming it again completes the same attempt, which
+    // the server does not pay twice, and settles it.
     auto offered_now = [](const json& s) { return s["mission_counters"]["merge_ball"].get<int>() >= 5; };
-    if (approved) {  // the game may first have to ask the server what became of its claim
-      EXPECT_TRUE(game.WaitFor([&](const json& s) { return !offered_now(s); }, std::chrono::seconds(10)))
-          << "an approved claim is offered again";
-    }
     const bool offered = offered_now(game.State());
     if (!approved) {
       EXPECT_TRUE(offered) << "a claim the server never approved is gone";
     }
+    if (approved && offered) ++offered_though_approved;
     if (offered && TapClaim(game)) {
-      EXPECT_TRUE(game.WaitFor([&](const json&) { return approvals() > approved_before; }, std::chrono::seconds(10)));
+      EXPECT_TRUE(game.WaitFor([&](const json& s) { return approvals() > approved_before && !offered_now(s); },
+                               std::chrono::seconds(10)))
+          << "the claim made again is not settled: " << game.State()["mission_counters"].dump();
     }
     EXPECT_EQ(approvals(), approved_before + 1) << "the day's claim was approved " << approvals() - approved_before
                                                 << " times";
@@ -99,10 +105,11 @@ TEST(PointSystemClaimKill, ARestartAfterAKillAroundAClaimAgreesWithTheServer) {
     if (::testing::Test::HasFailure()) break;
   }
   // The day after the last one: its failure pass finds nothing it cannot settle.
-  GameProcess last(data, server.Url(), {"--clock-offset-hours", std::to_string(24 * (kDays + 1))});
+  server.Restart(24 * (kDays + 1));
+  GameProcess last(data, server.Url(), server.ClockArgs());
   EXPECT_TRUE(last.ReachMain()) << last.State().dump();
   std::cout << "[ kills    ] before the approval " << killed_before_approval << ", after it " << killed_after_approval
-            << "\n";
+            << " (the claim offered again after " << offered_though_approved << " of them)\n";
   EXPECT_GT(killed_before_approval, 0) << "no kill came before the server's approval: the test proves less";
   EXPECT_GT(killed_after_approval, 0) << "no kill came after the server's approval: the test proves less";
 }

@@ -15,6 +15,7 @@
 // ZORBEL_E2E_SCREENSHOTS=DIR the game draws its frames and every row saves
 // what the player sees while the fault lasts as DIR/<flow>-<fault>.png, and
 // once the player has tapped what there is to tap as <flow>-<fault>-after.png.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -65,19 +66,6 @@ fs::path ShortTimeoutSettings(const fs::path& dir) {
   return path;
 }
 
-// The server's clock moved like the game's, where the server has the option.
-std::vector<std::string> ServerDay(int day) {
-  static const bool known = [] {
-    kit::testing::ChildProcess help({ZORBEL_SERVER_EXE, "--help"}, "/dev/null");
-    bool found = false;
-    while (auto line = help.ReadLine(10000)) found = found || line->find("--clock-offset-hours") != std::string::npos;
-    help.Wait();
-    if (!found) std::cout << "[ note     ] zorbel-server has no --clock-offset-hours: its day stays today\n";
-    return found;
-  }();
-  if (day == 0 || !known) return {};
-  return {"--clock-offset-hours", std::to_string(24 * day)};
-}
 std::vector<std::string> GameDay(const fs::path& settings, int day) {
   std::vector<std::string> args = {"--config", settings.string()};
   if (day > 0) args.insert(args.end(), {"--clock-offset-hours", std::to_string(24 * day)});
@@ -112,9 +100,13 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     settings_ = ShortTimeoutSettings(dir_.path);
   }
 
+  // The server on `day` (its clock moved like the game's), behind the proxy.
   void StartServer(int day) {
-    server_.reset();
-    server_ = std::make_unique<ServerProcess>(dir_.path / "server.db", seed_, ServerDay(day));
+    if (!server_) {
+      server_ = std::make_unique<ServerProcess>(dir_.path / "server.db", seed_, 24 * day);
+    } else {
+      server_->Restart(24 * day);
+    }
     ASSERT_TRUE(server_->Ready());
     if (!proxy_) proxy_ = std::make_unique<FaultProxy>(server_->Port());
     proxy_->SetUpstream(server_->Port());
@@ -135,39 +127,43 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     return server_->Count("SELECT COUNT(*) FROM exchanges WHERE user_id = " + row.user);
   }
 
-  // Taps "リトライ" where it is offered, else a close button, until no popup
-  // is up; false when one stays (a request in flight may keep the loading
-  // popup up for a time-out).
+  // What a player does to be rid of popups: on the error popup, "リトライ"
+  // where it is offered, else its close button; while the loading popup is
+  // up (it takes every touch but the error popup's), waits; otherwise taps a
+  // close button. True once no popup is up; false when one stays, or the
+  // loading popup outlasts a request's time-out.
   bool ClosePopups(GameProcess& game, std::string& left) {
-    auto last_tap = std::chrono::steady_clock::now();
+    auto last_change = std::chrono::steady_clock::now();
     const auto patience = std::chrono::milliseconds(kTotalTimeoutMs + 4000);
     for (int taps = 0; taps < 16 && !game.Gone();) {
       json state = game.State();
       const json popups = state.value("popups", json::array());
       left = popups.dump();
       if (popups.empty()) return true;
-      // The error popup's buttons come last (it is made last and drawn on top).
+      auto shown = [&](const char* name) { return std::find(popups.begin(), popups.end(), name) != popups.end(); };
       std::string retry, close;
       for (const json& node : game.Send({{"cmd", "nodes"}}).value("nodes", json::array())) {
         const std::string name = node.value("name", "");
+        const bool of_error = name.rfind("ErrorMessagePopup", 0) == 0;
+        if (shown("ErrorMessagePopup") && !of_error) continue;
         if (node.value("text", "") == "リトライ") retry = name;
         if (name.size() > 11 && name.compare(name.size() - 11, 11, "CloseButton") == 0 &&
             name != "PointMenuCloseButton")
-          close = name;
+          close = name;  // the last one listed: the popup made last
       }
       const std::string tap = retry.empty() ? close : retry;
-      const bool only_loading = popups == json::array({"LoadingPopup"});
-      if (only_loading || tap.empty()) {
-        if (std::chrono::steady_clock::now() - last_tap > patience) return false;
+      if (tap.empty() || (shown("LoadingPopup") && !shown("ErrorMessagePopup"))) {
+        if (std::chrono::steady_clock::now() - last_change > patience) return false;
         game.Step(10);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         continue;
       }
       game.Step(40);  // a popup that has just opened finishes growing
       game.Click(tap);
+      taps_ += (taps_.empty() ? "" : ", ") + tap;
       game.Step(40);
       ++taps;
-      last_tap = std::chrono::steady_clock::now();
+      last_change = std::chrono::steady_clock::now();
     }
     return false;
   }
@@ -345,6 +341,7 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
         return;
       }
       if (!Prepare(*game, row)) return;
+      taps_.clear();
       proxy_->Inject(flow.path, row.fault);
       Act(*game);
     }
@@ -361,6 +358,8 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     }
     CheckPlayable(*game, row);
     CheckBooks(*game, row);
+    std::cout << "[ player   ] " << row.name << " tapped: " << taps_ << "\n";
+    taps_.clear();
     game->Quit();
   }
 
@@ -380,6 +379,7 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
   fs::path seed_, settings_;
   std::unique_ptr<ServerProcess> server_;
   std::unique_ptr<FaultProxy> proxy_;
+  std::string taps_;  // what the player tapped to be rid of popups, for the log
 };
 
 
