@@ -11,10 +11,13 @@
 // mission sheet, so that the day after has a failure pass over them (the
 // failure pass's own row is spoiled on the third day). One server per flow,
 // moved on a day at a time with the game; each fault is a row with a player
-// of its own. With
-// ZORBEL_E2E_SCREENSHOTS=DIR the game draws its frames and every row saves
-// what the player sees while the fault lasts as DIR/<flow>-<fault>.png, and
-// once the player has tapped what there is to tap as <flow>-<fault>-after.png.
+// of its own. The game runs the development settings with short HTTP
+// time-outs, so that a held answer costs seconds.
+//
+// With ZORBEL_E2E_SCREENSHOTS=DIR the game draws its frames and every row
+// saves what the player sees while the fault lasts as DIR/<flow>-<fault>.png,
+// and once the player has tapped what there is to tap as
+// DIR/<flow>-<fault>-after.png.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
