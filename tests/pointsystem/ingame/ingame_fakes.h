@@ -67,6 +67,11 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   std::vector<std::string> failing;
   // Operations the service refuses, with the error code it answers.
   std::map<std::string, int> refusing;
+  // Operations the service carries out but whose answer is lost on the way.
+  std::vector<std::string> dropping;
+  // The service's record of exchanges and the gift codes they handed out.
+  std::vector<qz::ExchangeHistory::ExchangeHistoryResult> exchanges;
+  std::vector<qz::ExchangeCode::ExchangeCodeResult> giftCodes;
 
   std::vector<Call> calls;
   bool initialized = false;
@@ -186,7 +191,7 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   }
   void SendExchangeHistory(qz::ExchangeHistoryCallback callback) override {
     calls.push_back({"exchange_history"});
-    Queue("exchange_history", [callback] { callback({}); });
+    Queue("exchange_history", [this, callback] { callback(exchanges); });
   }
   void SendExchangeInfoList(qz::ExchangeInfoListCallback) override { calls.push_back({"exchange_info_list"}); }
   void SendExchangeInfoDetail(int exchangeInfoId, qz::ExchangeInfoDetailCallback callback) override {
@@ -201,22 +206,41 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   }
   void SendExchangePoint(int exchangeInfoId, int point, qz::ExchangePointCallback callback) override {
     calls.push_back({"exchange_point", exchangeInfoId, "", point});
-    Queue("exchange_point", [this, callback, exchangeInfoId, point] {
+    auto exchange = [this, exchangeInfoId, point] {
       std::vector<qz::ExchangePoint::ExchangePointResult> results;
       if (exchangeGivesCodes) {
         qz::ExchangePoint::ExchangePointResult r;
+        r.exchange_id = static_cast<int>(exchanges.size()) + 1;
         r.exchange_info_id = exchangeInfoId;
         r.point = point;
-        r.exchange_code = "CODE-1";
+        r.exchange_code = "CODE-" + std::to_string(r.exchange_id);
         results.push_back(r);
         balance -= point;
+        qz::ExchangeHistory::ExchangeHistoryResult made;
+        made.id = r.exchange_id;
+        made.point = point;
+        exchanges.insert(exchanges.begin(), made);
+        qz::ExchangeCode::ExchangeCodeResult code;
+        code.exchange_id = r.exchange_id;
+        code.exchange_code = r.exchange_code;
+        giftCodes.insert(giftCodes.begin(), code);
       }
-      callback(results);
-    });
+      return results;
+    };
+    if (std::find(dropping.begin(), dropping.end(), "exchange_point") != dropping.end()) {
+      auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, "exchange_point", "{}");
+      last = request;
+      pending.push_back([this, request, exchange] {
+        exchange();
+        requestError.OnNext(qz::Shared::PSRequestError(request, "接続が切れました", 0));
+      });
+      return;
+    }
+    Queue("exchange_point", [callback, exchange] { callback(exchange()); });
   }
   void SendExchangeCode(qz::ExchangeCodeCallback callback) override {
     calls.push_back({"exchange_code"});
-    Queue("exchange_code", [callback] { callback({}); });
+    Queue("exchange_code", [this, callback] { callback(giftCodes); });
   }
   void SendExpiredDueDate(qz::ExpiredDueDateCallback) override { calls.push_back({"expired"}); }
   void SendMessageList(qz::MessageListCallback) override { calls.push_back({"message_list"}); }

@@ -40,7 +40,7 @@ void PointSystemUseCase::OnFailed(const CallPtr& call, const PSServerRequestPtr&
   _loading.Complete();
   const bool transport = failure.kind == RequestFailure::Kind::Transport;
   if (!transport && policy.settleRefusal && policy.settleRefusal(failure.code)) return;
-  if (transport && policy.settleLost && policy.settleLost()) return;
+  if (transport && policy.settleLost && policy.settleLost(failure)) return;
   if (transport && policy.retry) {
     std::weak_ptr<Call> weak = call;
     std::weak_ptr<bool> alive = _alive;

@@ -14,6 +14,7 @@
 //
 // Only the first answer of a call does the use case's work. Callbacks that
 // arrive after the use case is gone do nothing.
+#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,7 +38,7 @@ struct FailurePolicy {
   // the call, now or later).
   std::function<bool(std::int32_t code)> settleRefusal;
   // A transport failure the use case settles itself, as above.
-  std::function<bool()> settleLost;
+  std::function<bool(const RequestFailure& failure)> settleLost;
 
   static FailurePolicy Resendable() {
     FailurePolicy policy;
@@ -81,9 +82,23 @@ class PointSystemUseCase {
   // Right after the send: watches the request it made for failures.
   void Watch(const CallPtr& call, FailurePolicy policy = {});
   // co_await: true once answered, false when given up or cancelled first.
-  static kit::WaitUntil WaitFor(CallPtr call, kit::CancellationToken cancel) {
-    return kit::WaitUntil([call] { return call->Ended(); }, std::move(cancel));
-  }
+  // (An awaiter rather than a coroutine: g++ 12 destroys a coroutine's
+  // copied arguments twice inside a co_await expression.)
+  class WaitFor {
+   public:
+    WaitFor(CallPtr call, kit::CancellationToken cancel)
+        : _call(std::move(call)), _wait([call = _call] { return call->Ended(); }, std::move(cancel)) {}
+    bool await_ready() { return _wait.await_ready(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+      _wait.await_suspend(h);
+    }
+    bool await_resume() const noexcept { return _call->answered; }
+
+   private:
+    CallPtr _call;
+    kit::WaitUntil _wait;
+  };
   static void Answer(const CallPtr& call) {
     call->answered = true;
     call->watch.Clear();
