@@ -353,6 +353,7 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     if (flow.flow == Flow::FailurePass && game->State()["scenes"] != json::array({"Main"}) &&
         !game->Node("LoadRetryButton").is_null()) {
       game->Click("LoadRetryButton");
+      taps_ = "LoadRetryButton";
       game->Step(5);  // the retry is taken: the start-up runs again
     }
     if (!StartsUp(*game)) {
