@@ -7,10 +7,10 @@
 #include "ingame_fakes.h"
 #include "kit/scene/game_object.h"
 #include "pointsystem/client/ps_test_harness.h"
-#include "pointsystem/ingame/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
 #include "server/server.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {
@@ -180,7 +180,9 @@ struct ClaimSettling : AgainstServer {
   void Claim() {
     host().Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
   }
+  // The balance the service holds for the game's player.
   int ServerBalance() {
+    harness->ps->Initialize(true);  // reads the game's client token
     int point = -1;
     harness->ps->SendUserRegister("", [&](const auto& r) { point = r.point; });
     EXPECT_TRUE(harness->PumpUntil([&] { return point >= 0; }));
@@ -221,6 +223,52 @@ TEST_F(ClaimSettling, NextDaysFailurePassSettlesAnAttemptApprovedBehindItsBack) 
   EXPECT_EQ(installer->MissionProgress().GetAdvanceCount("merge_ball"), 0) << "a new day";
   EXPECT_FALSE(installer->MissionActions().GetOptionData(first.MissionNumber).empty()) << "actioned afresh";
 }
+
+// The claim's local effect is two writes: the claimed count (save file),
+// then the attempt's option data forgotten (key-value store). Each row is a
+// kill at one moment around a successful claim, modelled by undoing what the
+// kill would not have let reach the disk; after the restart the same day the
+// player can go on, and the service has paid once.
+struct KilledClaim : ClaimSettling {
+  enum class KilledAt { BeforeTheCount, BetweenTheWrites, AfterBoth };
+  void Run(KilledAt kill) {
+    const std::string attempt = installer->MissionActions().GetOptionData(first.MissionNumber);
+    Claim();
+    ASSERT_TRUE(PumpUntil([&] { return installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return harness->ps->PendingRequests() == 0; }));
+    // Undo what had not reached the disk.
+    if (kill == KilledAt::BeforeTheCount) {
+      installer->MissionProgress().ResetAllAdvance();
+      for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
+      installer->MissionActions().SaveOptionData(first.MissionNumber, attempt);
+      installer->MissionActions().SaveOptionData(second.MissionNumber, "");
+    } else if (kill == KilledAt::BetweenTheWrites) {
+      installer->MissionActions().SaveOptionData(first.MissionNumber, attempt);
+      installer->MissionActions().SaveOptionData(second.MissionNumber, "");
+    }
+
+    StartRun();
+    ShownFailures shown(*installer);
+    StartUp();
+    // Whatever is still cleared and unclaimed gets claimed again.
+    if (installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 0) {
+      Claim();
+      ASSERT_TRUE(PumpUntil([&] { return installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 1; }));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !installer->MissionActions().GetOptionData(second.MissionNumber).empty(); }))
+        << "the next mission is actioned";
+    ASSERT_TRUE(PumpUntil([&] { return harness->ps->PendingRequests() == 0; }));
+    // Saving the same claim again (a second listener, a late settle) changes nothing.
+    installer->SaveCompletedMission().SaveCompletedMission(first.MissionNumber);
+    EXPECT_EQ(installer->MissionProgress().GetCompletedMissionCount("merge_ball"), 1);
+    EXPECT_TRUE(shown.list.empty());
+    EXPECT_EQ(ServerBalance(), first.Point) << "paid once";
+  }
+};
+
+TEST_F(KilledClaim, BeforeTheClaimedCountWasSaved) { Run(KilledAt::BeforeTheCount); }
+TEST_F(KilledClaim, BetweenTheCountAndTheOptionData) { Run(KilledAt::BetweenTheWrites); }
+TEST_F(KilledClaim, AfterBothWrites) { Run(KilledAt::AfterBoth); }
 
 // The service has no approval (its attempt was rejected, or its data were
 // reset): the claim is refused and the history shows nothing approved, so

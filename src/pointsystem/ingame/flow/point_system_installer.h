@@ -38,8 +38,6 @@
 namespace zorbel {
 
 class ConfigManager;
-struct BuildSettings;
-struct AppContext;
 
 struct PointSystemOptions {
   std::string data_dir;       // persistent data folder (save file, mission sheet cache), ends in "/"
@@ -49,9 +47,6 @@ struct PointSystemOptions {
   kit::SaveFileSettings save_file;
   RequestMissionDataManager::Fetch fetch;  // empty: the game's download utility
 
-  // From the run's build settings and context; an empty save password means
-  // the application identifier.
-  static PointSystemOptions From(const BuildSettings& build, const AppContext& context);
 };
 
 class PointSystemInstaller {

@@ -1,6 +1,5 @@
 #include "pointsystem/ingame/view/mission_ui.h"
 
-#include "app/asset_paths.h"
 #include "kit/ui/canvas.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/check_completed_count_view.h"
@@ -9,8 +8,8 @@
 namespace zorbel {
 namespace mission_ui {
 
-MissionUiRoot::MissionUiRoot()
-    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(AssetPath(".")))) {}
+MissionUiRoot::MissionUiRoot(const std::string& assetRoot)
+    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(assetRoot))) {}
 
 }  // namespace mission_ui
 
@@ -30,7 +29,7 @@ void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   // The interface's own object: ball texts and the
   // badge count's refresh on puzzle events and new balances.
   kit::GameObject* host = context.scene.CreateObject("MissionUi");
-  auto* root = host->AddComponent<mission_ui::MissionUiRoot>();
+  auto* root = host->AddComponent<mission_ui::MissionUiRoot>(context.assetRoot);
 
   // Popups get a canvas of their own over the puzzle's.
   kit::GameObject* popups = context.scene.CreateObject("MissionPopupCanvas");

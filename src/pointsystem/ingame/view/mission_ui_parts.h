@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/model/ball_display_number.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/render/renderer.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
@@ -26,7 +26,7 @@ using ui::Hex;
 // make-ball rows.
 class MissionUiRoot : public kit::Component {
  public:
-  MissionUiRoot();
+  explicit MissionUiRoot(const std::string& assetRoot);
   void OnDestroy() override { _subscriptions.Clear(); }
 
   std::unique_ptr<BallDisplayNumber> displayNumber;

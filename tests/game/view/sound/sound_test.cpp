@@ -4,7 +4,7 @@
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
 #include "game/view/sound/vibe_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
@@ -35,7 +35,7 @@ struct SoundFixture : ViewFixture {
   SoundManager* sound = nullptr;
   SoundFixture() {
     sound = SoundManager::Instance();
-    sound->SetOutput(std::make_unique<RecordingOutput>(log));
+    sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
     Step();  // Start: the music begins
   }
   int Count(const std::string& call) const { return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call)); }

@@ -1,0 +1,66 @@
+#include "shared/config/build_settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "kit/json/json_record.h"
+
+namespace zorbel {
+namespace {
+
+
+BuildSettings& CurrentStorage() {
+  static BuildSettings settings;
+  return settings;
+}
+
+template <class T>
+void Read(const nlohmann::json& j, const char* key, T& out) {
+  auto it = j.find(key);
+  if (it == j.end()) return;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (it->is_boolean()) out = it->get<bool>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (it->is_string()) out = it->get<std::string>();
+  } else {
+    if (it->is_number_integer()) out = it->get<T>();
+  }
+}
+
+}  // namespace
+
+bool BuildSettings::Load(const std::string& path, BuildSettings& out, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string parse_error;
+  auto j = kit::ParseJson(ss.str(), &parse_error);
+  if (!j || !j->is_object()) {
+    if (error) *error = path + " is not a JSON object" + (parse_error.empty() ? "" : ": " + parse_error);
+    return false;
+  }
+  Read(*j, "application_identifier", out.application_identifier);
+  Read(*j, "version", out.version);
+  Read(*j, "product_name", out.product_name);
+  Read(*j, "is_development", out.is_development);
+  Read(*j, "data_host_base_url", out.data_host_base_url);
+  Read(*j, "region_check_base_url", out.region_check_base_url);
+  Read(*j, "house_ad_url", out.house_ad_url);
+  Read(*j, "bug_report_url", out.bug_report_url);
+  Read(*j, "gift_code_help_url", out.gift_code_help_url);
+  Read(*j, "store_url_ios", out.store_url_ios);
+  Read(*j, "store_url_android", out.store_url_android);
+  Read(*j, "http_connect_timeout_ms", out.http_connect_timeout_ms);
+  Read(*j, "http_total_timeout_ms", out.http_total_timeout_ms);
+  Read(*j, "save_password", out.save_password);
+  return true;
+}
+
+const BuildSettings& BuildSettings::Current() { return CurrentStorage(); }
+void BuildSettings::SetCurrent(const BuildSettings& settings) { CurrentStorage() = settings; }
+
+}  // namespace zorbel
