@@ -1,5 +1,7 @@
 #pragma once
 // Claims a mission at the server and publishes the accepted claim.
+#include <string>
+
 #include "pointsystem/ingame/flow/mission_complete_presenter.h"
 #include "pointsystem/ingame/flow/point_system_use_case.h"
 
@@ -12,6 +14,9 @@ class MissionCompleteUseCase : public PointSystemUseCase {
       : PointSystemUseCase(request, loading), _presenter(presenter) {}
 
   kit::Task<bool> Drive(int missionId, int missionNumber, kit::CancellationToken cancel);
+  // Completes the attempt of `optionData` (the action's answer); "" closes
+  // the mission's oldest open attempt.
+  kit::Task<bool> Drive(int missionId, int missionNumber, std::string optionData, kit::CancellationToken cancel);
 
  private:
   MissionCompletePresenter& _presenter;
