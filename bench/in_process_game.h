@@ -17,9 +17,9 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "app/scene_registry.h"
-#include "game/view/main_scene.h"
+#include "app/scenes/main_scene.h"
 #include "kit/app/engine.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"

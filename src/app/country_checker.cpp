@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "kit/json/json_record.h"
 
 namespace zorbel {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/app_context.h"
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 
 namespace zorbel {
 

@@ -7,7 +7,7 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "app/scene_registry.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"

@@ -1,14 +1,16 @@
 #include "app/main_point_system.h"
 
+#include "app/asset_paths.h"
+
 #include "app/point_system_host.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/mission_complete_notice_view.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/view/point_system_ui_context.h"
 
 namespace zorbel {
@@ -67,7 +69,7 @@ void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager
 
   // The point system's interface: points first (it fills in the menu), then missions.
   PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
-                               {}};
+                               AssetPath("."), {}};
   BuildPointsUi(context);
   BuildMissionUi(context);
 

@@ -3,13 +3,13 @@
 // the "Load" scene, the puzzle's mission events go to its controllers and
 // the scene gets the point system's interface; started alone (--start-scene
 // Main) there is no point system, the stand-ins stay and nothing is built.
-#include "ads/mediation/i_ad_manager.h"
-#include "analytics/i_analytics_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
-#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
-#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_presenter.h"
+#include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {
 

@@ -5,11 +5,11 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "app/development_clock.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_data_manager.h"
 
 namespace zorbel {
@@ -55,6 +55,20 @@ std::optional<qz::QzPointSystemSettings> LoadClientSettings(qz::PointSystemPlatf
   return settings;
 }
 
+// From the run's build settings and context; an empty save password means
+// the application identifier.
+PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppContext& context) {
+  PointSystemOptions options;
+  options.data_dir = context.data_dir;
+  options.save_password = build.save_password.empty() ? build.application_identifier : build.save_password;
+  options.is_development = build.is_development;
+  options.sheet.data_host_base_url = build.data_host_base_url;
+  options.sheet.application_identifier = build.application_identifier;
+  options.sheet.version = build.version;
+  options.sheet.data_dir = context.data_dir;
+  return options;
+}
+
 }  // namespace
 
 PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
@@ -66,8 +80,7 @@ PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   // The client first: its Update resumes the requests before the flow looks at them.
   auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android);
   auto* host = obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
-                                                  PointSystemOptions::From(BuildSettings::Current(),
-                                                                           AppContext::Current()));
+                                                  PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
   host->_view = obj->AddComponent<PointSystemView>(host->Installer());
   return host;
 }

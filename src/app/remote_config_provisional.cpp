@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "pointsystem/ingame/config/build_mode.h"
+#include "shared/config/build_mode.h"
 
 namespace zorbel {
 

@@ -1,12 +1,13 @@
 #include "app/scene_registry.h"
 
+#include "app/app_context.h"
 #include "app/point_system_host.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
 #include "app/version_check_manager.h"
-#include "game/view/main_scene.h"
-#include "game/view/popup/base_popup_view.h"
-#include "pointsystem/ingame/mission/mission_key.h"
+#include "app/scenes/main_scene.h"
+#include "ui/base_popup_view.h"
+#include "shared/mission/mission_key.h"
 
 namespace zorbel {
 namespace {
@@ -43,7 +44,9 @@ void AddPopupState(nlohmann::ordered_json& state) {
 void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
   scenes.Register(kLoadSceneName, BuildLoadScene);
-  scenes.Register(kMainSceneName, BuildMainScene);
+  scenes.Register(kMainSceneName, [](kit::Scene& scene) {
+    BuildMainScene(scene, MainSceneOptions::From(AppContext::Current()));
+  });
 }
 
 std::string FirstSceneName() { return kLoadSceneName; }

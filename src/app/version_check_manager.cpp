@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "kit/app/engine.h"
 #include "kit/tween/tweens.h"
 #include "kit/ui/ui_image.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {

@@ -4,7 +4,7 @@
 #include "kit/routine/awaitables.h"
 #include "kit/tween/tweens.h"
 #include "kit/ui/ui_image.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "slot/slot_counter.h"
 #include "slot/slot_lottery.h"
 #include "slot/slot_scene_util.h"

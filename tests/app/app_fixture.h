@@ -7,7 +7,7 @@
 #include "kit/scene/scene_manager.h"
 #include "kit/time/clock.h"
 #include "kit/tween/tween_manager.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel::testing {
 

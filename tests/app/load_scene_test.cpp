@@ -9,7 +9,7 @@
 #include "app_fixture.h"
 #include "kit/scene/game_object.h"
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {

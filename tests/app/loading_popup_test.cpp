@@ -4,7 +4,7 @@
 
 #include "app/views/loading_popup.h"
 #include "app_fixture.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/ui_text.h"
 

@@ -15,7 +15,7 @@
 #include "kit/tween/tween_manager.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/common/local_time.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "slot/i_slot_mission_controller.h"
 #include "slot/i_slot_random.h"
 #include "slot/slot_counter.h"

@@ -6,7 +6,7 @@
 
 #include "kit/prefs/player_prefs.h"
 #include "kit/routine/scheduler.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/ingame_fakes.h"
 #include "slot/slot_mission_clear_use_case.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/load_scene_root.h"
 
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "app/country_checker.h"
 #include "app/point_system_host.h"
 #include "app/remote_config_provisional.h"
@@ -10,8 +10,9 @@
 #include "app/views/user_id_display_view.h"
 #include "app/views/version_display_view.h"
 #include "game/provisional/provisional_analytics.h"
-#include "game/view/main_scene.h"
-#include "game/view/ui/ui_builder.h"
+#include "app/scenes/main_scene.h"
+#include "ui/ui_builder.h"
+#include "kit/log/log.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
@@ -19,7 +20,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
 
 namespace zorbel {
@@ -34,17 +35,27 @@ constexpr int kErrorCanvasOrder = 20;
 
 // What the scene's objects share for as long as the scene lives, and the
 // links it lends to the persistent update check (taken back at the end).
+// The persistent services the scene uses, read once by the scene's builder.
+struct LoadServices {
+  ConfigManager& config;
+  RemoteConfigProvisional& remoteConfig;
+  RequestConfigDataManager& settingsSheet;
+  VersionCheckManager& update;
+};
+
 class LoadRoot : public kit::Component {
  public:
+  explicit LoadRoot(VersionCheckManager& update) : _update(update) {}
   ProvisionalAnalyticsManager analytics;
   PointSystemHost* host = nullptr;
 
   void OnDestroy() override {
-    if (VersionCheckManager* check = VersionCheckManager::Instance()) {
-      check->bgImage = nullptr;
-      check->frameRect = nullptr;
-    }
+    _update.bgImage = nullptr;
+    _update.frameRect = nullptr;
   }
+
+ private:
+  VersionCheckManager& _update;
 };
 
 // The user id appears once registration has told the point system who the
@@ -116,6 +127,7 @@ class StoreLink : public kit::Component {
   explicit StoreLink(kit::Button& button) : _button(button) {}
   void Start() override {
     _subscription = _button.OnClick().Subscribe([](const kit::Unit&) {
+      // Looked up at the tap: null only while the app quits.
       if (auto* check = VersionCheckManager::Instance()) check->GoStore();
     });
   }
@@ -127,7 +139,7 @@ class StoreLink : public kit::Component {
 
 // The forced-update popup: a dimming background and a frame whose only
 // action opens the store page. The persistent check drives it.
-void BuildUpdatePopup(kit::Scene& scene) {
+void BuildUpdatePopup(kit::Scene& scene, VersionCheckManager& check) {
   kit::GameObject* canvas = scene.CreateObject("UpdatePopupCanvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kErrorCanvasOrder;
   kit::GameObject* background =
@@ -144,10 +156,9 @@ void BuildUpdatePopup(kit::Scene& scene) {
   message->wrap = true;
   ui::ButtonParts store = ui::MakeButton(*frame, "UpdateStoreButton", RectTransform::At({0.5f, 1}, {0, -110}, {560, 130}),
                                          "ストアへ", 50, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
-  VersionCheckManager* check = VersionCheckManager::Instance();
-  check->bgImage = background->GetComponent<kit::UiImage>();
-  check->frameRect = frame;
-  check->Hide();
+  check.bgImage = background->GetComponent<kit::UiImage>();
+  check.frameRect = frame;
+  check.Hide();
   frame->AddComponent<StoreLink>(*store.button);
 }
 
@@ -168,23 +179,21 @@ void BuildErrorScreen(kit::Scene& scene, LoadScene& load) {
   canvas->AddComponent<LoadErrorView>(load, *panel, *reason, *retry.button);
 }
 
-LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root) {
+LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root, const LoadServices& app) {
   LoadScene::Services s;
-  s.waitRemoteConfig = [](std::function<void()> ended) {
-    RemoteConfigProvisional* remote = RemoteConfigProvisional::Instance();
-    remote->AddDidLoad(std::move(ended));
-    remote->Setup();
+  s.waitRemoteConfig = [&remote = app.remoteConfig](std::function<void()> ended) {
+    remote.AddDidLoad(std::move(ended));
+    remote.Setup();
   };
-  s.requestSettingsSheet = [](std::function<void()> done) {
-    RequestConfigDataManager::Instance()->Request(
-        RemoteConfigProvisional::Instance()->GetConfigName(), [done](DateTime) { done(); }, [done] { done(); });
+  s.requestSettingsSheet = [&sheet = app.settingsSheet, &remote = app.remoteConfig](std::function<void()> done) {
+    sheet.Request(remote.GetConfigName(), [done](DateTime) { done(); }, [done] { done(); });
   };
-  s.reportTestName = [&root] {
-    std::string name = ConfigManager::Instance()->GetTestName();
+  s.reportTestName = [&root, &config = app.config] {
+    std::string name = config.GetTestName();
     root.analytics.SendEvent({"test_name", name});
     root.analytics.SetSegment(name);
   };
-  s.showUpdatePopupWithCheck = [] { return VersionCheckManager::Instance()->ShowPopupWithCheck(); };
+  s.showUpdatePopupWithCheck = [&update = app.update] { return update.ShowPopupWithCheck(); };
   s.loadMain = [] { kit::SceneManager::Main().LoadScene(kMainSceneName); };
   s.wallClock = [] { return std::chrono::steady_clock::now(); };
   s.restart = [] {
@@ -192,9 +201,9 @@ LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root) {
     kit::SceneManager::Main().LoadScene(kLoadSceneName);
   };
   if (!host) return s;
-  s.requestMissionSheet = [host](std::function<void(bool)> done) {
+  s.requestMissionSheet = [host, &config = app.config](std::function<void(bool)> done) {
     host->Installer().MissionData().Request(
-        ConfigManager::Instance()->GetSheetName(), [done](DateTime) { done(true); }, [done] { done(false); });
+        config.GetSheetName(), [done](DateTime) { done(true); }, [done] { done(false); });
   };
   s.hasCompleteInit = [host] { return host->View().HasCompleteInit(); };
   s.onCompleteInit = &host->View().OnCompleteInit();
@@ -206,13 +215,19 @@ LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root) {
 }  // namespace
 
 void BuildLoadScene(kit::Scene& scene) {
-  // Persistent services of the app shell: made once, kept for the run.
-  ConfigManager::Instance();
-  CountryChecker::Instance();
-  RemoteConfigProvisional::Instance();
+  // Persistent services of the app shell: made on the first load, kept for
+  // the run. Null only while the app quits, when no scene is built.
+  ConfigManager* config = ConfigManager::Instance();
+  CountryChecker* country = CountryChecker::Instance();
+  RemoteConfigProvisional* remote = RemoteConfigProvisional::Instance();
+  RequestConfigDataManager* sheet = RequestConfigDataManager::Instance();
+  VersionCheckManager* update = VersionCheckManager::Instance();
+  KIT_CHECK_VOID(config && country && remote && sheet && update, "Load built while the app quits");
+  config->SetIsJapanSource([country] { return country->IsJapan(); });
+  const LoadServices app{*config, *remote, *sheet, *update};
 
   // Scene root: what the scene's objects share.
-  auto* root = scene.CreateObject("LoadRoot")->AddComponent<LoadRoot>();
+  auto* root = scene.CreateObject("LoadRoot")->AddComponent<LoadRoot>(*update);
 
   // The run's point system, before the start-up looks at it.
   root->host = PointSystemHost::Find();
@@ -227,10 +242,10 @@ void BuildLoadScene(kit::Scene& scene) {
 
   // Popups: the point system's loading popup and the forced update.
   if (root->host) BuildLoadingPopup(scene, root->host->Installer().Loading(), kPopupCanvasOrder);
-  BuildUpdatePopup(scene);
+  BuildUpdatePopup(scene, *update);
 
   // The start-up itself and its error screen.
-  auto* load = scene.CreateObject("LoadScene")->AddComponent<LoadScene>(ServicesFor(root->host, *root));
+  auto* load = scene.CreateObject("LoadScene")->AddComponent<LoadScene>(ServicesFor(root->host, *root, app));
   BuildErrorScreen(scene, *load);
 }
 

@@ -5,7 +5,7 @@
 // of real time.
 #include <string>
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/flow/loading_presenter.h"

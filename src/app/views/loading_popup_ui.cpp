@@ -1,6 +1,6 @@
 #include "app/views/loading_popup_ui.h"
 
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"

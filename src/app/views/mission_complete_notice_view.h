@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/mission/complete_mission_notice_presenter.h"
 

@@ -1,13 +1,13 @@
 #include "game/model/big_ball_popup_presenter.h"
 
 #include "kit/routine/awaitables.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 
-BigBallSettings BigBallSettings::FromConfig() {
+BigBallSettings BigBallSettings::FromConfig(const ConfigManager* config) {
   BigBallSettings settings;
-  if (const ConfigManager* config = ConfigManager::Instance()) {
+  if (config) {
     settings.LevelDifference = config->GetBigBallLevelDifference();
     settings.ShowNoThanksTime = config->GetShowNoThanksTime();
   }

@@ -2,10 +2,10 @@
 // The big-ball reward popup: offered when a final merge level lies far enough
 // above the lowest spawn level and the advert interval allows; its reward is
 // one random hammer, heart or change for a rewarded video.
-#include "ads/mediation/i_ad_manager.h"
-#include "ads/mediation/i_ad_util.h"
-#include "ads/trap/i_trap_ad_manager.h"
-#include "analytics/i_analytics_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/ads/i_ad_util.h"
+#include "shared/ads/i_trap_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_level.h"
 #include "game/model/ball_level_presenter.h"
@@ -19,10 +19,12 @@
 namespace zorbel {
 
 // Settings of the popup (settings sheet keys "big_ball_difference" and "show_nothanks_time").
+class ConfigManager;
+
 struct BigBallSettings {
   int LevelDifference = 6;
   float ShowNoThanksTime = 2.0f;  // seconds of real time before the close button appears
-  static BigBallSettings FromConfig();
+  static BigBallSettings FromConfig(const ConfigManager* config);
 };
 
 struct BigBallPopupDeps {

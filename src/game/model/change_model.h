@@ -7,7 +7,7 @@
 #include "game/model/ball_model_provider.h"
 #include "game/model/game_config.h"
 #include "game/model/item_model_base.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {
 

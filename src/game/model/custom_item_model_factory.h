@@ -6,7 +6,7 @@
 #include "game/model/item_count_model.h"
 #include "game/model/item_model_factory.h"
 #include "kit/routine/scheduler.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/model/item_model_base.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {
 

@@ -1,13 +1,13 @@
 #include "game/model/game_config.h"
 
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 
-GameConfig GameConfig::FromSettings() {
+GameConfig GameConfig::FromSettings(const ConfigManager* settings) {
   GameConfig config;
-  // Null only while the app is quitting; the built-in value is good enough then.
-  if (const ConfigManager* settings = ConfigManager::Instance()) {
+  // No settings sheet (tests, or the app quitting): the built-in values.
+  if (settings) {
     config.ConnectableDistance = settings->GetConnectDistance();
   }
   return config;

@@ -4,6 +4,8 @@
 // seconds of real (unscaled) time.
 namespace zorbel {
 
+class ConfigManager;
+
 struct GameConfig {
   int NumberOfBallsOnStage = 40;     // the board is filled up to this many balls
   float PlayingPosZ = 0.0f;          // depth of the plane new balls are placed on
@@ -26,7 +28,7 @@ struct GameConfig {
 
   // The record with ConnectableDistance read from the settings sheet (its
   // default when the settings service is not available).
-  static GameConfig FromSettings();
+  static GameConfig FromSettings(const ConfigManager* settings);
 };
 
 }  // namespace zorbel

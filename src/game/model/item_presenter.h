@@ -3,7 +3,7 @@
 // current from a use's start until its finish; its events are republished.
 #include <memory>
 
-#include "analytics/i_analytics_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/i_item_presenter.h"
 #include "game/model/item_count_model.h"
 #include "game/model/item_model_factory.h"

@@ -3,8 +3,8 @@
 // level once per installation, and shows the level-raise popup with adverts.
 #include <string>
 
-#include "ads/mediation/i_ad_manager.h"
-#include "ads/trap/i_trap_ad_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/ads/i_trap_ad_manager.h"
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_level.h"
 #include "game/model/ball_level_presenter.h"
@@ -12,7 +12,7 @@
 #include "game/model/game_config.h"
 #include "game/model/i_level_raise_popup_view.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
+#include "shared/mission/i_advance_mission_presenter.h"
 
 namespace zorbel {
 

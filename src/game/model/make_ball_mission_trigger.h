@@ -8,8 +8,8 @@
 #include "game/model/i_ball_connect_presenter.h"
 #include "game/model/i_item_presenter.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
-#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/i_analytics_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/ball_connect_model.h"
 #include "game/model/ball_connect_presenter.h"
 #include "game/model/ball_display_number.h"
@@ -34,9 +34,11 @@
 #include "game/model/save_data_presenter.h"
 #include "game/model/score.h"
 #include "kit/routine/scheduler.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {
+
+class ConfigManager;
 
 struct ZorbelServices {
   IAdvanceMissionController& mission;
@@ -46,11 +48,13 @@ struct ZorbelServices {
   std::string assetsDir = "assets";
   // The tuning; read from the settings sheet when not given.
   std::optional<GameConfig> config;
+  // The remote settings sheet; null: built-in values.
+  const ConfigManager* settings = nullptr;
 };
 
 class ZorbelInstaller {
  public:
-  explicit ZorbelInstaller(ZorbelServices services, kit::Clock& clock = kit::Clock::Main());
+  ZorbelInstaller(ZorbelServices services, kit::Clock& clock);
   ~ZorbelInstaller();
   ZorbelInstaller(const ZorbelInstaller&) = delete;
   ZorbelInstaller& operator=(const ZorbelInstaller&) = delete;
@@ -76,6 +80,7 @@ class ZorbelInstaller {
   SaveDataModel& GetSaveDataModel();
   BallViewProvider& GetBallViewProvider();
   const GameConfig& GetGameConfig();
+  const ConfigManager* Settings() const { return _services.settings; }
   BallLevel& GetBallLevel();
   const BallMaterial& GetBallMaterial();
   const BallDisplayNumber& GetBallDisplayNumber();

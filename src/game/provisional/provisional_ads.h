@@ -5,9 +5,9 @@
 // without a reward.
 #include <functional>
 
-#include "ads/mediation/i_ad_manager.h"
-#include "ads/mediation/i_ad_util.h"
-#include "ads/trap/i_trap_ad_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/ads/i_ad_util.h"
+#include "shared/ads/i_trap_ad_manager.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the analytics services: one "[provisional]" line per call.
-#include "analytics/i_analytics_manager.h"
-#include "analytics/i_first_session_segmetns_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
+#include "shared/analytics/i_first_session_segmetns_manager.h"
 
 namespace zorbel {
 

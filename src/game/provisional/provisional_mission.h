@@ -4,9 +4,9 @@
 #include <string>
 
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
-#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
-#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_presenter.h"
+#include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {
 

@@ -6,7 +6,7 @@
 // and the dialog's own animations go on.
 #include <functional>
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 
 namespace kit {
 class Clock;

@@ -9,15 +9,15 @@
 // middle; the top band of kTopBandHeight is for the score and the level
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
 // thumb reach). Popups may cover everything.
-#include "ads/mediation/i_ad_manager.h"
-#include "ads/mediation/i_ad_util.h"
-#include "ads/trap/i_trap_ad_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/ads/i_ad_util.h"
+#include "shared/ads/i_trap_ad_manager.h"
 #include "game/model/zorbel_installer.h"
 #include "game/view/board/board_feedback.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
-#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
-#include "pointsystem/ingame/mission/i_mission_progress_data_register_controller.h"
+#include "shared/mission/i_advance_mission_presenter.h"
+#include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace kit {
 class PhysicsWorld;

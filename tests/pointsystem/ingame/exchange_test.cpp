@@ -5,7 +5,7 @@
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/game_object.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/exchange/point_history_rows.h"

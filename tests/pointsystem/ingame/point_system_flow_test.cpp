@@ -7,10 +7,10 @@
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/game_object.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
-#include "pointsystem/ingame/mission/mission_key.h"
+#include "shared/mission/mission_key.h"
 #include "pointsystem/ingame/point/point_get_check_presenter.h"
 #include "pointsystem/ingame/point/point_get_failed_check_presenter.h"
 

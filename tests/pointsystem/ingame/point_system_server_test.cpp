@@ -7,7 +7,7 @@
 #include "ingame_fakes.h"
 #include "kit/scene/game_object.h"
 #include "pointsystem/client/ps_test_harness.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
 #include "server/server.h"

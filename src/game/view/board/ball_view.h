@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/i_first_session_segmetns_manager.h"
+#include "shared/analytics/i_first_session_segmetns_manager.h"
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_material.h"
 #include "game/model/game_config.h"
@@ -24,7 +24,7 @@
 #include "kit/scene/component.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/tween/tween_manager.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {
 

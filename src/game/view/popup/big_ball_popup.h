@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/model/i_big_ball_popup_view.h"
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 
 namespace kit {
 class UiText;

@@ -3,7 +3,7 @@
 // other simple popups: its own close button hides it in 0.3 s; what it shows
 // is up to the scene (the puzzle puts the music, effects and vibration
 // switches in it).
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/model/i_item_shop_popup_view.h"
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 
 namespace kit {
 class UiText;

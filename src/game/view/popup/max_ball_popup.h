@@ -2,7 +2,7 @@
 // Shown when a merge reaches the level limit (the ball is taken off the
 // board); its button closes it.
 #include "game/model/i_ball_connect_presenter.h"
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/stream/subscription.h"
 
 namespace zorbel {

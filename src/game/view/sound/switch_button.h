@@ -5,7 +5,7 @@
 // is drawn by the button's image (its colour) and its label (its glyph).
 #include <string>
 
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 #include "kit/math/vec.h"
 #include "kit/stream/observable.h"
 

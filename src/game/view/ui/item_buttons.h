@@ -2,7 +2,7 @@
 // The item buttons: use an item, cancel the running one, open the shop for
 // an item. Each calls the item presenter, which must outlive the button.
 #include "game/model/i_item_presenter.h"
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 
 namespace zorbel {
 

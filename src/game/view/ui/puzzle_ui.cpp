@@ -12,7 +12,7 @@
 #include "game/provisional/provisional_mission.h"
 #include "game/provisional/rewarded_video_dialog.h"
 #include "game/view/popup/big_ball_popup.h"
-#include "game/view/popup/callback_button.h"
+#include "ui/callback_button.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
 #include "game/view/popup/max_ball_popup.h"
@@ -30,7 +30,7 @@
 #include "game/view/ui/item_icon.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/score_view.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
@@ -362,7 +362,7 @@ void BuildPresenters(PuzzleUiContext& c, PuzzleUiRoot& root, const Services& s, 
                           in.GetBallMaterial(), s.ads, s.traps, s.missionPresenter, raise});
   root.maxLevelEvent = std::make_unique<MaxLevelEventTrigger>(in.GetBallLevelPresenter(), analytics);
   root.bigBall = std::make_unique<BigBallPopupPresenter>(BigBallPopupDeps{
-      BigBallSettings::FromConfig(), c.ballLevel, in.GetBallLevelPresenter(), in.GetBallDisplayNumber(),
+      BigBallSettings::FromConfig(in.Settings()), c.ballLevel, in.GetBallLevelPresenter(), in.GetBallDisplayNumber(),
       in.GetBallMaterial(), c.itemPresenter, in.Random(), s.ads, s.adUtil, s.traps, analytics, bigBall,
       root.gameObject().Routines()});
   root.makeBall = std::make_unique<MakeBallMissionTrigger>(c.ballConnectPresenter, c.itemPresenter, c.ballLevel,

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "app/build_settings.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {

@@ -1,22 +1,8 @@
 #include "pointsystem/ingame/flow/point_system_installer.h"
 
-#include "app/app_context.h"
-#include "app/build_settings.h"
-#include "pointsystem/ingame/mission/mission_key.h"
+#include "shared/mission/mission_key.h"
 
 namespace zorbel {
-
-PointSystemOptions PointSystemOptions::From(const BuildSettings& build, const AppContext& context) {
-  PointSystemOptions options;
-  options.data_dir = context.data_dir;
-  options.save_password = build.save_password.empty() ? build.application_identifier : build.save_password;
-  options.is_development = build.is_development;
-  options.sheet.data_host_base_url = build.data_host_base_url;
-  options.sheet.application_identifier = build.application_identifier;
-  options.sheet.version = build.version;
-  options.sheet.data_dir = context.data_dir;
-  return options;
-}
 
 PointSystemInstaller::PointSystemInstaller(PointSystemClient client, const ConfigManager& config,
                                            const ILocalClock& clock, PointSystemOptions options)

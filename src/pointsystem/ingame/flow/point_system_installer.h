@@ -36,8 +36,6 @@
 namespace zorbel {
 
 class ConfigManager;
-struct BuildSettings;
-struct AppContext;
 
 // The point-service client component, seen through its four interfaces.
 struct PointSystemClient {
@@ -54,9 +52,6 @@ struct PointSystemOptions {
   kit::SaveFileSettings save_file;
   RequestMissionDataManager::Fetch fetch;  // empty: the game's download utility
 
-  // From the run's build settings and context; an empty save password means
-  // the application identifier.
-  static PointSystemOptions From(const BuildSettings& build, const AppContext& context);
 };
 
 class PointSystemInstaller {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "kit/prefs/player_prefs.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
 
 namespace zorbel {

@@ -4,7 +4,7 @@
 // was not counted because the mission is locked). Unknown keys change nothing.
 #include "pointsystem/ingame/mission/advance_mission_presenter.h"
 #include "pointsystem/ingame/mission/advance_mission_use_case_provider.h"
-#include "pointsystem/ingame/mission/i_advance_mission_controller.h"
+#include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {
 

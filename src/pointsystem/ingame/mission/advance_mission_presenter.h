@@ -1,7 +1,7 @@
 #pragma once
 // Mission display events (see IAdvanceMissionPresenter).
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/mission/i_advance_mission_presenter.h"
+#include "shared/mission/i_advance_mission_presenter.h"
 
 namespace zorbel {
 

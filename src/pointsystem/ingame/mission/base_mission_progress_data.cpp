@@ -1,7 +1,7 @@
 #include "pointsystem/ingame/mission/base_mission_progress_data.h"
 
 #include "pointsystem/ingame/common/local_time.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/mission/mission_unlock_timer.h"
 
 namespace zorbel {

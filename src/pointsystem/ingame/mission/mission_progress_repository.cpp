@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "pointsystem/ingame/mission/mission_key.h"
+#include "shared/mission/mission_key.h"
 
 namespace zorbel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Developer button: claims the mission set on it at the point service
 // without playing it (the claim runs on `routines`, not on the button).
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 
 namespace kit {
 class Scheduler;

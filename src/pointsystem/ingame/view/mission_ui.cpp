@@ -1,6 +1,5 @@
 #include "pointsystem/ingame/view/mission_ui.h"
 
-#include "app/asset_paths.h"
 #include "kit/ui/canvas.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/check_completed_count_view.h"
@@ -9,8 +8,8 @@
 namespace zorbel {
 namespace mission_ui {
 
-MissionUiRoot::MissionUiRoot(PointSystemInstaller& installer)
-    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(AssetPath(".")))) {
+MissionUiRoot::MissionUiRoot(PointSystemInstaller& installer, const std::string& assetRoot)
+    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(assetRoot))) {
   const PointSystemClient& client = installer.Client();
   _subscriptions += client.errors.OnRequestError().Subscribe(
       [this](const Qz::PointSystem::Shared::PSRequestError&) { _requestFailed.OnNext({}); });
@@ -36,7 +35,7 @@ void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   // The interface's own object: ball texts, request failures, and the
   // badge count's refresh on puzzle events and new balances.
   kit::GameObject* host = context.scene.CreateObject("MissionUi");
-  auto* root = host->AddComponent<mission_ui::MissionUiRoot>(installer);
+  auto* root = host->AddComponent<mission_ui::MissionUiRoot>(installer, context.assetRoot);
 
   // Popups get a canvas of their own over the puzzle's.
   kit::GameObject* popups = context.scene.CreateObject("MissionPopupCanvas");

@@ -2,15 +2,15 @@
 // templates and the list that places them.
 #include <algorithm>
 
-#include "game/view/popup/callback_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/make_ball_mission_progress_data.h"
-#include "pointsystem/ingame/mission/mission_key.h"
+#include "shared/mission/mission_key.h"
 #include "pointsystem/ingame/view/i_slot_entry.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
 #include "pointsystem/ingame/view/mission_task_manage_view.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "game/view/popup/callback_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/mission_badge_view.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/model/ball_display_number.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/render/renderer.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
@@ -26,7 +26,7 @@ using ui::Hex;
 // make-ball rows and one stream of the client's request failures.
 class MissionUiRoot : public kit::Component {
  public:
-  explicit MissionUiRoot(PointSystemInstaller& installer);
+  MissionUiRoot(PointSystemInstaller& installer, const std::string& assetRoot);
   void OnDestroy() override { _subscriptions.Clear(); }
 
   std::unique_ptr<BallDisplayNumber> displayNumber;

@@ -1,7 +1,7 @@
 // The popups a claim ends with (the point gain, or the claim that brought no
 // points) and the developer window.
-#include "game/view/popup/callback_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/i_mission_completed_count_controller.h"

@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/view/point_get_popup_check_view.h"
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/i_user_controller.h"
 #include "pointsystem/ingame/point/point_get_check_presenter.h"

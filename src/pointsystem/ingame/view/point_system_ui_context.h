@@ -15,9 +15,10 @@
 // balance display and the point menu's side button. Popups may cover
 // everything and sit above the puzzle's popups.
 #include <functional>
+#include <string>
 
-#include "ads/mediation/i_ad_manager.h"
-#include "analytics/i_analytics_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "kit/routine/scheduler.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
@@ -39,6 +40,8 @@ struct PointSystemUiContext {
   // Rewarded video (unlocking a locked mission) and analytics events.
   IAdManager& adManager;
   IAnalyticsManager& analytics;
+  // The build's assets folder (ball display texts for the mission rows).
+  std::string assetRoot;
 
   // Entries of the point menu. BuildPointsUi fills these in (it runs first);
   // BuildMissionUi's side menu shows one button for each one that is set.

@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/view/side_popup_button.h"
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
 #include "kit/tween/tweens.h"

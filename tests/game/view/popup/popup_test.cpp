@@ -3,7 +3,7 @@
 #include "game/model/item_shop_presenter.h"
 #include "game/provisional/rewarded_video_dialog.h"
 #include "game/view/popup/item_shop_popup.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/ui_element.h"
 #include "../ui/view_fixture.h"
 

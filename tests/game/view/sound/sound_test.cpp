@@ -4,7 +4,7 @@
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
 #include "game/view/sound/vibe_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 #include "kit/scene/scene_manager.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
 #include "support/loopback_server.h"
 

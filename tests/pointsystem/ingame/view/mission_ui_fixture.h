@@ -11,8 +11,8 @@
 
 #include "../ingame_fakes.h"
 #include "view_frames.h"
-#include "ads/mediation/i_ad_manager.h"
-#include "analytics/i_analytics_manager.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/time/clock.h"
@@ -20,7 +20,7 @@
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_system.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
 #include "pointsystem/ingame/view/i_slot_entry.h"
@@ -137,7 +137,7 @@ class MissionUiFixture {
 
     kit::GameObject* canvas = scene->CreateObject("Canvas");
     canvas->AddComponent<kit::Canvas>();
-    PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, {}};
+    PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
     context.menu.openExchange = [this] { ++exchangeOpened; };
     BuildMissionUi(context, setup.slot);
     Step();

@@ -18,7 +18,7 @@
 #include "kit/tween/tween_manager.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_system.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/points/points_ui.h"
 #include "pointsystem/ingame/view/points/provisional_house_ad_loader.h"
@@ -70,7 +70,7 @@ class PointsUiFixture {
     kit::SceneManager::Main().Update(0);
     scene = kit::SceneManager::Main().ActiveScene();
     kit::GameObject* canvas = scene->CreateObject("Canvas");
-    PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, {}};
+    PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
     BuildPointsUi(context, PointsUiServices{platform, houseAd});
     menu = context.menu;
     Step();

@@ -8,7 +8,7 @@
 // above it (out of sight) when hidden. The moves count real time.
 #include <string>
 
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 #include "kit/stream/subscription.h"
 #include "kit/tween/tween_manager.h"
 #include "pointsystem/ingame/exchange/any_message_presenter.h"

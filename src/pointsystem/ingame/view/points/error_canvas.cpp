@@ -1,7 +1,7 @@
 #include "pointsystem/ingame/view/points/error_canvas.h"
 
-#include "game/view/popup/callback_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"

@@ -4,7 +4,7 @@
 // it ends the canvas.
 #include <string>
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 
 namespace kit {
 class UiText;

@@ -1,7 +1,7 @@
 #include "pointsystem/ingame/view/points/gift_code_page_button.h"
 
 #include "kit/platform/platform.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help button of the gift-code list: opens the gift-code help page named
 // by the settings sheet in the system browser.
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 
 namespace kit {
 class Platform;

@@ -4,7 +4,7 @@
 #include "kit/render/text_layout.h"
 #include "kit/tween/tweens.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/view/scroll_view.h"
 
 namespace zorbel {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/render/renderer.h"
 
 namespace kit {

@@ -14,7 +14,7 @@
 // y down (negative is higher). Animations count real time.
 #include <vector>
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/exchange/exchange_info_presenter.h"
 #include "pointsystem/ingame/flow/i_user_controller.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 #include "kit/routine/cancellation.h"
 #include "kit/routine/task.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/view/popup/callback_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/view/points/gift_code_view.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "game/view/popup/callback_button.h"
-#include "game/view/ui/ui_builder.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"

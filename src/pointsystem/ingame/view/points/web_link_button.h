@@ -3,7 +3,7 @@
 // http and https addresses are opened).
 #include <string>
 
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 
 namespace kit {
 class Platform;

@@ -4,7 +4,7 @@
 // must outlive the button.
 #include <functional>
 
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 
 namespace zorbel {
 

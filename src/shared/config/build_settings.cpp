@@ -1,4 +1,4 @@
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "pointsystem/ingame/config/build_mode.h"
+#include "shared/config/build_mode.h"
 
-#include "app/build_settings.h"
+#include "shared/config/build_settings.h"
 
 namespace zorbel {
 

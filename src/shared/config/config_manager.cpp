@@ -1,4 +1,4 @@
-#include "pointsystem/ingame/config/config_manager.h"
+#include "shared/config/config_manager.h"
 #include "kit/log/log.h"
 
 #include <cerrno>
@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/build_settings.h"
-#include "app/country_checker.h"
+#include "shared/config/build_settings.h"
 #include "kit/json/json_record.h"
-#include "pointsystem/ingame/config/config_default_value.h"
-#include "pointsystem/ingame/config/config_key.h"
+#include "shared/config/config_default_value.h"
+#include "shared/config/config_key.h"
 
 namespace zorbel {
 namespace {
@@ -177,9 +176,7 @@ bool ConfigManager::SameReviewModeVersion() const {
 }
 
 bool ConfigManager::IsJapan() const {
-  if (is_japan_) return is_japan_();
-  CountryChecker* checker = CountryChecker::Instance();
-  return checker && checker->IsJapan();
+  return is_japan_ && is_japan_();
 }
 
 bool ConfigManager::GetReviewMode() const {

@@ -2,6 +2,10 @@
 // The "Main" scene: the puzzle board with its interface. BuildMainScene is
 // the scene's composition root; the scene's objects and services live until
 // the scene unloads.
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "kit/scene/scene.h"
@@ -10,7 +14,20 @@ namespace zorbel {
 
 inline constexpr const char* kMainSceneName = "Main";
 
-void BuildMainScene(kit::Scene& scene);
+struct AppContext;
+class ConfigManager;
+
+// What the scene takes from the run.
+struct MainSceneOptions {
+  std::optional<std::uint64_t> seed;  // fixes every random draw of the puzzle
+  std::string assetRoot;              // the build's assets folder
+  bool autoplay = false;              // the puzzle plays legal chains by itself
+  const ConfigManager* settings = nullptr;  // the remote settings sheet
+
+  static MainSceneOptions From(const AppContext& context);
+};
+
+void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options);
 
 // The puzzle's part of the automation "state": input phase, score, lowest
 // spawn level, item counts, created-ball count, running refills and every

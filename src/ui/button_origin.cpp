@@ -1,4 +1,4 @@
-#include "game/view/popup/button_origin.h"
+#include "ui/button_origin.h"
 #include "kit/log/log.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "game/view/popup/base_popup_view.h"
+#include "ui/base_popup_view.h"
 
 #include <algorithm>
 

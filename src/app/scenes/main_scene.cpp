@@ -1,10 +1,11 @@
-#include "game/view/main_scene.h"
+#include "app/scenes/main_scene.h"
 
 #include <memory>
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
 #include "app/main_point_system.h"
+#include "shared/config/config_manager.h"
 #include "game/model/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
@@ -36,12 +37,14 @@ namespace {
 // the board's physics. It ticks the puzzle's routines once per frame.
 class PuzzleRoot : public kit::Component {
  public:
-  PuzzleRoot() {
-    const auto& seed = AppContext::Current().seed;
-    random = seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*seed)) : std::make_unique<Random>();
+  explicit PuzzleRoot(const MainSceneOptions& options) {
+    random = options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed))
+                          : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
     installer = std::make_unique<ZorbelInstaller>(
-        ZorbelServices{MissionControllerOr(mission), analytics, *random, AssetPath("."), std::nullopt});
+        ZorbelServices{MissionControllerOr(mission), analytics, *random, options.assetRoot, std::nullopt,
+                       options.settings},
+        kit::Clock::Main());
   }
   void Update(float) override { installer->Tick(); }
 
@@ -65,11 +68,15 @@ kit::Vec2 ViewportNow() {
 
 }  // namespace
 
-void BuildMainScene(kit::Scene& scene) {
+MainSceneOptions MainSceneOptions::From(const AppContext& context) {
+  return MainSceneOptions{context.seed, AssetPath("."), context.autoplay, ConfigManager::Instance()};
+}
+
+void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   kit::SceneManager& scenes = kit::SceneManager::Main();
 
   // Puzzle root: services, composition root, physics world.
-  auto* root = scene.CreateObject("PuzzleRoot")->AddComponent<PuzzleRoot>();
+  auto* root = scene.CreateObject("PuzzleRoot")->AddComponent<PuzzleRoot>(options);
   ZorbelInstaller& di = *root->installer;
   const BoardLayout& layout = root->layout;
 
@@ -138,7 +145,7 @@ void BuildMainScene(kit::Scene& scene) {
   BuildMainPointSystem(scene, *canvas, root->ads, root->analytics);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
-  if (AppContext::Current().autoplay) {
+  if (options.autoplay) {
     scene.CreateObject("Autoplay")->AddComponent<Autoplay>(di, *root->camera, ViewportNow);
   }
 }

@@ -77,8 +77,9 @@ class ConfigManager : public kit::Singleton<ConfigManager> {
   std::vector<int> GetCpeInsteCounts() const;
   std::vector<int> GetCpeRewardCounts() const;
 
-  // Where GetReviewMode learns whether the device is in Japan; the country
-  // check by default. Tests replace it.
+  // Where GetReviewMode learns whether the device is in Japan (the app hands
+  // in its country check). Without a source the device counts as outside
+  // Japan, as when the check has not answered.
   void SetIsJapanSource(std::function<bool()> source) { is_japan_ = std::move(source); }
 
  private:

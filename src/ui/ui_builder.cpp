@@ -1,4 +1,4 @@
-#include "game/view/ui/ui_builder.h"
+#include "ui/ui_builder.h"
 
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
