@@ -24,10 +24,13 @@ class LineRenderer : public Component {
   Color color{1, 1, 1, 1};
 };
 
-// The camera of the 3D pass; the first active one found is used.
+// The camera of the 3D pass: of the active ones, the one with the highest
+// depth (the first found among equals), so a scene loaded over another can
+// bring its own view.
 class CameraComponent : public Component {
  public:
   Camera camera;
+  int depth = 0;
   Color clearColor{0.1f, 0.1f, 0.15f, 1};
 };
 

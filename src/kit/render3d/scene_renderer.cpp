@@ -22,9 +22,12 @@ float MaxScale(Vec3 s) { return std::max({std::abs(s.x), std::abs(s.y), std::abs
 const CameraComponent* SceneRenderer::FindCamera(const SceneManager& scenes) {
   std::vector<std::shared_ptr<GameObject>> objs;
   CollectActive(scenes, objs);
-  for (auto& o : objs)
-    if (auto* c = o->GetComponent<CameraComponent>(); c && c->enabled) return c;
-  return nullptr;
+  const CameraComponent* best = nullptr;
+  for (auto& o : objs) {
+    auto* c = o->GetComponent<CameraComponent>();
+    if (c && c->enabled && (!best || c->depth > best->depth)) best = c;
+  }
+  return best;
 }
 
 void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const UiSystem& ui) {
