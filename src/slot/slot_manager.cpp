@@ -3,7 +3,7 @@
 #include "kit/log/log.h"
 #include "kit/routine/awaitables.h"
 #include "kit/tween/tweens.h"
-#include "kit/ui/ui_image.h"
+#include "kit/render3d/renderers.h"
 #include "shared/config/config_manager.h"
 #include "slot/slot_counter.h"
 #include "slot/slot_lottery.h"
@@ -16,7 +16,7 @@ void SlotManager::Start() {
   if (slotCounter) slotCounter->AddDailyChances();
   SetOdds();
   if (bgSprite) {
-    kit::DoFade(bgSprite, bgSprite->alpha, kBackgroundAlpha, kBackgroundFadeSeconds).SetUnscaled();
+    kit::DoFade(bgSprite, bgSprite->color.a, kBackgroundAlpha, kBackgroundFadeSeconds).SetUnscaled();
   }
   CheckCount();
 }

@@ -25,7 +25,7 @@
 #include "slot/slot_phase_interval.h"
 
 namespace kit {
-class UiImage;
+class LineRenderer;
 }
 
 namespace zorbel {
@@ -49,7 +49,8 @@ class SlotManager : public kit::Component {
         _random(random) {}
 
   std::vector<SlotPhaseInterval> slotPhaseIntervals;
-  kit::UiImage* bgSprite = nullptr;
+  // The backdrop behind the machine, faded in when the scene starts.
+  kit::LineRenderer* bgSprite = nullptr;
   SlotCounter* slotCounter;
 
   void Start() override;

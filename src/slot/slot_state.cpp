@@ -1,0 +1,28 @@
+#include "slot/slot_state.h"
+
+#include "kit/scene/scene_manager.h"
+#include "slot/slot_animation_controller.h"
+#include "slot/slot_manager.h"
+#include "slot/slot_util.h"
+
+namespace zorbel {
+
+void AddSlotState(nlohmann::ordered_json& state) {
+  auto* manager = kit::SceneManager::Main().FindObjectOfType<SlotManager>();
+  if (!manager) {
+    state["slot"] = nullptr;
+    return;
+  }
+  nlohmann::ordered_json slot;
+  slot["phase"] = SlotPhaseName(manager->Phase());
+  slot["count"] = SlotUtil::SlotCount();
+  slot["result"] = LotteryResultName(manager->Result());
+  nlohmann::ordered_json angles = nlohmann::ordered_json::array();
+  if (auto* animation = kit::SceneManager::Main().FindObjectOfType<SlotAnimationController>()) {
+    for (float a : animation->CurrentReelAngles()) angles.push_back(a);
+  }
+  slot["reel_angles"] = angles;
+  state["slot"] = slot;
+}
+
+}  // namespace zorbel
