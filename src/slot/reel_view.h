@@ -32,6 +32,7 @@ class ReelView : public kit::Component {
   // The animator: enabled spins, speed scales the spin.
   bool spinning = false;
   float speed = 1.0f;
+  float spinRate = kSpinDegreesPerSecond;  // degrees per second at speed 1
 
   // Symbols keep their size relative to the drum as the camera moves: at
   // `referenceDistance` from `camera` they have their pixel size.
@@ -51,7 +52,13 @@ class ReelView : public kit::Component {
   float _spinTime = 0;
   const kit::CameraComponent* _camera = nullptr;
   float _referenceDistance = 1;
-  std::vector<kit::GameObject*> _symbols;
+  // Per symbol: the symbol and, while spinning, two fading copies trailing
+  // it (the blur of a turning reel).
+  struct Symbol {
+    kit::GameObject* main;
+    std::array<kit::GameObject*, 2> trail;
+  };
+  std::vector<Symbol> _symbols;
 };
 
 }  // namespace zorbel

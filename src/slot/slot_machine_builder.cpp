@@ -50,6 +50,7 @@ void BuildFloor(kit::Scene& scene, SlotMachineSet& set) {
   // The machine's shadow on the floor.
   auto* shadow = floor->CreateChild("Shadow")->AddComponent<kit::ParticleCloud>();
   shadow->particles = {{kSlotWorldOrigin + Vec3{0, 0.02f, -0.2f}, 6.5f, Hex(0x07030D, 0.75f)}};
+  shadow->behindSpheres = true;
 }
 
 void BuildBackdrop(kit::Scene& scene, SlotMachineSet& set) {
@@ -61,6 +62,7 @@ void BuildBackdrop(kit::Scene& scene, SlotMachineSet& set) {
   auto* glow = back->CreateChild("Spotlight")->AddComponent<kit::ParticleCloud>();
   glow->particles = {{kSlotWorldOrigin + Vec3{0, 3.2f, 3}, 11.0f, Hex(0xFF5FA2, 0.22f)},
                      {kSlotWorldOrigin + Vec3{0, 3.0f, 2}, 6.5f, Hex(0xFFD36E, 0.18f)}};
+  glow->behindSpheres = true;
 }
 
 // Bulbs along a rectangle's edges, `step` apart.
@@ -127,6 +129,7 @@ void BuildReels(kit::GameObject& m, SlotMachineSet& set, const kit::CameraCompon
     // The drum's axis behind the window: the middle symbol lies in its plane.
     reel->transform.localPosition = {x, kReelY, kReelRadius};
     auto* view = reel->AddComponent<ReelView>(kReelRadius, kSymbolPixels);
+    view->spinRate = ReelView::kSpinDegreesPerSecond * (1.0f + 0.08f * static_cast<float>(i));
     view->SetCamera(camera, kShotDistance);
     // Its stop button under the window.
     SlotShape* lamp = AddPanel(m, ("ReelStopButton" + n).c_str(), {x, 1.6f}, {0.72f, 0.26f}, Hex(0x7A1020));
@@ -160,6 +163,7 @@ void BuildLever(kit::GameObject& m, SlotMachineView::Parts& parts, SlotMachineSe
   parts.leverLength = 1.45f;
   parts.knobRadius = 0.27f;
   parts.stick = m.CreateChild("LeverStick")->AddComponent<SlotShape>(std::vector<Vec3>{}, 0.11f, Hex(0xD9DCE6));
+  parts.stick->behindSpheres = false;  // over the knob's foot
   kit::GameObject* knob = m.CreateChild("LeverKnob");
   auto* sphere = knob->AddComponent<kit::SphereRenderer>();
   sphere->radius = parts.knobRadius;

@@ -2,7 +2,8 @@
 // A band of the slot machine: a polyline given in its object's local space
 // (so it moves, turns and scales with the object), drawn as a thick line.
 // Bands are drawn in scene order over each other, which is how the machine
-// is layered: back panels first, details after.
+// is layered: back panels first, details after; all of them before the
+// spheres (the lever's knob), unless told otherwise.
 #include <vector>
 
 #include "kit/render3d/renderers.h"
@@ -15,6 +16,7 @@ class SlotShape : public kit::LineRenderer {
       : local(std::move(localPoints)) {
     width = bandWidth;
     color = bandColor;
+    behindSpheres = true;
   }
   void Awake() override { Place(); }
   void Update(float) override { Place(); }

@@ -60,11 +60,12 @@ class FollowWorldObject : public kit::Component {
 // A result image: a rounded card with one big word.
 kit::GameObject* MakeResultImage(kit::GameObject& parent, const char* name, const char* text, unsigned fill,
                                  unsigned ink) {
-  kit::GameObject* card = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0.5f}, {0, -40}, {780, 250}),
+  // Under the reels, so the symbols stay in view.
+  kit::GameObject* card = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 420}, {760, 220}),
                                         Hex(fill, 0.96f), 60);
   card->GetComponent<kit::UiImage>()->outline = kit::Outline{Hex(0xFFFFFF), 8};
   card->GetComponent<kit::UiImage>()->raycastTarget = false;
-  ui::MakeText(*card, "Text", RectTransform::Fill(), text, 130, Hex(ink), true);
+  ui::MakeText(*card, "Text", RectTransform::Fill(), text, 120, Hex(ink), true);
   return card;
 }
 
