@@ -1,8 +1,11 @@
 #include "slot/slot_state.h"
 
 #include "kit/scene/scene_manager.h"
+#include "kit/ui/ui_text.h"
 #include "slot/slot_animation_controller.h"
 #include "slot/slot_manager.h"
+#include "slot/slot_result_popup.h"
+#include "ui/base_popup_view.h"
 #include "slot/slot_util.h"
 
 namespace zorbel {
@@ -22,6 +25,9 @@ void AddSlotState(nlohmann::ordered_json& state) {
     for (float a : animation->CurrentReelAngles()) angles.push_back(a);
   }
   slot["reel_angles"] = angles;
+  // What the prize popup says while it shows.
+  auto* popup = kit::SceneManager::Main().FindObjectOfType<SlotResultPopup>();
+  slot["result_text"] = popup && popup->popup.IsShown() && popup->resultText ? popup->resultText->text : "";
   state["slot"] = slot;
 }
 
