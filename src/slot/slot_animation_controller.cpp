@@ -8,6 +8,7 @@
 #include "slot/slot_machine_view.h"
 #include "slot/slot_manager.h"
 #include "slot/smoke_effect.h"
+#include "slot/sparkle_effect.h"
 
 namespace zorbel {
 
@@ -23,9 +24,11 @@ void SlotAnimationController::Awake() {
   _subscriptions += slotManager.OnChangedPhase().Subscribe([this](const SlotPhase& p) { ChangedPhase(p); });
   Pause();
   PauseReels();
-  // At rest the reels show the result they were last set to.
-  for (std::size_t i = 0; i < reelAnimatorsList.size() && i < _reelResultAngles.size(); ++i) {
-    reelAnimatorsList[i].reel->SetAngle(static_cast<float>(_reelResultAngles[i]));
+  // Before the first play the reels rest on mixed symbols, not on a prize line.
+  const ReelResultAngles::Angles rest{ReelResultAngles::kFirstPrizeAngle, ReelResultAngles::kFourthPrizeAngle,
+                                      ReelResultAngles::kSecondPrizeAngle};
+  for (std::size_t i = 0; i < reelAnimatorsList.size() && i < rest.size(); ++i) {
+    reelAnimatorsList[i].reel->SetAngle(static_cast<float>(rest[i]));
   }
 }
 
@@ -44,8 +47,10 @@ void SlotAnimationController::ChangedPhase(SlotPhase phase) {
     case SlotPhase::WaitStop1st: StopReel(0); break;
     case SlotPhase::WaitStop2nd: StopReel(1); break;
     case SlotPhase::WaitStop3rd: StopReel(2); break;
-    case SlotPhase::ShowResultPopup:
-      if (slotAnimator) slotAnimator->Celebrate(3.0f);
+    case SlotPhase::ShowResult:
+      if (_lotteryResult == LotteryResult::NoPrize) break;
+      if (sparkleEffect) sparkleEffect->Play();
+      if (slotAnimator) slotAnimator->Celebrate(4.0f);
       break;
     default: break;
   }

@@ -7,7 +7,8 @@
 // angle onto it in 0.5 s (out-back). The stop angles are set on every result.
 //
 // Durations are multiplied by the game-time scale and animator speeds divided
-// by it, so the machine keeps its real-time pace under any scale.
+// by it, so the machine keeps its real-time pace under any scale. A prize
+// shown at ShowResult bursts into sparkles and sets the bulbs racing.
 #include <array>
 #include <vector>
 
@@ -26,6 +27,7 @@ class SlotFloorView;
 class SlotMachineView;
 class SlotManager;
 class SmokeEffect;
+class SparkleEffect;
 
 class SlotAnimationController : public kit::Component {
  public:
@@ -54,6 +56,7 @@ class SlotAnimationController : public kit::Component {
   SlotFloorView* floorAnimator;
   SlotManager& slotManager;
   SmokeEffect* smokeEffect;
+  SparkleEffect* sparkleEffect = nullptr;  // a win's burst (may be null)
 
   void Awake() override;
   void Start() override;

@@ -10,6 +10,7 @@
 #include "slot/slot_phase.h"
 #include "slot/slot_shape.h"
 #include "slot/smoke_effect.h"
+#include "slot/sparkle_effect.h"
 
 namespace zorbel {
 namespace {
@@ -228,6 +229,10 @@ SlotMachineSet BuildSlotMachine(kit::Scene& scene) {
   kit::GameObject* smoke = scene.CreateObject("SlotSmoke");
   smoke->transform.localPosition = kSlotWorldOrigin + Vec3{0, 0, -0.3f};
   set.smoke = smoke->AddComponent<SmokeEffect>();
+
+  kit::GameObject* sparkles = scene.CreateObject("SlotSparkles");
+  sparkles->transform.localPosition = kSlotWorldOrigin + Vec3{0, kReelY, 0};
+  set.sparkles = sparkles->AddComponent<SparkleEffect>();
   return set;
 }
 

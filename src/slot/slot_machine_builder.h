@@ -21,6 +21,7 @@ class SlotFloorView;
 class SlotMachineView;
 class SlotVirtualCamera;
 class SmokeEffect;
+class SparkleEffect;
 
 inline constexpr kit::Vec3 kSlotWorldOrigin{100, 0, 0};
 
@@ -31,6 +32,7 @@ struct SlotMachineSet {
   SlotMachineView* machineView = nullptr;
   SlotFloorView* floor = nullptr;
   SmokeEffect* smoke = nullptr;
+  SparkleEffect* sparkles = nullptr;
   std::vector<SlotAnimationController::ReelAnimators> reels;
   kit::GameObject* leverKnob = nullptr;
   // One shot per phase, in phase order (Standby first).

@@ -71,16 +71,9 @@ void ReelStopLamp::Play(const std::string& state) {
 void ReelStopLamp::Update(float deltaSeconds) {
   _pressed = std::max(0.0f, _pressed - deltaSeconds);
   if (!_lamp) return;
+  // Lit, and sunk a little into the cabinet, while pressed.
   _lamp->color = _pressed > 0 ? _lit : _idle;
-  // Pressed in: the button sinks a little.
-  const float sink = _pressed > 0 ? 0.05f : 0.0f;
-  if (_lamp->local.size() == 2) {
-    const float mid = (_lamp->local[0].y + _lamp->local[1].y) * 0.5f;
-    const float half = std::fabs(_lamp->local[1].y - _lamp->local[0].y) * 0.5f;
-    _lamp->local[0].y = mid - half;
-    _lamp->local[1].y = mid + half;
-    _lamp->gameObject().transform.localPosition.y = -sink;
-  }
+  _lamp->gameObject().transform.localPosition.y = _pressed > 0 ? -0.05f : 0.0f;
 }
 
 void SlotFloorView::Update(float deltaSeconds) {

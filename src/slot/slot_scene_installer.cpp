@@ -78,9 +78,10 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
     shots.push_back({&set.shots[i]->gameObject(), static_cast<SlotPhase>(i)});
   set.camera->gameObject().AddComponent<ObjectSwitcher>(*manager, std::move(shots));
 
-  scene.CreateObject("SlotAnimationController")
-      ->AddComponent<SlotAnimationController>(*manager, root->random, set.reels, set.machineView, set.floor,
-                                              set.smoke);
+  auto* animation = scene.CreateObject("SlotAnimationController")
+                        ->AddComponent<SlotAnimationController>(*manager, root->random, set.reels, set.machineView,
+                                                                set.floor, set.smoke);
+  animation->sparkleEffect = set.sparkles;
 
   IAdManager* ads = services.ads;
   SlotUiActions actions;
