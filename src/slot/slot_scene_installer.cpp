@@ -48,7 +48,10 @@ class SlotSceneRoot : public kit::Component {
       missions = std::make_unique<UnpaidSlotMissionController>();
     }
   }
+  void OnDestroy() override { SlotSceneUtil::NotifyDestroyed(opening); }
+
   SlotRandom random;
+  int opening = 0;
   std::unique_ptr<SlotMissionClearUseCase> clearUseCase;
   std::unique_ptr<ISlotMissionController> missions;
 };
@@ -95,7 +98,7 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
   BuildSlotUi(scene, ui, *manager, actions, set.leverKnob, *set.camera);
 
   if (services.buildOverlays) services.buildOverlays(scene);
-  SlotSceneUtil::NotifyLoaded();
+  root->opening = SlotSceneUtil::NotifyLoaded();
 }
 
 }  // namespace zorbel

@@ -6,6 +6,7 @@ namespace zorbel {
 namespace {
 
 bool g_open = false;
+int g_opening = 0;  // counts the requested openings
 
 kit::Subject<kit::Unit>& Loaded() {
   static kit::Subject<kit::Unit> subject;
@@ -21,6 +22,7 @@ kit::Subject<kit::Unit>& Closed() {
 bool SlotSceneUtil::LoadSlotScene() {
   if (g_open) return false;
   g_open = true;
+  ++g_opening;
   kit::SceneManager::Main().LoadScene(kSceneName, kit::LoadSceneMode::Additive);
   return true;
 }
@@ -34,7 +36,16 @@ void SlotSceneUtil::CloseSlotScene() {
 
 bool SlotSceneUtil::IsOpen() { return g_open; }
 
-void SlotSceneUtil::NotifyLoaded() { Loaded().OnNext({}); }
+int SlotSceneUtil::NotifyLoaded() {
+  Loaded().OnNext({});
+  return g_opening;
+}
+
+void SlotSceneUtil::NotifyDestroyed(int opening) {
+  if (!g_open || opening != g_opening) return;
+  g_open = false;
+  Closed().OnNext({});
+}
 
 const kit::Observable<kit::Unit>& SlotSceneUtil::OnLoaded() { return Loaded(); }
 const kit::Observable<kit::Unit>& SlotSceneUtil::OnClosed() { return Closed(); }

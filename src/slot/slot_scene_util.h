@@ -17,8 +17,13 @@ class SlotSceneUtil {
   static void CloseSlotScene();
   static bool IsOpen();
 
-  // Called by the scene's builder when it is done.
-  static void NotifyLoaded();
+  // Called by the scene's builder when it is done; the number tells this
+  // opening from later ones.
+  static int NotifyLoaded();
+  // Called when the scene of opening `opening` ends. A scene that ends
+  // without CloseSlotScene (a load that replaced every scene) counts as
+  // closed, so the slot can be opened again.
+  static void NotifyDestroyed(int opening);
 
   static const kit::Observable<kit::Unit>& OnLoaded();
   static const kit::Observable<kit::Unit>& OnClosed();

@@ -99,5 +99,18 @@ TEST(SlotScene, AFailingAwardHoldsTheResultAndTheCloseButtonStillLeaves) {
   EXPECT_EQ(f.client.Count("complete"), 1);
 }
 
+TEST(SlotScene, ASlotEndedByALoadOfAnotherSceneCanBeOpenedAgain) {
+  SlotSceneFixture f;
+  f.entry->OpenSlot();
+  f.Step(2);
+  ASSERT_TRUE(SlotSceneUtil::IsOpen());
+  kit::SceneManager::Main().LoadScene("Main");  // replaces every scene, the slot too
+  f.Step(2);
+  EXPECT_FALSE(SlotSceneUtil::IsOpen());
+  f.entry->OpenSlot();
+  f.Step(2);
+  EXPECT_EQ(kit::SceneManager::Main().LoadedSceneNames(), (std::vector<std::string>{"Main", "Slot"}));
+}
+
 }  // namespace
 }  // namespace zorbel
