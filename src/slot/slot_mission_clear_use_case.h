@@ -7,6 +7,8 @@
 // a re-send of it, or a completion that reached the server before its answer
 // got lost, is answered with the one approval and pays nothing more; nor can
 // it close an older attempt left open by an award that never finished.
+// An award that ends unfinished (cancelled, or its routine ended with the
+// slot) ends the loads it started.
 #include "kit/routine/cancellation.h"
 #include "kit/routine/task.h"
 
