@@ -16,7 +16,8 @@ void SlotManager::Start() {
   if (slotCounter) slotCounter->AddDailyChances();
   SetOdds();
   if (bgSprite) {
-    kit::DoFade(bgSprite, bgSprite->color.a, kBackgroundAlpha, kBackgroundFadeSeconds).SetUnscaled();
+    // Owned by the backdrop's object, so the fade ends with it.
+    kit::DoFade(&bgSprite->gameObject(), bgSprite->color.a, kBackgroundAlpha, kBackgroundFadeSeconds).SetUnscaled();
   }
   CheckCount();
 }

@@ -51,8 +51,12 @@ struct ScriptedMissions : ISlotMissionController {
   kit::Completion<bool> paid;
   kit::Task<bool> GetPoint(int missionId, kit::CancellationToken cancel) override {
     asked.push_back(missionId);
-    auto done = paid;
-    co_return co_await kit::WaitUntil([done] { return done.IsSet(); }, std::move(cancel));
+    co_return co_await PaidWait(paid, std::move(cancel));
+  }
+  // Made outside the coroutine: g++ 12 destroys a lambda written inside a
+  // co_await expression twice.
+  static kit::WaitUntil PaidWait(kit::Completion<bool> done, kit::CancellationToken cancel) {
+    return kit::WaitUntil([done] { return done.IsSet(); }, std::move(cancel));
   }
   kit::Task<bool> MissionFailed(int, kit::CancellationToken) override { co_return true; }
   void Pay() { paid.Set(true); }
