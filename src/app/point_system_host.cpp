@@ -19,22 +19,22 @@ namespace qz = Qz::PointSystem;
 PointSystemHost::PointSystemHost(qz::QzPointSystem& client, const ConfigManager& config, const ILocalClock& clock,
                                  PointSystemOptions options)
     : _client(client) {
-  if (!options.fetch) options.fetch = GuardedFetch(_alive);
+  if (!options.fetch) options.fetch = GuardedFetch(_lifetime.Token());
   _installer = std::make_unique<PointSystemInstaller>(PointSystemClient{client, client, client}, config, clock,
                                                       std::move(options));
 }
 
-RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(std::weak_ptr<const bool> alive) {
+RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(kit::CancellationToken lifetime) {
   // The download utility outlives the host; a sheet that arrives after a
   // retry replaced this host must not reach the old mission map.
-  return [alive](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
+  return [lifetime](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
     RequestDataManager::Instance()->Request(
         url,
-        [alive, success](DateTime stamp, const std::string& body) {
-          if (!alive.expired() && success) success(stamp, body);
+        [lifetime, success](DateTime stamp, const std::string& body) {
+          if (!lifetime.IsCancelled() && success) success(stamp, body);
         },
-        [alive, failed] {
-          if (!alive.expired() && failed) failed();
+        [lifetime, failed] {
+          if (!lifetime.IsCancelled() && failed) failed();
         });
   };
 }
@@ -55,6 +55,8 @@ std::optional<qz::QzPointSystemSettings> LoadClientSettings(qz::PointSystemPlatf
   return settings;
 }
 
+}  // namespace
+
 // From the run's build settings and context; an empty save password means
 // the application identifier.
 PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppContext& context) {
@@ -69,8 +71,6 @@ PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppCo
   return options;
 }
 
-}  // namespace
-
 PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   auto ios = LoadClientSettings(qz::PointSystemPlatform::IOS);
   auto android = LoadClientSettings(qz::PointSystemPlatform::Android);
@@ -78,7 +78,8 @@ PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   kit::GameObject* obj = scene.CreateObject(kObjectName);
   kit::SceneManager::Main().DontDestroyOnLoad(obj);
   // The client first: its Update resumes the requests before the flow looks at them.
-  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android);
+  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android,
+                                                       kit::HttpClient::Default(), kit::Clock::Main());
   auto* host = obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
                                                   PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
   host->_view = obj->AddComponent<PointSystemView>(host->Installer());

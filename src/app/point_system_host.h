@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/routine/cancellation.h"
 #include "kit/routine/scheduler.h"
 #include "kit/scene/component.h"
 #include "kit/scene/scene.h"
@@ -47,13 +48,20 @@ class PointSystemHost : public kit::Component {
   void Discard();
 
  private:
-  static RequestMissionDataManager::Fetch GuardedFetch(std::weak_ptr<const bool> alive);
+  static RequestMissionDataManager::Fetch GuardedFetch(kit::CancellationToken lifetime);
 
   Qz::PointSystem::QzPointSystem& _client;
-  // Expires with the host; downloads check it before calling back.
-  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+  // Cancelled with the host; downloads check it before calling back.
+  kit::ScopedCancellation _lifetime;
   std::unique_ptr<PointSystemInstaller> _installer;
   PointSystemView* _view = nullptr;
 };
+
+struct BuildSettings;
+struct AppContext;
+
+// The point system's options from the run's build settings and context; an
+// empty save password means the application identifier.
+PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppContext& context);
 
 }  // namespace zorbel

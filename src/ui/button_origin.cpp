@@ -12,7 +12,7 @@ void ButtonOrigin::Start() {
   if (auto* button = gameObject().GetComponent<kit::Button>()) {
     _clickSubscription = button->OnClick().Subscribe([this](const kit::Unit&) { OnClick(); });
   } else {
-    kit::log::Info("ButtonOrigin: %s has no button", gameObject().Name().c_str());
+    kit::log::Warning("ButtonOrigin: %s has no button", gameObject().Name().c_str());
   }
   Init();
 }

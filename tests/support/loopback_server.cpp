@@ -20,6 +20,11 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
+// The server library files the connection's addresses among the headers.
+bool IsResponderEntry(const std::string& name) {
+  return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
 std::string QueryOf(const std::string& target) {
   auto mark = target.find('?');
   return mark == std::string::npos ? std::string() : target.substr(mark + 1);
@@ -34,6 +39,17 @@ std::string LoopbackServer::Request::Header(std::string_view name) const {
   return {};
 }
 
+std::vector<std::string> LoopbackServer::Request::HeaderNames() const {
+  std::vector<std::string> names;
+  for (const auto& [key, value] : headers) {
+    std::string name;
+    for (char c : key) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 struct LoopbackServer::Impl {
   httplib::Server server;
   std::thread thread;
@@ -44,7 +60,9 @@ struct LoopbackServer::Impl {
 
   void Serve(const httplib::Request& in, httplib::Response& out) {
     Request request{in.method, in.path, QueryOf(in.target), in.body, {}};
-    for (const auto& [key, value] : in.headers) request.headers.emplace_back(key, value);
+    for (const auto& [key, value] : in.headers) {
+      if (!IsResponderEntry(key)) request.headers.emplace_back(key, value);
+    }
     Handler handler;
     {
       std::lock_guard lock(mutex);

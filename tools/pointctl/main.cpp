@@ -9,13 +9,13 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "kit/log/log.h"
 #include "kit/net/http_client.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
@@ -62,8 +62,7 @@ void AddRequest(CLI::App& app, Options& o, sample::SampleRequestTypes type, cons
     case T::MissionComplete:
     case T::MissionFailed:
       mission(true);
-      sub->add_option("--option-data", o.inputs.optionData,
-                      type == T::MissionAction ? "attempt key (default: a new UUID)" : "attempt key");
+      sub->add_option("--option-data", o.inputs.optionData, "attempt key (default empty)");
       break;
     case T::PointHistory:
       mission(false);
@@ -104,7 +103,7 @@ std::optional<QzPointSystemSettings> LoadSettings(const Options& o, PointSystemP
   const fs::path path = fs::path(o.settingsDir) / QzPointSystemSettings::AssetFileName(platform);
   std::string error;
   auto settings = QzPointSystemSettings::LoadFile(path, &error);
-  if (!settings) std::fprintf(stderr, "pointctl: %s\n", error.c_str());
+  if (!settings) kit::log::Error("pointctl: %s", error.c_str());
   return settings;
 }
 
@@ -134,7 +133,7 @@ int Run(Options& o) {
   if (!settings) return 2;
   if (!o.serverUrl.empty()) settings->OverrideServerUrl(o.serverUrl);
   if (!kit::PlayerPrefs::Open(o.dataDir)) {
-    std::fprintf(stderr, "pointctl: cannot open the key-value store in %s\n", o.dataDir.c_str());
+    kit::log::Error("pointctl: cannot open the key-value store in %s", o.dataDir.c_str());
     return 2;
   }
 
@@ -148,20 +147,20 @@ int Run(Options& o) {
   Ending ending = Ending::Pending;
   // Failures end the run with a line on stderr instead of leaving it waiting.
   auto requestErrors = ps.OnRequestError().Subscribe([&](const Qz::PointSystem::Shared::PSRequestError& e) {
-    std::fprintf(stderr, "request error: status %d: %s\n", e.ErrorCode(), e.ErrorMessage().c_str());
+    kit::log::Error("request error: status %d: %s", e.ErrorCode(), e.ErrorMessage().c_str());
     ending = Ending::Failed;
   });
   auto psErrors = ps.OnPointSystemError().Subscribe([&](const Qz::PointSystem::Shared::PointSystemError& e) {
-    std::fprintf(stderr, "point system error: error_code %d\n", static_cast<int>(e.ErrorCode()));
+    kit::log::Error("point system error: error_code %d", static_cast<int>(e.ErrorCode()));
     ending = Ending::Failed;
   });
 
   sample::SampleDriver driver(
       ps, [](const std::string& line) { std::cout << line << '\n' << std::flush; },
-      [](const std::string& line) { std::cerr << line << '\n'; });
+      [](const std::string& line) { kit::log::Info("%s", line.c_str()); });
   if (!driver.Send(*o.type, o.inputs, [&ending] { ending = Ending::Answered; })) return 2;
   if (!RunFrames(http, ps, clock, ending, o.timeoutSeconds)) {
-    std::fprintf(stderr, "pointctl: no answer within %.0f s\n", o.timeoutSeconds);
+    kit::log::Error("pointctl: no answer within %.0f s", o.timeoutSeconds);
     return 3;
   }
   return ending == Ending::Answered ? 0 : 1;

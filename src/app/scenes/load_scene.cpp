@@ -8,12 +8,6 @@
 
 namespace zorbel {
 
-template <class F>
-auto LoadScene::WhileAlive(F f) {
-  return [alive = std::weak_ptr<const bool>(_alive), f = std::move(f)](auto&&... args) {
-    if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
-  };
-}
 
 LoadScene::LoadScene(Services services) : _services(std::move(services)) {}
 
@@ -38,7 +32,7 @@ void LoadScene::Start() {
   // already ended), so the point system is looked at first.
   WatchPointSystem();
   if (_services.waitRemoteConfig) {
-    _services.waitRemoteConfig(WhileAlive([this] { OnRemoteConfigEnded(); }));
+    _services.waitRemoteConfig(_lifetime.Guard([this] { OnRemoteConfigEnded(); }));
   } else {
     OnRemoteConfigEnded();
   }
@@ -46,7 +40,7 @@ void LoadScene::Start() {
 
 void LoadScene::OnDestroy() {
   _subscriptions.Clear();
-  _alive.reset();
+  _lifetime.Cancel();
 }
 
 void LoadScene::WatchPointSystem() {
@@ -77,9 +71,9 @@ void LoadScene::WatchPointSystem() {
 }
 
 void LoadScene::OnRemoteConfigEnded() {
-  auto requestMissionSheet = WhileAlive([this] {
+  auto requestMissionSheet = _lifetime.Guard([this] {
     if (_services.requestMissionSheet) {
-      _services.requestMissionSheet(WhileAlive([this](bool ok) { OnMissionSheet(ok); }));
+      _services.requestMissionSheet(_lifetime.Guard([this](bool ok) { OnMissionSheet(ok); }));
     } else {
       OnMissionSheet(false);
     }

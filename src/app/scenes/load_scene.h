@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/routine/cancellation.h"
 #include "kit/routine/scheduler.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
@@ -95,10 +96,6 @@ class LoadScene : public kit::Component {
   void Fail(std::string reason);
   kit::Routine LoadMainLater();
   kit::Routine TimeOut();
-  // Wraps a callback so that it does nothing once this controller is gone.
-  template <class F>
-  auto WhileAlive(F f);
-
   Services _services;
   bool _hasCompleteMissionData = false;
   bool _hasCompleteSheetData = false;
@@ -107,7 +104,8 @@ class LoadScene : public kit::Component {
   kit::Subject<std::string> _failed;
   kit::SubscriptionBag _subscriptions;
   kit::RoutineHandle _timeout;
-  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+  // Callbacks of downloads and waits do nothing once this controller is gone.
+  kit::ScopedCancellation _lifetime;
 };
 
 }  // namespace zorbel

@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 
+#include "kit/routine/cancellation.h"
+
 namespace kit {
 namespace {
 
@@ -64,14 +66,16 @@ struct HttpClient::Impl {
   std::map<HttpRequestId, std::unique_ptr<Transfer>> running;
   // Finished transfers whose callbacks have not run yet, in finishing order.
   std::deque<std::unique_ptr<Transfer>> finished;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Cancelled when the client goes, so a Poll whose callback destroyed the
+  // client stops touching it.
+  CancellationSource destroyed;
 
   Impl() {
     InitCurlOnce();
     multi = curl_multi_init();
   }
   ~Impl() {
-    *alive = false;
+    destroyed.Cancel();
     for (auto& [id, transfer] : running) {
       if (transfer->easy && multi) curl_multi_remove_handle(multi, transfer->easy);
     }
@@ -139,6 +143,13 @@ void SetHeaders(Transfer& t) {
   }
   // Without this curl waits for a 100 Continue before sending larger bodies.
   if (!HasHeader(t.request, "Expect")) t.header_list = curl_slist_append(t.header_list, "Expect:");
+  // "Name:" with nothing after it removes a header curl would add itself.
+  if (t.request.exact_headers) {
+    for (std::string_view name : {"Accept", "Content-Type"}) {
+      if (HasHeader(t.request, name)) continue;
+      t.header_list = curl_slist_append(t.header_list, (std::string(name) + ":").c_str());
+    }
+  }
   curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.header_list);
 }
 
@@ -153,7 +164,9 @@ bool Configure(Transfer& t, const HttpSettings& settings) {
   curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms);
   curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, settings.verify_tls ? 1L : 0L);
   curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, settings.verify_tls ? 2L : 0L);
-  curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+  // Every encoding curl can unpack is offered, unless the caller asked for
+  // its headers alone.
+  if (!t.request.exact_headers) curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.error_buffer);
   curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
@@ -242,7 +255,7 @@ void HttpClient::Poll() {
   // handed out one by one so a callback may still cancel a later one; requests
   // a callback sends wait for the next poll.
   std::size_t ready = impl_->finished.size();
-  std::weak_ptr<bool> alive = impl_->alive;
+  const CancellationToken destroyed = impl_->destroyed.Token();
   while (ready-- > 0 && !impl_->finished.empty()) {
     std::unique_ptr<Transfer> transfer = std::move(impl_->finished.front());
     impl_->finished.pop_front();
@@ -250,7 +263,7 @@ void HttpClient::Poll() {
     HttpResponse response = std::move(transfer->response);
     transfer.reset();
     if (done) done(response);
-    if (alive.expired()) return;  // a callback destroyed this client
+    if (destroyed.IsCancelled()) return;  // a callback destroyed this client
   }
 }
 

@@ -24,6 +24,12 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;            // sent for any method when not empty, always for POST
+  // True: only `headers` go out, with what HTTP framing needs (Host,
+  // Content-Length): no "Accept: */*", no offer of compressed answers
+  // (Accept-Encoding) and no default Content-Type. For peers that expect an
+  // exact header set. False: those defaults are added, and a compressed
+  // answer is unpacked before it reaches the callback.
+  bool exact_headers = false;
 };
 
 struct HttpResponse {

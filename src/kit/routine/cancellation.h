@@ -2,6 +2,7 @@
 // Cancellation tokens: a source owns the flag, tokens observe it. A wait given
 // a token ends early when the source is cancelled (the await then yields false).
 #include <memory>
+#include <utility>
 
 namespace kit {
 
@@ -26,6 +27,31 @@ class CancellationSource {
 
  private:
   std::shared_ptr<bool> flag_;
+};
+
+// A source that cancels itself when destroyed. An object whose callbacks may
+// arrive after it has gone (downloads, requests) holds one and wraps each
+// callback with Guard: the wrapped callback does nothing once the object ends.
+class ScopedCancellation {
+ public:
+  ScopedCancellation() = default;
+  ~ScopedCancellation() { source_.Cancel(); }
+  ScopedCancellation(const ScopedCancellation&) = delete;
+  ScopedCancellation& operator=(const ScopedCancellation&) = delete;
+
+  CancellationToken Token() const { return source_.Token(); }
+  void Cancel() { source_.Cancel(); }
+  bool IsCancelled() const { return source_.IsCancelled(); }
+
+  template <class F>
+  auto Guard(F f) const {
+    return [token = Token(), f = std::move(f)](auto&&... args) mutable {
+      if (!token.IsCancelled()) f(std::forward<decltype(args)>(args)...);
+    };
+  }
+
+ private:
+  CancellationSource source_;
 };
 
 }  // namespace kit

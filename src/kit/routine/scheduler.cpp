@@ -19,10 +19,18 @@ void LogRoutineError(const std::exception_ptr& error) {
 }
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
+Scheduler* RoutineHandle::Live() const {
+  auto s = scheduler_.lock();
+  return s ? *s : nullptr;
+}
+
+bool RoutineHandle::IsRunning() const {
+  Scheduler* s = Live();
+  return s && s->IsRunning(id_);
+}
 
 void RoutineHandle::Stop() {
-  if (scheduler_) scheduler_->Stop(id_);
+  if (Scheduler* s = Live()) s->Stop(id_);
 }
 
 Scheduler::~Scheduler() {
@@ -43,7 +51,7 @@ RoutineHandle Scheduler::StartHandle(std::coroutine_handle<> h, detail::PromiseB
   p->entry = entry.get();
   detail::RoutineEntry& e = *entry;
   entries_.push_back(std::move(entry));
-  RoutineHandle handle(this, e.id);
+  RoutineHandle handle(self_, e.id);
   Resume(e, h);
   Sweep();
   return handle;

@@ -12,8 +12,9 @@ namespace kit {
 
 class Scheduler;
 
-// Refers to a started routine; safe to keep after it ended or after the
-// scheduler is gone only as long as the scheduler outlives the handle's use.
+// Refers to a started routine. Safe to keep and use after the routine ended
+// and after its scheduler is gone: it then reports not running and Stop does
+// nothing (it holds a weak reference to the scheduler).
 class RoutineHandle {
  public:
   RoutineHandle() = default;
@@ -23,14 +24,15 @@ class RoutineHandle {
 
  private:
   friend class Scheduler;
-  RoutineHandle(Scheduler* s, std::uint64_t id) : scheduler_(s), id_(id) {}
-  Scheduler* scheduler_ = nullptr;
+  RoutineHandle(std::weak_ptr<Scheduler* const> s, std::uint64_t id) : scheduler_(std::move(s)), id_(id) {}
+  Scheduler* Live() const;
+  std::weak_ptr<Scheduler* const> scheduler_;
   std::uint64_t id_ = 0;
 };
 
 class Scheduler {
  public:
-  explicit Scheduler(Clock& clock = Clock::Main()) : clock_(&clock) {}
+  explicit Scheduler(Clock& clock = Clock::Main()) : self_(std::make_shared<Scheduler* const>(this)), clock_(&clock) {}
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
@@ -61,6 +63,8 @@ class Scheduler {
   void Resume(detail::RoutineEntry& e, std::coroutine_handle<> h);
   void Sweep();
 
+  // What handles refer to; expires with the scheduler.
+  std::shared_ptr<Scheduler* const> self_;
   Clock* clock_;
   std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
   std::uint64_t next_id_ = 1;

@@ -11,7 +11,12 @@ Transform& Component::transform() const { return owner_->transform; }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() { Teardown(); }
+GameObject::~GameObject() {
+  Teardown();
+  // Components go in the reverse order of adding: a later component may use
+  // an earlier one until its own end.
+  while (!components_.empty()) components_.pop_back();
+}
 
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_) {
@@ -134,7 +139,7 @@ void GameObject::Teardown() {
   torn_down_ = true;
   destroyed_ = true;
   for (auto& c : children_) c->Teardown();
-  for (auto& c : components_) c->OnDestroy();
+  for (auto c = components_.rbegin(); c != components_.rend(); ++c) (*c)->OnDestroy();
   routines_.StopAll();
   TweenManager::Main().KillTarget(this);
 }

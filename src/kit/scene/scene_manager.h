@@ -40,8 +40,8 @@ class SceneManager {
   void DontDestroyOnLoad(GameObject* obj);
   // Moves a root object into `scene` (it then ends with that scene).
   void MoveToScene(GameObject* obj, Scene& scene);
-  // Destroyed at the end of this frame's Update (or at once between frames
-  // when `immediate`).
+  // Destroyed at the end of this frame's Update; between frames, at the end
+  // of the next one.
   void Destroy(GameObject* obj);
 
   template <class T>

@@ -120,7 +120,7 @@ std::vector<int> ConfigManager::ParseStrToListInt(std::string_view str) {
     if (auto v = ParseInt(piece)) {
       out.push_back(*v);
     } else {
-      kit::log::Info("Warning: '%.*s' is not a valid integer and will be skipped.",
+      kit::log::Warning("Warning: '%.*s' is not a valid integer and will be skipped.",
                    static_cast<int>(piece.size()), piece.data());
     }
     if (comma == std::string_view::npos) break;

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/loopback_server.h"
 
@@ -48,6 +51,41 @@ TEST(HttpClient, PostSendsHeadersAndBodyAndReturnsReplyHeaders) {
   EXPECT_FALSE(response->Header("X-Missing"));
   ASSERT_EQ(server.Received().size(), 1u);
   EXPECT_EQ(server.Received()[0].method, "POST");
+}
+
+TEST(HttpClient, ExactHeadersSendOnlyTheGivenOnesAndFraming) {
+  struct Case {
+    const char* name;
+    HttpRequest request;
+    std::vector<std::string> sent;
+  };
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<Case> cases = {
+      {"DefaultsAcceptAnythingCompressed", {"POST", "/echo", Headers{{"Content-Type", "application/json"}}, "{}"},
+       {"accept", "accept-encoding", "content-length", "content-type", "host"}},
+      {"ExactPost", {"POST", "/echo", Headers{{"Content-Type", "application/json"}}, "{}", true},
+       {"content-length", "content-type", "host"}},
+      {"ExactPostWithoutContentType", {"POST", "/echo", {}, "{}", true}, {"content-length", "host"}},
+      {"ExactKeepsTheCallersAccept", {"POST", "/echo", Headers{{"Accept", "text/plain"}}, "{}", true},
+       {"accept", "content-length", "host"}},
+      {"ExactGet", {"GET", "/echo", {}, "", true}, {"host"}},
+  };
+  LoopbackServer server;
+  for (const char* method : {"GET", "POST"}) {
+    server.On(method, "/echo",
+              [](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "ok", "text/plain", {}}; });
+  }
+  HttpClient client;
+  for (auto c : cases) {
+    SCOPED_TRACE(c.name);
+    c.request.url = server.Url(c.request.url);
+    const size_t before = server.Received().size();
+    auto response = Fetch(client, c.request);
+    ASSERT_TRUE(response && response->Ok());
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), before + 1);
+    EXPECT_EQ(received.back().HeaderNames(), c.sent);
+  }
 }
 
 TEST(HttpClient, GetWithQueryAndEmptyPostBody) {

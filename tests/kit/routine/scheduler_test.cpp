@@ -224,5 +224,19 @@ TEST(Scheduler, AnExceptionEndsOnlyItsRoutines) {
   EXPECT_EQ(loop.scheduler.Count(), 0u);
 }
 
+TEST(RoutineHandle, OutlivesItsScheduler) {
+  RoutineHandle handle;
+  {
+    Loop loop;
+    auto forever = []() -> Routine {
+      while (true) co_await NextFrame{};
+    };
+    handle = loop.scheduler.Start(forever());
+    EXPECT_TRUE(handle.IsRunning());
+  }
+  EXPECT_FALSE(handle.IsRunning());
+  handle.Stop();  // nothing to stop, and nothing freed is touched
+}
+
 }  // namespace
 }  // namespace kit

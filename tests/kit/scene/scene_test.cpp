@@ -99,6 +99,30 @@ TEST_F(SceneFixture, DestroyIsDeferredAndEndsRoutinesAndChildren) {
   EXPECT_EQ(ticks, 1);
 }
 
+// A component that uses an earlier one in its own end must find it alive.
+struct Dependent : Component {
+  Probe* earlier = nullptr;
+  explicit Dependent(Probe* p) : earlier(p) {}
+  void OnDestroy() override { g_log.push_back("dependent saw " + earlier->name); }
+  ~Dependent() override { g_log.push_back("dependent freed, " + earlier->name + " still there"); }
+};
+
+TEST_F(SceneFixture, ComponentsEndInTheReverseOrderOfAdding) {
+  sm.LoadScene("A");
+  sm.Update(0);
+  GameObject* obj = sm.ActiveScene()->CreateObject("o");
+  auto* first = obj->AddComponent<Probe>("first");
+  obj->AddComponent<Dependent>(first);
+  g_log.clear();
+  sm.Destroy(obj);
+  sm.Update(0);
+  std::vector<std::string> ends;
+  for (const auto& line : g_log)
+    if (line.rfind("dependent", 0) == 0 || line == "first:destroy") ends.push_back(line);
+  EXPECT_EQ(ends, (std::vector<std::string>{"dependent saw first", "first:destroy",
+                                            "dependent freed, first still there"}));
+}
+
 TEST(RectTransform, AnchorsPivotAndStretch) {
   Rect parent{0, 0, 1080, 1920};
   auto top_right = RectTransform::At({1, 0}, {-20, 20}, {200, 100}, {1, 0});

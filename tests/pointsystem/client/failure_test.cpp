@@ -123,6 +123,7 @@ TEST(PointSystemRetry, ResendReachesTheFirstCallerWithTheSameBody) {
   ASSERT_EQ(received.size(), 2u);
   EXPECT_EQ(received[0].body, received[1].body);
   EXPECT_EQ(received[1].Header("Content-Type"), "application/json");
+  EXPECT_EQ(received[1].headers, received[0].headers);
 }
 
 TEST(PointSystemRetry, ResendThatFailsAgainReportsTheSameRequest) {

@@ -73,4 +73,24 @@ TEST(SampleDriver, NumbersMustBeWholeDecimalIntegers) {
   }
 }
 
+TEST(SampleDriver, MissionActionSendsTheOptionDataFieldAsItStandsEvenEmpty) {
+  struct Case {
+    const char* optionData;
+    const char* bodyEnd;
+  };
+  const Case cases[] = {{"", R"("mission_id":12,"option_data":""})"},
+                        {"k-1", R"("mission_id":12,"option_data":"k-1"})"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.optionData);
+    DriverFixture f;
+    SampleInputs inputs;
+    inputs.missionId = "12";
+    inputs.optionData = c.optionData;
+    ASSERT_TRUE(f.driver.Send(SampleRequestTypes::MissionAction, inputs, nullptr));
+    ASSERT_TRUE(f.harness.PumpIdle());
+    ASSERT_EQ(f.server.Received().size(), 1u);
+    EXPECT_TRUE(f.server.Received()[0].body.ends_with(c.bodyEnd)) << f.server.Received()[0].body;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pointsystem/client/ps_test_harness.h"
 #include "support/loopback_server.h"
@@ -141,6 +142,20 @@ TEST_F(WireTest, EveryRequestIsOneJsonPostWithItsKeysInOrder) {
   }
   EXPECT_TRUE(harness.requestErrorList.empty());
   EXPECT_TRUE(harness.psErrorList.empty());
+}
+
+TEST_F(WireTest, EveryRequestCarriesOnlyItsContentTypeAndFraming) {
+  InitializeWithToken();
+  const std::vector<std::string> expected = {"content-length", "content-type", "host"};
+  for (const auto& c : kBodyCases) {
+    SCOPED_TRACE(c.name);
+    bool called = false;
+    c.send(*harness.ps, [&called] { called = true; });
+    ASSERT_TRUE(harness.PumpUntil([&] { return called; }));
+    const auto request = server.Received().back();
+    EXPECT_EQ(request.HeaderNames(), expected);
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+  }
 }
 
 template <class Result>

@@ -34,7 +34,7 @@ class SoundManager : public kit::Singleton<SoundManager> {
 
   // Replaces the output (and the clock the effect loop is timed on); the
   // clips are made again at the output's sample rate. Both outlive the call.
-  void SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& clock = kit::Clock::Main());
+  void SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& clock);
 
   bool IsOnSe() const;
   bool IsOnBgm() const;

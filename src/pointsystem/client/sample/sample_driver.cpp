@@ -74,7 +74,7 @@ bool SampleDriver::Send(SampleRequestTypes type, const SampleInputs& in, std::fu
 
   if (NeedsClientToken(type) && !_ps.HasUserClientToken()) _log("ユーザー登録を先に行ってください。");
 
-  const std::string option = in.optionData.value_or("");
+  const std::string& option = in.optionData;
   switch (type) {
     case T::AppInfo: _ps.SendAppInfo(Print<ps::AppInfo::AppInfoResult>(done)); break;
     case T::UserRegister:
@@ -90,12 +90,8 @@ bool SampleDriver::Send(SampleRequestTypes type, const SampleInputs& in, std::fu
       break;
     case T::MissionGet: _ps.SendMissionGet(Print<std::vector<ps::MissionGet::MissionGetResult>>(done)); break;
     case T::MissionAction:
-      // Without an option data the attempt gets a fresh key, as in the game.
-      if (in.optionData) {
-        _ps.SendMissionAction(missionId, option, Print<ps::MissionAction::MissionActionResult>(done));
-      } else {
-        _ps.SendMissionAction(missionId, Print<ps::MissionAction::MissionActionResult>(done));
-      }
+      // The form with the option data, also when its field is empty.
+      _ps.SendMissionAction(missionId, option, Print<ps::MissionAction::MissionActionResult>(done));
       break;
     case T::MissionComplete:
       _ps.SendMissionComplete(missionId, option, Print<ps::MissionComplete::MissionCompleteResult>(done));

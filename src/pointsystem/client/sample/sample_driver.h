@@ -10,15 +10,15 @@
 
 namespace Qz::PointSystem::Sample {
 
-// The input fields, as typed. Numbers are parsed when sending; an option not
-// given stays empty (nullopt).
+// The input fields, as typed; a field left alone is empty. Numbers are parsed
+// when sending.
 struct SampleInputs {
   std::string registerPlayerId;
-  std::string missionId;                   // action, complete, failed, history
-  std::optional<std::string> optionData;   // action, complete, failed, history
-  std::string missionStatus;               // history
-  std::string exchangeInfoId;              // detail, point
-  std::string point;                       // point
+  std::string missionId;       // action, complete, failed, history
+  std::string optionData;      // action, complete, failed, history
+  std::string missionStatus;   // history
+  std::string exchangeInfoId;  // detail, point
+  std::string point;           // point
 };
 
 class SampleDriver {

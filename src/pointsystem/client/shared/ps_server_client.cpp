@@ -45,6 +45,9 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   httpRequest.url = _baseUrl + request->Url();
   httpRequest.headers = request->GetHeaderInfo();
   httpRequest.body = request->Body();
+  // The request's own headers and HTTP framing, nothing the HTTP client would
+  // add by default (Accept, compression).
+  httpRequest.exact_headers = true;
   kit::log::Info("request url= %s", httpRequest.url.c_str());
 
   kit::Completion<kit::HttpResponse> done;

@@ -35,7 +35,7 @@ struct SoundFixture : ViewFixture {
   SoundManager* sound = nullptr;
   SoundFixture() {
     sound = SoundManager::Instance();
-    sound->SetOutput(std::make_unique<RecordingOutput>(log));
+    sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
     Step();  // Start: the music begins
   }
   int Count(const std::string& call) const { return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call)); }
