@@ -21,6 +21,7 @@
 #include "slot/slot_random.h"
 #include "slot/slot_scene_util.h"
 #include "slot/slot_ui_builder.h"
+#include "slot/slot_util.h"
 
 namespace zorbel {
 namespace {
@@ -48,8 +49,13 @@ class SlotSceneRoot : public kit::Component {
       missions = std::make_unique<UnpaidSlotMissionController>();
     }
   }
-  void OnDestroy() override { SlotSceneUtil::NotifyDestroyed(opening); }
+  void OnDestroy() override {
+    *alive = false;
+    SlotSceneUtil::NotifyDestroyed(opening);
+  }
 
+  // False once the scene has gone (an advert may answer later).
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   SlotRandom random;
   int opening = 0;
   std::unique_ptr<SlotMissionClearUseCase> clearUseCase;
@@ -88,12 +94,24 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
 
   IAdManager* ads = services.ads;
   SlotUiActions actions;
-  actions.showVideo = [ads, manager] {
+  std::shared_ptr<bool> alive = root->alive;
+  const int rewardPlays = config.GetRewardSlotCount();
+  actions.showVideo = [ads, manager, alive, rewardPlays] {
     if (!ads) {
       kit::log::Warning("slot: no advert manager; the video button grants nothing");
       return;
     }
-    ads->ShowReward([manager] { manager->ShowVideo(); }, [] {});
+    // A video watched to its end after the slot was closed still grants
+    // its plays; they wait for the next opening.
+    ads->ShowReward(
+        [manager, alive, rewardPlays] {
+          if (*alive) {
+            manager->ShowVideo();
+          } else {
+            SlotUtil::SetSlotCount(SlotUtil::SlotCount() + rewardPlays);
+          }
+        },
+        [] {});
   };
   BuildSlotUi(scene, ui, *manager, actions, set.leverKnob, *set.camera);
 

@@ -80,6 +80,25 @@ TEST(SlotScene, AVideoClosedWithoutItsRewardGrantsNothing) {
   EXPECT_EQ(f.Manager()->Phase(), SlotPhase::Standby);
 }
 
+TEST(SlotScene, AVideoWatchedAfterTheSlotClosedKeepsItsPlaysForTheNextOpening) {
+  SlotSceneFixture f;
+  f.entry->OpenSlot();
+  f.Step(2);
+  ASSERT_TRUE(f.PlayUntil(SlotPhase::ShowResultPopup));
+  f.Seconds(0.7);
+  ASSERT_TRUE(f.Tap("SlotResultCloseButton"));
+  f.Seconds(0.5);
+  ASSERT_TRUE(f.Tap("SlotVideoButton"));
+  ASSERT_TRUE(f.Tap("SlotCloseButton"));
+  f.Step(2);
+  ASSERT_FALSE(SlotSceneUtil::IsOpen());
+  f.ads.Finish(true);
+  EXPECT_EQ(SlotUtil::SlotCount(), 1);
+  f.entry->OpenSlot();
+  f.Step(2);
+  EXPECT_TRUE(f.Listed("SlotStartButton"));
+}
+
 TEST(SlotScene, AFailingAwardHoldsTheResultAndTheCloseButtonStillLeaves) {
   for (const char* failing : {"action", "complete"}) {
   SCOPED_TRACE(failing);
