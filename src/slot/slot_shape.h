@@ -26,7 +26,7 @@ class SlotShape : public kit::LineRenderer {
   std::vector<kit::Vec3> local;
 };
 
-// A vertical band: a rectangle from `bottom` to `top` (local x, y) of `w` across.
+// A rectangle of `size` centred on `center` (local x, y), drawn as one vertical band.
 SlotShape* AddPanel(kit::GameObject& parent, const char* name, kit::Vec2 center, kit::Vec2 size, kit::Color color,
                     float z = 0);
 // A closed outline around the same rectangle.
