@@ -11,7 +11,11 @@
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "shared/config/config_manager.h"
+#include "app/app_context.h"
+#include "pointsystem/ingame/view/mission_ui.h"
 #include "pointsystem/ingame/view/point_system_ui_context.h"
+#include "slot/load_slot_scene_button.h"
+#include "slot/slot_util.h"
 
 namespace zorbel {
 namespace {
@@ -45,6 +49,25 @@ void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& install
                                                          ConfigManager::Instance()->GetReviewMode());
 }
 
+// The way into the slot, on an object of its own that outlives the mission
+// list's rows. The slot gets the run's point system, this scene's advert
+// manager and a loading popup of its own (this scene's is disabled with the
+// other canvases while the slot is open); the advert's dialog stands for the
+// advert's own screen and stays over the slot.
+LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& installer, IAdManager& ads) {
+  SlotUtil::SetClock(&installer.Clock());
+  SlotSceneServices services;
+  services.pointSystem = &installer;
+  services.config = ConfigManager::Instance();
+  services.ads = &ads;
+  services.seed = AppContext::Current().seed;
+  services.buildOverlays = [&installer](kit::Scene& slot) {
+    BuildLoadingPopup(slot, installer.Loading(), kLoadingCanvasOrder);
+  };
+  return scene.CreateObject("SlotEntry")->AddComponent<LoadSlotSceneButton>(
+      std::move(services), [](const kit::GameObject& canvas) { return canvas.Name() == "RewardDialogCanvas"; });
+}
+
 }  // namespace
 
 IAdvanceMissionController& MissionControllerOr(IAdvanceMissionController& standIn) {
@@ -73,7 +96,7 @@ void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager
                                AssetPath("."), {}, houseAd};
   context.debugWindow = AppContext::Current().debug_window;
   BuildPointsUi(context);
-  BuildMissionUi(context);
+  BuildMissionUi(context, BuildSlotEntry(scene, installer, ads));
 
   // Above it: the mission-complete banner and the loading popup.
   BuildMissionCompleteNotice(scene, installer);

@@ -10,6 +10,9 @@
 #include "app/scenes/main_scene.h"
 #include "ui/base_popup_view.h"
 #include "shared/mission/mission_key.h"
+#include "slot/slot_scene_installer.h"
+#include "slot/slot_scene_util.h"
+#include "slot/slot_state.h"
 
 namespace zorbel {
 namespace {
@@ -46,6 +49,7 @@ void AddPopupState(nlohmann::ordered_json& state) {
 void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
   scenes.Register(kLoadSceneName, BuildLoadScene);
+  scenes.Register(SlotSceneUtil::kSceneName, SlotSceneInstaller::Install);
   scenes.Register(kMainSceneName, [](kit::Scene& scene) {
     BuildMainScene(scene, MainSceneOptions::From(AppContext::Current()));
   });
@@ -61,6 +65,7 @@ void AddGameStateProviders(kit::AutomationChannel& channel) {
   channel.AddStateProvider(AddPuzzleState);
   channel.AddStateProvider(AddAdsState);
   channel.AddStateProvider(AddPointScreensState);
+  channel.AddStateProvider(AddSlotState);
 }
 
 }  // namespace zorbel

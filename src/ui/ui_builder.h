@@ -46,6 +46,12 @@ struct ButtonParts {
 ButtonParts MakeButton(kit::GameObject& parent, const std::string& name, const kit::RectTransform& rect,
                        const std::string& label, float textSize, kit::Color color, kit::Color textColor);
 
+// The strip along the very bottom of the canvas where the footer banner
+// advert sits, above everything the game draws (canvas units).
+inline constexpr float kFooterBannerHeight = 150.0f;
+
+// A popup's panel is centred in the space above the footer banner, so that
+// the banner never covers its buttons.
 struct PopupShell {
   kit::GameObject* root = nullptr;        // full screen, holds the popup component
   kit::GameObject* background = nullptr;  // the dimming layer that catches touches

@@ -14,6 +14,7 @@
 #include "shared/ads/i_trap_ad_manager.h"
 #include "game/model/zorbel_installer.h"
 #include "game/view/board/board_feedback.h"
+#include "ui/ui_builder.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
 #include "shared/mission/i_advance_mission_presenter.h"
@@ -29,7 +30,7 @@ namespace zorbel {
 struct PuzzleUiContext {
   static constexpr float kTopBandHeight = 300.0f;
   // The strip along the very bottom where the footer banner advert sits.
-  static constexpr float kFooterBannerHeight = 150.0f;
+  static constexpr float kFooterBannerHeight = ui::kFooterBannerHeight;
   static constexpr float kBottomBandHeight = 380.0f + kFooterBannerHeight;
   // Popups that show the rectangle advert at the bottom centre keep their
   // panel within this distance of the top, clear of the advert (600 high).

@@ -3,7 +3,8 @@
 //   BeginFrame(clear) -> 3D pass (spheres, polylines, particles)
 //                     -> BeginUi() -> UI pass (panels, images, texts) -> EndFrame()
 // Draws of the 3D pass are depth-tested against each other; the polyline and
-// particles are drawn over the spheres. The UI pass is drawn in call order
+// particles are drawn over whatever was drawn before them (a scene draws its
+// backdrops, then the spheres, then lines and particles). The UI pass is drawn in call order
 // over the whole 3D pass (painter's order), everything alpha-blended.
 //
 // Units: world units in the 3D pass; UI coordinates are window pixels times

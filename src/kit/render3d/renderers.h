@@ -16,18 +16,24 @@ class SphereRenderer : public Component {
   float alpha = 1.0f;
 };
 
-// A thick line through world points, drawn over the spheres.
+// A thick line through world points, drawn over the spheres; or, with
+// `behindSpheres`, before them (backdrops, floors, the panels of a set that
+// spheres stand in front of). Lines are drawn in scene order either way.
 class LineRenderer : public Component {
  public:
   std::vector<Vec3> points;
   float width = 0.1f;
   Color color{1, 1, 1, 1};
+  bool behindSpheres = false;
 };
 
-// The camera of the 3D pass; the first active one found is used.
+// The camera of the 3D pass: of the active ones, the one with the highest
+// depth (the first found among equals), so a scene loaded over another can
+// bring its own view.
 class CameraComponent : public Component {
  public:
   Camera camera;
+  int depth = 0;
   Color clearColor{0.1f, 0.1f, 0.15f, 1};
 };
 

@@ -22,9 +22,12 @@ float MaxScale(Vec3 s) { return std::max({std::abs(s.x), std::abs(s.y), std::abs
 const CameraComponent* SceneRenderer::FindCamera(const SceneManager& scenes) {
   std::vector<std::shared_ptr<GameObject>> objs;
   CollectActive(scenes, objs);
-  for (auto& o : objs)
-    if (auto* c = o->GetComponent<CameraComponent>(); c && c->enabled) return c;
-  return nullptr;
+  const CameraComponent* best = nullptr;
+  for (auto& o : objs) {
+    auto* c = o->GetComponent<CameraComponent>();
+    if (c && c->enabled && (!best || c->depth > best->depth)) best = c;
+  }
+  return best;
 }
 
 void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const UiSystem& ui) {
@@ -33,19 +36,26 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   const CameraComponent* cam = FindCamera(scenes);
   renderer.BeginFrame(cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1});
   if (cam) renderer.SetCamera(cam->camera);
+  // Lines and particles in scene order: those behind the spheres first.
+  auto drawFlat = [&](bool behind) {
+    for (auto& o : objs) {
+      if (auto* l = o->GetComponent<LineRenderer>();
+          l && l->enabled && l->behindSpheres == behind && l->points.size() >= 2) {
+        renderer.DrawPolyline(l->points, l->width, l->color);
+      }
+      if (auto* p = o->GetComponent<ParticleCloud>();
+          p && p->enabled && p->behindSpheres == behind && !p->particles.empty()) {
+        renderer.DrawParticles(p->particles);
+      }
+    }
+  };
+  drawFlat(true);
   for (auto& o : objs) {
     if (auto* s = o->GetComponent<SphereRenderer>(); s && s->enabled) {
       renderer.DrawSphere(o->WorldPosition(), s->radius * MaxScale(o->WorldScale()), s->color, s->alpha);
     }
   }
-  for (auto& o : objs) {
-    if (auto* l = o->GetComponent<LineRenderer>(); l && l->enabled && l->points.size() >= 2) {
-      renderer.DrawPolyline(l->points, l->width, l->color);
-    }
-    if (auto* p = o->GetComponent<ParticleCloud>(); p && p->enabled && !p->particles.empty()) {
-      renderer.DrawParticles(p->particles);
-    }
-  }
+  drawFlat(false);
   renderer.BeginUi();
   renderer.SetUiScale(ui.CanvasScale());
   for (auto& o : objs) {

@@ -18,9 +18,11 @@ class WorldLabel : public Component {
 };
 
 // Soft particles of a short effect; the owner updates them every frame.
+// Drawn over the spheres, or before them with `behindSpheres` (as lines).
 class ParticleCloud : public Component {
  public:
   std::vector<Particle> particles;
+  bool behindSpheres = false;
 };
 
 }  // namespace kit

@@ -24,7 +24,7 @@ void UiSystem::Layout(Vec2 window) {
   for (Scene* s : scenes_->AllScenes()) {
     for (auto& r : s->Roots()) {
       if (r->IsDestroyed() || !r->ActiveSelf()) continue;
-      if (auto* c = r->GetComponent<Canvas>()) roots.push_back({c->sortingOrder, index++, r.get()});
+      if (auto* c = r->GetComponent<Canvas>(); c && c->enabled) roots.push_back({c->sortingOrder, index++, r.get()});
     }
   }
   std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });

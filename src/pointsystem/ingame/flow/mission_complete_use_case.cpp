@@ -11,12 +11,18 @@ using Qz::PointSystem::MissionComplete::MissionCompleteResult;
 using Qz::PointSystem::PointHistory::PointHistoryResult;
 
 kit::Task<bool> MissionCompleteUseCase::Drive(int missionId, int missionNumber, kit::CancellationToken cancel) {
+  // Not a coroutine: the task of the full form is handed back as it is.
+  return Drive(missionId, missionNumber, std::string(), std::move(cancel));
+}
+
+kit::Task<bool> MissionCompleteUseCase::Drive(int missionId, int missionNumber, std::string optionData,
+                                              kit::CancellationToken cancel) {
   _loading.LoadStart();
   CallPtr call = NewCall();
   // The answer's point is the mission's reward, not the balance: the balance
   // is left alone here and refreshed by the registration that follows a claim.
   _request.SendMissionComplete(
-      missionId, "",
+      missionId, std::move(optionData),
       OnResult<MissionCompleteResult>(call, [this, missionId, missionNumber](const MissionCompleteResult& r) {
         kit::log::Info("Result Code %s", r.code.c_str());
         _loading.Complete();

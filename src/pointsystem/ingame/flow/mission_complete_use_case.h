@@ -8,6 +8,8 @@
 // data is forgotten and ClaimNotApproved is published (the mission is then
 // actioned again). A transport failure may be re-sent: a completion of the
 // same attempt is refused by the service once it was approved.
+#include <string>
+
 #include "pointsystem/ingame/flow/mission_action_repository.h"
 #include "pointsystem/ingame/flow/mission_complete_presenter.h"
 #include "pointsystem/ingame/flow/point_system_use_case.h"
@@ -21,6 +23,9 @@ class MissionCompleteUseCase : public PointSystemUseCase {
       : PointSystemUseCase(client, loading, failures), _presenter(presenter), _actions(actions) {}
 
   kit::Task<bool> Drive(int missionId, int missionNumber, kit::CancellationToken cancel);
+  // Completes the attempt of `optionData` (the action's answer); "" closes
+  // the mission's oldest open attempt.
+  kit::Task<bool> Drive(int missionId, int missionNumber, std::string optionData, kit::CancellationToken cancel);
 
   // The text shown when a refused claim has no approval at the service.
   static constexpr const char* kNotApprovedText =

@@ -67,6 +67,11 @@ class PointSystemInstaller {
   ICompleteMissionNoticeController& CompleteMissionNotice() { return _completeMissionNoticeController; }
   IResetMissionProgressController& ResetMissionProgress() { return _resetMissionProgressController; }
   IAnyMessageController& AnyMessage() { return _anyMessageController; }
+  // The mission use cases themselves, for a caller that actions and
+  // completes a mission outside the sheet (the slot's prizes).
+  MissionActionUseCase& MissionActionCase() { return _missionActionUseCase; }
+  MissionCompleteUseCase& MissionCompleteCase() { return _missionCompleteUseCase; }
+  MissionFailedUseCase& MissionFailedCase() { return _missionFailedUseCase; }
 
   LoadingPresenter& Loading() { return _loadingPresenter; }
   RequestFailurePresenter& RequestFailures() { return _requestFailurePresenter; }

@@ -1,7 +1,7 @@
 #pragma once
-// BuildMissionUi with the slot mini-game given explicitly. The game has no
-// slot yet, so BuildMissionUi(context) passes none: the list then shows no
-// slot entry and the badges count no slot chances.
+// BuildMissionUi with the slot mini-game given explicitly. BuildMissionUi(context)
+// passes none: the list then shows no slot entry and the badges count no
+// slot chances.
 #include "pointsystem/ingame/view/point_system_ui_context.h"
 
 namespace zorbel {

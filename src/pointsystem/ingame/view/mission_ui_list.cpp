@@ -129,7 +129,7 @@ kit::GameObject* MakeSlotEntry(ISlotEntry& slot, kit::GameObject& content) {
       ->text = "スロット";
   LeftText(*row, "SlotText", RectTransform::At({0, 0}, {34, 86}, {560, 46}, {0, 0}), 32, ui::palette::kMuted, true)
       ->text = "毎日回してポイントをゲット";
-  ui::ButtonParts open = ui::MakeButton(*row, "SlotOpenButton", RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}),
+  ui::ButtonParts open = ui::MakeButton(*row, "LoadSlotSceneButton", RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}),
                                         "回す", 44, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   open.object->AddComponent<CallbackButton>([&slot] { slot.OpenSlot(); });
   kit::GameObject* badge = ui::MakePanel(*open.object, "SlotCountBadge", RectTransform::At({1, 0}, {-8, 8}, {60, 60}),

@@ -42,7 +42,7 @@ TEST(ErrorCanvasSpawner, TransportFailureOffersARetryAndARefusalSaysWhatHappened
   ErrorMessageView& lost = *popups[0];
   EXPECT_EQ(TextOf(lost, &ErrorMessageView::titleText), "通信エラー");
   EXPECT_EQ(TextOf(lost, &ErrorMessageView::hintText), "通信環境をご確認のうえ、もう一度お試しください。");
-  EXPECT_EQ(lost.messageText->text, "接続に失敗しました");
+  EXPECT_EQ(lost.messageText->text, "") << "the transport's own words go to the log only";
   ErrorMessageView& refused = *popups[1];
   EXPECT_EQ(TextOf(refused, &ErrorMessageView::titleText), "受け付けられませんでした");
   EXPECT_EQ(TextOf(refused, &ErrorMessageView::hintText), "対象のデータが見つかりませんでした。");

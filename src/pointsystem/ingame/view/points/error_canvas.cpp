@@ -1,3 +1,4 @@
+#include "kit/log/log.h"
 #include "pointsystem/ingame/view/points/error_canvas.h"
 
 #include "ui/callback_button.h"
@@ -44,7 +45,14 @@ ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const RequestFailure& fai
       if (view->Close() && onRetry) onRetry();
     });
   }
-  view->SetMessage(failure.detail);
+  // A transport's own words (curl's, a parser's) are for the log, not for the
+  // player; a refusal's code line is ours and stays in small type.
+  if (failure.kind == RequestFailure::Kind::Transport) {
+    if (!failure.detail.empty()) kit::log::Info("point system: request failed: %s", failure.detail.c_str());
+    view->SetMessage("");
+  } else {
+    view->SetMessage(failure.detail);
+  }
   return view;
 }
 

@@ -186,14 +186,16 @@ ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, con
   kit::RectTransform& rect = panel.Rect();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
-  rect.sizeDelta = {-120, -260};
-  rect.anchoredPosition = {0, 30};
+  // Full height but for the margins and the footer banner's strip.
+  rect.sizeDelta = {-120, -260 - ui::kFooterBannerHeight};
+  rect.anchoredPosition = {0, 30 - ui::kFooterBannerHeight / 2};
+  const float listHeight = screenHeight - 500 - ui::kFooterBannerHeight;
   ui::MakeText(panel, "Title", RectTransform::At({0.5f, 0}, {0, 70}, {700, 80}), title, 56, Hex(ui::palette::kInk),
                true);
   kit::GameObject* area = panel.CreateChild("ScrollArea");
-  area->Rect() = RectTransform::At({0.5f, 0}, {0, 140}, {900, screenHeight - 500}, {0.5f, 0});
+  area->Rect() = RectTransform::At({0.5f, 0}, {0, 140}, {900, listHeight}, {0.5f, 0});
   kit::GameObject* content = area->CreateChild("Content");
-  content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {900, screenHeight - 500}, {0.5f, 0});
+  content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {900, listHeight}, {0.5f, 0});
   list.emptyNotice = &ui::MakeText(panel, "EmptyNotice", RectTransform::At({0.5f, 0}, {0, 420}, {800, 60}), empty, 40,
                                    Hex(ui::palette::kMuted))
                           ->gameObject();

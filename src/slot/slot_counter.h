@@ -1,0 +1,34 @@
+#pragma once
+// The plays-left label, "残り" + count + "回". Adding to the count goes
+// through it so the label follows. When it starts it grants today's daily
+// chances (once per date; AddDailyChances may be called earlier, it does
+// nothing the second time).
+#include <string>
+
+#include "kit/scene/component.h"
+
+namespace kit {
+class UiText;
+}
+
+namespace zorbel {
+
+class SlotCounter : public kit::Component {
+ public:
+  // `label` (may be null) belongs to the counter's tree.
+  SlotCounter(int dailyChance, kit::UiText* label) : _dailyChance(dailyChance), _label(label) {}
+
+  void Start() override;
+  void AddDailyChances();
+  void AddCount(int add);
+  void Use() { AddCount(-1); }
+  void ShowLabel();
+
+  static std::string LabelText(int count);
+
+ private:
+  int _dailyChance;
+  kit::UiText* _label;
+};
+
+}  // namespace zorbel
