@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ads/mediation/sdk/local_ad_settings.h"
+
 namespace zorbel {
 
 struct AppContext {
@@ -19,6 +21,8 @@ struct AppContext {
   // --clock-offset-hours: moves the point system's wall clock (development
   // builds only; 0 elsewhere).
   long clock_offset_hours = 0;
+  // --ads: how the local advert SDK behaves.
+  ads::LocalAdSettings ads;
 
   static AppContext& Current();
 };

@@ -51,6 +51,15 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--clock-offset-hours", o.clock_offset_hours,
                  "Development builds: move the point system's clock by this many hours (daily missions)")
       ->check(CLI::Range(-kTenYearsOfHours, kTenYearsOfHours));
+  app.add_option("--ads", o.ads,
+                 "Settings of the local advert SDK (JSON: fill, latency, failures per format); default: everything "
+                 "fills after a short latency");
+  app.add_option("--language", o.language, "System language for this run, a two- or three-letter code (ja, en)")
+      ->check([](const std::string& code) -> std::string {
+        bool ok = code.size() >= 2 && code.size() <= 3;
+        for (char c : code) ok = ok && c >= 'a' && c <= 'z';
+        return ok ? "" : "the language must be two or three lower-case letters, e.g. ja";
+      });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

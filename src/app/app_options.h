@@ -23,6 +23,8 @@ struct AppOptions {
   // Development builds only: hours added to the point system's wall clock
   // (daily rollover and unlock timers), e.g. 24 to play "tomorrow".
   long clock_offset_hours = 0;
+  std::string ads;           // the local advert SDK's settings file; empty: everything fills
+  std::string language;      // stands in for the system language ("ja", "en"); empty: the machine's
 };
 
 // Fills `options`; returns -1 to go on, or the exit status (help, errors).

@@ -58,6 +58,17 @@ void PointEverythingAt(const std::string& services) {
   BuildSettings::SetCurrent(settings);
 }
 
+// --ads: the local advert SDK's behaviour for the run.
+bool LoadAdsSettings(const AppOptions& o) {
+  if (o.ads.empty()) return true;
+  std::string error;
+  if (!ads::LocalAdSettings::Load(o.ads, AppContext::Current().ads, &error)) {
+    kit::log::Error("zorbel: --ads: %s", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 void SetUpRun(const AppOptions& o) {
   AppContext::Current().seed = o.seed;
   AppContext::Current().headless = o.headless;
@@ -80,7 +91,7 @@ int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
 
 int RunGame(const AppOptions& o, const char* argv0) {
   InitAssetRoot(argv0);
-  if (!LoadBuildSettings(o) || !OpenDataFolder(o)) return 1;
+  if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !OpenDataFolder(o)) return 1;
   SetUpRun(o);
 
   kit::EngineConfig config;
@@ -92,6 +103,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
+  if (!o.language.empty()) engine->GetPlatform().SetSystemLanguage(o.language);
   RegisterScenes(kit::SceneManager::Main());
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {

@@ -62,14 +62,15 @@ IMissionProgressDataRegisterController* PointSystemProgressData() {
   return host ? &host->Installer().MissionProgressDataRegister() : nullptr;
 }
 
-void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics) {
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics,
+                          IHouseAdLoader* houseAd) {
   PointSystemHost* host = PointSystemHost::Find();
   if (!host) return;
   PointSystemInstaller& installer = host->Installer();
 
   // The point system's interface: points first (it fills in the menu), then missions.
   PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
-                               AssetPath("."), {}};
+                               AssetPath("."), {}, houseAd};
   BuildPointsUi(context);
   BuildMissionUi(context);
 

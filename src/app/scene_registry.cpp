@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "app/app_context.h"
+#include "ads/ads_state.h"
 #include "app/point_system_host.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
@@ -56,6 +57,7 @@ void AddGameStateProviders(kit::AutomationChannel& channel) {
   channel.AddStateProvider(AddPointSystemState);
   channel.AddStateProvider(AddPopupState);
   channel.AddStateProvider(AddPuzzleState);
+  channel.AddStateProvider(AddAdsState);
 }
 
 }  // namespace zorbel

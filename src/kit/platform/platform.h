@@ -32,6 +32,9 @@ class Platform {
   // Two-letter language code of the user's first preferred locale, lower
   // case ("ja", "en"); "ja" when the system names none.
   std::string SystemLanguage() const;
+  // Stands in for the system's language from now on ("" gives the system's
+  // own back): runs and tests of language-dependent behaviour.
+  void SetSystemLanguage(std::string code) { language_override_ = std::move(code); }
   // Region of the window not covered by notches or system bars, in window
   // pixels. The whole window on a desktop.
   Rect SafeArea(Vec2 window_size) const { return {0, 0, window_size.x, window_size.y}; }
@@ -43,6 +46,7 @@ class Platform {
   bool headless_ = false;
   std::string clipboard_;
   std::vector<std::string> opened_urls_;
+  std::string language_override_;
 };
 
 }  // namespace kit

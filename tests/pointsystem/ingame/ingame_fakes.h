@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles of the in-game point system: a hand-moved wall clock and a
-// point-service client that records requests and answers them when told.
+// point-service client that records requests and answers them when told,
+// adverts that never show and a counting house-ad loader.
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -15,8 +16,33 @@
 #include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
 #include "pointsystem/client/facade/i_qz_point_system_request.h"
 #include "pointsystem/ingame/common/local_time.h"
+#include "pointsystem/ingame/view/points/i_house_ad_loader.h"
+#include "shared/ads/i_ad_manager.h"
 
 namespace zorbel::testing {
+
+// Adverts that never show: every advert closes at once without its reward.
+struct NoAdverts : IAdManager {
+  void ShowRectangle() override {}
+  void HideRectangle() override {}
+  void ShowInterstitial(std::function<void()> close) override {
+    if (close) close();
+  }
+  void ShowReward(std::function<void()>, std::function<void()> close) override {
+    if (close) close();
+  }
+  void ResetTimer() override {}
+  bool HasElapsedPopupTime() override { return true; }
+};
+
+// Counts the house-ad loads and keeps the "asked this run" flag.
+struct CountingHouseAdLoader : IHouseAdLoader {
+  bool HasShowedHouseAd() const override { return showed; }
+  void SetHasShowedHouseAd() override { showed = true; }
+  void LoadQzAD() override { ++loads; }
+  bool showed = false;
+  int loads = 0;
+};
 
 struct ManualClock : ILocalClock {
   TimePoint now = LocalTime::FromLocal(2024, 5, 1, 10, 0, 0);

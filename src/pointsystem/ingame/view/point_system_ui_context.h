@@ -27,6 +27,7 @@ namespace zorbel {
 
 class PointSystemInstaller;
 class ConfigManager;
+class IHouseAdLoader;
 
 struct PointSystemUiContext {
   kit::Scene& scene;
@@ -51,6 +52,9 @@ struct PointSystemUiContext {
     std::function<void()> openPointHistory; // "PointHistoryOpenButton"
     std::function<void()> openGuideline;    // "GuideLineOpenButton"
   } menu;
+
+  // The house advert, asked for once per run; none without a house-ad service.
+  IHouseAdLoader* houseAd = nullptr;
 };
 
 // The exchange popup with its error and result popups, the gift-code list,

@@ -48,14 +48,13 @@ TEST(HouseAdView, AsksOncePerRunAndNeverOnTheFirstLaunch) {
   for (Case c : {Case{0, 0}, Case{1, 1}}) {
     kit::PlayerPrefs::UseInMemory();
     kit::PlayerPrefs::SetInt(HouseAdView::kFirstLaunchKey, c.firstLaunchFlag);
-    ProvisionalHouseAdLoader::ResetForTests();
-    ProvisionalHouseAdLoader loader;
+    testing::CountingHouseAdLoader loader;
     kit::GameObject first("HouseAd"), second("HouseAdAgain");
     first.AddComponent<HouseAdView>(loader);
     second.AddComponent<HouseAdView>(loader);
     first.StartAndUpdate(0);
     second.StartAndUpdate(0);
-    EXPECT_EQ(loader.LoadCount(), c.loads) << "IsFirstLaunch " << c.firstLaunchFlag;
+    EXPECT_EQ(loader.loads, c.loads) << "IsFirstLaunch " << c.firstLaunchFlag;
     EXPECT_EQ(loader.HasShowedHouseAd(), c.loads > 0);
     first.Teardown();
     second.Teardown();
