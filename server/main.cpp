@@ -10,6 +10,9 @@
 
 namespace {
 
+// The game accepts the same range for its own offset.
+constexpr long kTenYearsOfHours = 24L * 366 * 10;
+
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
                  "Country code the region check answers (default: region.json's, \"JP\")");
   app.add_option("--public-url", options.public_url,
                  "Base address written into answers that point back here (default http://HOST:PORT/)");
+  app.add_option("--clock-offset-hours", options.clock_offset_hours,
+                 "Run the service clock this many hours ahead (mission cycles, point expiry); "
+                 "start the game with the same value")
+      ->check(CLI::Range(-kTenYearsOfHours, kTenYearsOfHours));
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log one line per request");
   CLI11_PARSE(app, argc, argv);
@@ -78,6 +85,9 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  if (options.clock_offset_hours != 0) {
+    std::cerr << "zorbel-server: service clock moved by " << options.clock_offset_hours << " hours\n";
+  }
   std::cout << "zorbel-server listening on " << options.host << ":" << server.Port() << std::endl;
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   server.Stop();

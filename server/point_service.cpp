@@ -18,46 +18,6 @@ namespace {
 
 enum class Access { kKeySecret, kAppOnly, kAppToken, kUser };
 
-struct Endpoint {
-  std::string_view path;
-  Access access;
-  bool list;    // answers an array
-  bool writes;  // changes the database (runs on the writer)
-};
-
-constexpr std::array<Endpoint, 23> kEndpoints = {{
-    {"api/app/info", Access::kKeySecret, false, false},
-    {"api/user/info", Access::kUser, false, false},
-    {"api/user/register", Access::kAppToken, false, true},
-    {"api/mission/get", Access::kUser, true, false},
-    {"api/mission/action", Access::kUser, false, true},
-    {"api/mission/complete", Access::kUser, false, true},
-    {"api/mission/failed", Access::kUser, false, true},
-    {"api/point/history", Access::kUser, true, false},
-    {"api/exchange/history", Access::kUser, true, false},
-    {"api/exchange_info/list", Access::kUser, true, false},
-    {"api/exchange_info/detail", Access::kUser, false, false},
-    {"api/exchange/point", Access::kUser, true, true},
-    {"api/exchange/code", Access::kUser, true, false},
-    {"api/expired/duedate", Access::kUser, false, false},
-    {"api/message/list", Access::kAppOnly, true, false},
-    {"api/banner/action", Access::kUser, false, true},
-    {"api/banner_category/list", Access::kUser, true, false},
-    {"api/banner/detail", Access::kUser, false, false},
-    {"api/banner/list", Access::kUser, true, false},
-    {"api/banner_point/history", Access::kUser, true, false},
-    {"api/banner/search", Access::kUser, true, false},
-    {"api/site_info/list", Access::kAppOnly, true, false},
-    {"api/site_info/detail", Access::kAppOnly, false, false},
-}};
-
-const Endpoint* FindEndpoint(std::string_view path) {
-  for (const auto& endpoint : kEndpoints) {
-    if (endpoint.path == path) return &endpoint;
-  }
-  return nullptr;
-}
-
 ApiAnswer Malformed(const RequestBody& body) {
   return ApiAnswer::Fail(ApiError::kRequestError, "malformed body: " + body.Problem());
 }
@@ -183,9 +143,161 @@ ApiAnswer ExpiredDueDate(Database& db, PointService::Call& call) {
                         {"expire_due_date", ServiceClock::Format(due.due_at)}});
 }
 
-}  // namespace
+// Fields are read first, so a malformed body is refused before any change.
+template <class Run>
+ApiAnswer IfWellFormed(const RequestBody& body, Run run) {
+  return body.Ok() ? run() : Malformed(body);
+}
 
-bool PointService::IsEndpoint(std::string_view path) const { return FindEndpoint(path) != nullptr; }
+MissionCaller MissionCallerOf(const PointService::Call& call) {
+  return {call.app_id, call.user_id, call.expire_days, call.now};
+}
+
+ExchangeCaller ExchangeCallerOf(const PointService::Call& call) {
+  return {call.app_id, call.user_id, call.now};
+}
+
+ApiAnswer UserInfo(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(UserRecord(db, call.user_id, call.client_token, call.now));
+}
+
+ApiAnswer MissionGet(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(MissionDesk(db).List(call.app_id, call.now));
+}
+
+// mission/action, mission/complete and mission/failed: one attempt step each.
+template <auto Step>
+ApiAnswer MissionStep(Database& db, PointService::Call& call) {
+  std::int32_t mission_id = call.body.Int("mission_id");
+  std::string option_data = call.body.String("option_data");
+  return IfWellFormed(call.body, [&] {
+    MissionDesk missions(db);
+    return (missions.*Step)(MissionCallerOf(call), mission_id, option_data);
+  });
+}
+
+ApiAnswer PointHistory(Database& db, PointService::Call& call) {
+  std::int32_t mission_id = call.body.Int("mission_id");
+  std::string option_data = call.body.String("option_data");
+  std::string status = call.body.String("status");
+  return IfWellFormed(call.body, [&] {
+    return ApiAnswer::Ok(MissionDesk(db).History(call.user_id, mission_id, option_data, status));
+  });
+}
+
+ApiAnswer ExchangeHistory(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(ExchangeDesk(db).History(call.user_id));
+}
+
+ApiAnswer ExchangeOffers(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(ExchangeDesk(db).Offers(ExchangeCallerOf(call)));
+}
+
+ApiAnswer ExchangeOffer(Database& db, PointService::Call& call) {
+  std::int32_t id = call.body.Int("exchange_info_id");
+  return IfWellFormed(call.body, [&] { return ExchangeDesk(db).Offer(ExchangeCallerOf(call), id); });
+}
+
+ApiAnswer ExchangePoint(Database& db, PointService::Call& call) {
+  std::int32_t id = call.body.Int("exchange_info_id");
+  std::int32_t point = call.body.Int("point");
+  return IfWellFormed(call.body, [&] { return ExchangeDesk(db).Exchange(ExchangeCallerOf(call), id, point); });
+}
+
+ApiAnswer ExchangeCodes(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(ExchangeDesk(db).Codes(call.user_id));
+}
+
+ApiAnswer MessageList(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(OfferWall(db).Messages(call.app_id));
+}
+
+ApiAnswer BannerAction(Database& db, PointService::Call& call) {
+  std::int32_t banner_id = call.body.Int("banner_id");
+  return IfWellFormed(call.body,
+                      [&] { return OfferWall(db).Action(call.app_id, call.user_id, banner_id, call.now); });
+}
+
+ApiAnswer BannerCategories(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(OfferWall(db).Categories(call.app_id, call.now));
+}
+
+ApiAnswer BannerDetail(Database& db, PointService::Call& call) {
+  std::int32_t banner_id = call.body.Int("banner_id");
+  return IfWellFormed(call.body, [&] { return OfferWall(db).Banner(call.app_id, banner_id); });
+}
+
+ApiAnswer BannerList(Database& db, PointService::Call& call) {
+  std::int32_t start = call.body.Int("start");
+  std::int32_t limit = call.body.Int("limit");
+  std::int32_t category = call.body.Int("category_id");
+  std::int32_t platform = call.body.Int("platform");
+  return IfWellFormed(call.body, [&] {
+    return OfferWall(db).Banners(call.app_id, call.now, start, limit, category, platform);
+  });
+}
+
+ApiAnswer BannerPointHistory(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(OfferWall(db).PointHistory(call.user_id));
+}
+
+ApiAnswer BannerSearch(Database& db, PointService::Call& call) {
+  std::string keyword = call.body.String("keyword");
+  std::int32_t limit = call.body.Int("limit");
+  return IfWellFormed(call.body, [&] { return OfferWall(db).Search(call.app_id, call.now, keyword, limit); });
+}
+
+ApiAnswer SiteList(Database& db, PointService::Call& call) {
+  return ApiAnswer::Ok(OfferWall(db).Sites(call.app_id));
+}
+
+ApiAnswer SiteDetail(Database& db, PointService::Call& call) {
+  std::int32_t id = call.body.Int("site_info_id");
+  return IfWellFormed(call.body, [&] { return OfferWall(db).Site(call.app_id, id); });
+}
+
+struct Endpoint {
+  std::string_view path;
+  Access access;
+  bool list;    // answers an array
+  bool writes;  // changes the database (runs on the writer)
+  ApiAnswer (*run)(Database& db, PointService::Call& call);
+};
+
+constexpr std::array<Endpoint, 23> kEndpoints = {{
+    {"api/app/info", Access::kKeySecret, false, false, AppInfo},
+    {"api/user/info", Access::kUser, false, false, UserInfo},
+    {"api/user/register", Access::kAppToken, false, true, Register},
+    {"api/mission/get", Access::kUser, true, false, MissionGet},
+    {"api/mission/action", Access::kUser, false, true, MissionStep<&MissionDesk::Action>},
+    {"api/mission/complete", Access::kUser, false, true, MissionStep<&MissionDesk::Complete>},
+    {"api/mission/failed", Access::kUser, false, true, MissionStep<&MissionDesk::Fail>},
+    {"api/point/history", Access::kUser, true, false, PointHistory},
+    {"api/exchange/history", Access::kUser, true, false, ExchangeHistory},
+    {"api/exchange_info/list", Access::kUser, true, false, ExchangeOffers},
+    {"api/exchange_info/detail", Access::kUser, false, false, ExchangeOffer},
+    {"api/exchange/point", Access::kUser, true, true, ExchangePoint},
+    {"api/exchange/code", Access::kUser, true, false, ExchangeCodes},
+    {"api/expired/duedate", Access::kUser, false, false, ExpiredDueDate},
+    {"api/message/list", Access::kAppOnly, true, false, MessageList},
+    {"api/banner/action", Access::kUser, false, true, BannerAction},
+    {"api/banner_category/list", Access::kUser, true, false, BannerCategories},
+    {"api/banner/detail", Access::kUser, false, false, BannerDetail},
+    {"api/banner/list", Access::kUser, true, false, BannerList},
+    {"api/banner_point/history", Access::kUser, true, false, BannerPointHistory},
+    {"api/banner/search", Access::kUser, true, false, BannerSearch},
+    {"api/site_info/list", Access::kAppOnly, true, false, SiteList},
+    {"api/site_info/detail", Access::kAppOnly, false, false, SiteDetail},
+}};
+
+const Endpoint* FindEndpoint(std::string_view path) {
+  for (const auto& endpoint : kEndpoints) {
+    if (endpoint.path == path) return &endpoint;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 ServiceReply PointService::Answer(std::string_view path, std::string_view body) {
   ServiceReply reply;
@@ -207,12 +319,12 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
       ReadTransaction view(*reader);
       reply.answer = Authorize(*reader, endpoint->access, call);
       if (reply.answer.error == ApiError::kNone && !endpoint->writes) {
-        reply.answer = Dispatch(*reader, path, call);
+        reply.answer = endpoint->run(*reader, call);
       }
     }
     if (reply.answer.error == ApiError::kNone && endpoint->writes) {
       writes_.Run([&] {
-        reply.answer = Dispatch(writer_, path, call);
+        reply.answer = endpoint->run(writer_, call);
         return reply.answer.error == ApiError::kNone;
       });
     }
@@ -223,81 +335,6 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
   }
   reply.caller = Hashing::LogTag(call.client_token);
   return reply;
-}
-
-ApiAnswer PointService::Dispatch(Database& db, std::string_view path, Call& call) {
-  RequestBody& b = call.body;
-  MissionCaller mission_caller{call.app_id, call.user_id, call.expire_days, call.now};
-  ExchangeCaller exchange_caller{call.app_id, call.user_id, call.now};
-  MissionDesk missions(db);
-  ExchangeDesk exchange(db);
-  OfferWall wall(db);
-  // Fields are read first, so a malformed body is refused before any change.
-  auto ok = [&](auto&& run) { return b.Ok() ? run() : Malformed(b); };
-
-  if (path == "api/app/info") return AppInfo(db, call);
-  if (path == "api/user/register") return Register(db, call);
-  if (path == "api/user/info") return ApiAnswer::Ok(UserRecord(db, call.user_id, call.client_token, call.now));
-  if (path == "api/mission/get") return ApiAnswer::Ok(missions.List(call.app_id, call.now));
-  if (path == "api/mission/action" || path == "api/mission/complete" ||
-      path == "api/mission/failed") {
-    std::int32_t mission_id = b.Int("mission_id");
-    std::string option_data = b.String("option_data");
-    return ok([&] {
-      if (path == "api/mission/action") return missions.Action(mission_caller, mission_id, option_data);
-      if (path == "api/mission/complete") return missions.Complete(mission_caller, mission_id, option_data);
-      return missions.Fail(mission_caller, mission_id, option_data);
-    });
-  }
-  if (path == "api/point/history") {
-    std::int32_t mission_id = b.Int("mission_id");
-    std::string option_data = b.String("option_data");
-    std::string status = b.String("status");
-    return ok([&] {
-      return ApiAnswer::Ok(missions.History(call.user_id, mission_id, option_data, status));
-    });
-  }
-  if (path == "api/exchange/history") return ApiAnswer::Ok(exchange.History(call.user_id));
-  if (path == "api/exchange_info/list") return ApiAnswer::Ok(exchange.Offers(exchange_caller));
-  if (path == "api/exchange_info/detail") {
-    std::int32_t id = b.Int("exchange_info_id");
-    return ok([&] { return exchange.Offer(exchange_caller, id); });
-  }
-  if (path == "api/exchange/point") {
-    std::int32_t id = b.Int("exchange_info_id");
-    std::int32_t point = b.Int("point");
-    return ok([&] { return exchange.Exchange(exchange_caller, id, point); });
-  }
-  if (path == "api/exchange/code") return ApiAnswer::Ok(exchange.Codes(call.user_id));
-  if (path == "api/expired/duedate") return ExpiredDueDate(db, call);
-  if (path == "api/message/list") return ApiAnswer::Ok(wall.Messages(call.app_id));
-  if (path == "api/banner_category/list") return ApiAnswer::Ok(wall.Categories(call.app_id, call.now));
-  if (path == "api/banner/list") {
-    std::int32_t start = b.Int("start");
-    std::int32_t limit = b.Int("limit");
-    std::int32_t category = b.Int("category_id");
-    std::int32_t platform = b.Int("platform");
-    return ok([&] { return wall.Banners(call.app_id, call.now, start, limit, category, platform); });
-  }
-  if (path == "api/banner/search") {
-    std::string keyword = b.String("keyword");
-    std::int32_t limit = b.Int("limit");
-    return ok([&] { return wall.Search(call.app_id, call.now, keyword, limit); });
-  }
-  if (path == "api/banner/detail" || path == "api/banner/action") {
-    std::int32_t banner_id = b.Int("banner_id");
-    return ok([&] {
-      if (path == "api/banner/detail") return wall.Banner(call.app_id, banner_id);
-      return wall.Action(call.app_id, call.user_id, banner_id, call.now);
-    });
-  }
-  if (path == "api/banner_point/history") return ApiAnswer::Ok(wall.PointHistory(call.user_id));
-  if (path == "api/site_info/list") return ApiAnswer::Ok(wall.Sites(call.app_id));
-  if (path == "api/site_info/detail") {
-    std::int32_t id = b.Int("site_info_id");
-    return ok([&] { return wall.Site(call.app_id, id); });
-  }
-  return ApiAnswer::Fail(ApiError::kNotFoundData, "no such endpoint");
 }
 
 std::string PointService::Envelope(std::string_view path, const ApiAnswer& answer) const {

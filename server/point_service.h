@@ -32,17 +32,15 @@ class PointService {
                const ServiceClock& clock)
       : writer_(writer), writes_(writes), readers_(readers), clock_(clock) {}
 
-  bool IsEndpoint(std::string_view path) const;
   ServiceReply Answer(std::string_view path, std::string_view body);
   // The envelope text of a reply: data is [] or {} by the endpoint's shape when
   // the answer carries none.
   std::string Envelope(std::string_view path, const ApiAnswer& answer) const;
 
+  // One request on its way through an endpoint (defined with the endpoints).
   struct Call;
 
  private:
-  ApiAnswer Dispatch(Database& db, std::string_view path, Call& call);
-
   Database& writer_;
   WriteBatch& writes_;
   ReadConnections& readers_;

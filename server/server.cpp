@@ -14,6 +14,7 @@
 #include "server/checkpointer.h"
 #include "server/data_host.h"
 #include "server/database.h"
+#include "server/guarded_http_server.h"
 #include "server/house_ads.h"
 #include "server/point_service.h"
 #include "server/read_connections.h"
@@ -56,6 +57,14 @@ const char* StatusText(int status) {
   }
 }
 
+GuardedHttpServer::Limits HttpLimits(const ServerOptions& options) {
+  GuardedHttpServer::Limits limits;
+  limits.request_deadline = options.request_deadline;
+  limits.idle_timeout = options.keep_alive_idle;
+  limits.framing.max_body_bytes = RequestBody::kMaxBodyBytes;
+  return limits;
+}
+
 void Send(httplib::Response& res, const StaticReply& reply) {
   res.status = reply.status;
   res.set_header("Cache-Control", "no-store");
@@ -65,7 +74,9 @@ void Send(httplib::Response& res, const StaticReply& reply) {
 }  // namespace
 
 struct Server::Impl {
-  explicit Impl(ServerOptions o) : options(std::move(o)), clock(options.now) {}
+  explicit Impl(ServerOptions o)
+      : options(std::move(o)),
+        clock(options.now, static_cast<std::int64_t>(options.clock_offset_hours) * 3600) {}
 
   void Log(const std::string& line) const {
     if (options.log) {
@@ -93,7 +104,7 @@ struct Server::Impl {
   DataHost data_host{""};
   RegionCheck region;
   HouseAds house_ads;
-  httplib::Server http;
+  GuardedHttpServer http{HttpLimits(options), [this](const std::string& line) { Log(line); }};
   std::thread thread;
   int port = 0;
   bool running = false;
@@ -150,6 +161,10 @@ bool Server::Impl::Listen(std::string* error) {
 void Server::Impl::ServeApi(const httplib::Request& req, httplib::Response& res) {
   std::string path = req.path.substr(1);
   ServiceReply reply = service.Answer(path, req.body);
+  if (!reply.found) {
+    Send(res, StaticReply::NotFound("no such endpoint"));
+    return;
+  }
   // A database failure is worth a retry by the client: HTTP 503, which the
   // client reports as a request error it can re-send.
   res.status = reply.answer.error == ApiError::kInternalError ? 503 : 200;
@@ -163,13 +178,15 @@ void Server::Impl::Route() {
   // Small JSON answers: send them at once instead of waiting on Nagle.
   http.set_tcp_nodelay(true);
   http.set_payload_max_length(RequestBody::kMaxBodyBytes);
-  http.Post(R"(/api/[a-z_]+/[a-z_]+)", [this](const httplib::Request& req, httplib::Response& res) {
-    if (!service.IsEndpoint(req.path.substr(1))) {
-      Send(res, StaticReply::NotFound("no such endpoint"));
-      return;
-    }
-    ServeApi(req, res);
+  // Two lengths leave the body's end in doubt: refused, never settled by
+  // picking one (the reception closes the connection after this answer).
+  http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value_count("Content-Length") <= 1) return httplib::Server::HandlerResponse::Unhandled;
+    Send(res, StaticReply::BadRequest("more than one Content-Length"));
+    return httplib::Server::HandlerResponse::Handled;
   });
+  http.Post(R"(/api/[a-z_]+/[a-z_]+)",
+            [this](const httplib::Request& req, httplib::Response& res) { ServeApi(req, res); });
   auto region_check = [this](const httplib::Request& req, httplib::Response& res) {
     Send(res, region.Get(req.get_param_value("debug_area")));
   };
@@ -227,6 +244,12 @@ bool Server::Start(std::string* error) {
     if (error) *error = message;
     return false;
   }
+  if (!impl_->http.StartReception(&message)) {
+    impl_->checkpointer.Stop();
+    impl_->db.Close();
+    if (error) *error = message;
+    return false;
+  }
   impl_->running = true;
   impl_->listen_ended = false;
   impl_->thread = std::thread([this] {
@@ -243,6 +266,7 @@ void Server::Stop() {
   if (!impl_->running) return;
   impl_->http.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->http.StopReception();
   impl_->checkpointer.Stop();
   impl_->readers.Close();
   impl_->db.Close();

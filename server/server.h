@@ -3,6 +3,7 @@
 // host (settings and mission sheets), the region check ("/apps/tracking/") and
 // the house-ad server, all on one loopback address. Tests and tools start it
 // in-process; the zorbel-server program is a thin command line around it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,17 @@ struct ServerOptions {
   // Current time in seconds since the Unix epoch. Empty: the system clock.
   // Tests pass a virtual clock to move expiry and mission cycles forward.
   std::function<std::int64_t()> now;
+  // Moves that clock this many hours ahead (behind when negative): the daily,
+  // weekly and monthly mission cycles, point expiry, the dates in answers and
+  // the data host's Date header all follow it. Same meaning as the game's
+  // --clock-offset-hours, so that both can be started on a later day together.
+  long clock_offset_hours = 0;
+  // A request must be here whole (head and body) within request_deadline of
+  // its first byte, else its connection ends with 408; a connection without a
+  // request in progress ends after keep_alive_idle. Slow or idle connections
+  // wait in one reception thread and never hold a worker.
+  std::chrono::milliseconds request_deadline{5000};
+  std::chrono::seconds keep_alive_idle{2};
   // Receives one line per request and every diagnostic. Empty: stderr.
   std::function<void(const std::string&)> log;
 };

@@ -22,13 +22,15 @@ std::int64_t FromLocal(std::tm parts) {
 
 }  // namespace
 
-ServiceClock::ServiceClock(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+ServiceClock::ServiceClock(std::function<std::int64_t()> now, std::int64_t offset_seconds)
+    : now_(std::move(now)), offset_seconds_(offset_seconds) {}
 
 std::int64_t ServiceClock::Now() const {
-  if (now_) return now_();
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  std::int64_t base = now_ ? now_()
+                           : std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+  return base + offset_seconds_;
 }
 
 std::string ServiceClock::Format(std::int64_t seconds) {

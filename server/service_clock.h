@@ -13,8 +13,11 @@ namespace zorbel::server {
 
 class ServiceClock {
  public:
-  // now: seconds since the epoch; empty uses the system clock.
-  explicit ServiceClock(std::function<std::int64_t()> now = {});
+  // now: seconds since the epoch; empty uses the system clock. offset_seconds
+  // moves that clock ahead (or back, when negative), so that the mission
+  // cycles and point expiry of a later day can be tried without touching the
+  // machine's time.
+  explicit ServiceClock(std::function<std::int64_t()> now = {}, std::int64_t offset_seconds = 0);
 
   std::int64_t Now() const;
   static std::string Format(std::int64_t seconds);
@@ -28,6 +31,7 @@ class ServiceClock {
 
  private:
   std::function<std::int64_t()> now_;
+  std::int64_t offset_seconds_ = 0;
 };
 
 }  // namespace zorbel::server

@@ -14,9 +14,12 @@ std::vector<std::string> Attempts(const ServerProcess& server) {
   return out;
 }
 
-// One start of the game that reaches "Main" and quits cleanly.
-json StartToMain(const fs::path& data, const ServerProcess& server, std::vector<std::string> extra = {}) {
-  GameProcess game(data, server.Url(), std::move(extra));
+// One start of the game that reaches "Main" and quits cleanly, on the day
+// `hours` ahead for the server and the game alike.
+json StartToMain(const fs::path& data, ServerProcess& server, long hours = 0) {
+  if (server.ClockOffsetHours() != hours) server.Restart(hours);
+  EXPECT_TRUE(server.Ready());
+  GameProcess game(data, server.Url(), server.ClockArgs());
   EXPECT_TRUE(game.ReachMain()) << game.State().dump();
   json state = game.State();
   EXPECT_EQ(game.Quit(), 0);
@@ -35,7 +38,7 @@ TEST(PointSystemDaily, RegistersActionsOncePerDayAndFailsYesterdaysMissions) {
   EXPECT_EQ(state["point_balance"], 0);
   EXPECT_FALSE(state["point_user_id"].get<std::string>().empty());
   EXPECT_EQ(server.Count("SELECT COUNT(*) FROM users"), 1);
-  const std::vector<std::string> day1 = {"171:occurrence", "161:occurrence", "104:occurrence"};
+  const std::vector<std::string> day1 = {"171:occurrence", "104:occurrence"};
   EXPECT_EQ(Attempts(server), day1);
 
   // Same day again: the stored option data stands for the actions; nothing is sent.
@@ -44,13 +47,13 @@ TEST(PointSystemDaily, RegistersActionsOncePerDayAndFailsYesterdaysMissions) {
   EXPECT_EQ(Attempts(server), day1);
 
   // Day 2: the regular rows; nothing of theirs was open, so only actions.
-  StartToMain(data, server, {"--clock-offset-hours", "24"});
+  StartToMain(data, server, 24);
   std::vector<std::string> day2 = day1;
   for (const char* id : {"101", "111", "121", "131", "141", "151"}) day2.push_back(std::string(id) + ":occurrence");
   EXPECT_EQ(Attempts(server), day2);
 
   // Day 3: yesterday's open attempts are reported failed, then every key starts again at its first row.
-  StartToMain(data, server, {"--clock-offset-hours", "48"});
+  StartToMain(data, server, 48);
   std::vector<std::string> day3 = day1;
   for (const char* id : {"101", "111", "121", "131", "141", "151"}) day3.push_back(std::string(id) + ":rejection");
   for (const char* id : {"101", "111", "121", "131", "141", "151"}) day3.push_back(std::string(id) + ":occurrence");

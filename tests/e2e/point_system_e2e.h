@@ -5,6 +5,7 @@
 // automation channel.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -54,20 +55,31 @@ inline fs::path DataHostFile(const fs::path& seed, const std::string& name) {
   return seed / "datahost/comexamplezorbel" / name;
 }
 
-// zorbel-server on a free port (it picks one and names it on its first line).
+// zorbel-server on a free port (it picks one and names it on its first line),
+// its clock `clock_offset_hours` ahead: a game started for a later day gets
+// the same offset (ClockArgs), so that both see the same day.
 class ServerProcess {
  public:
-  ServerProcess(const fs::path& db, const fs::path& seed)
-      : proc_({ZORBEL_SERVER_EXE, "--listen", "127.0.0.1:0", "--db", db.string(), "--seed", seed.string(),
-               "--quiet"}),
-        db_(db) {
-    auto line = proc_.ReadLine(10000);
-    if (!line) return;
-    auto colon = line->rfind(':');
-    if (colon != std::string::npos) url_ = "http://127.0.0.1:" + line->substr(colon + 1) + "/";
+  ServerProcess(const fs::path& db, const fs::path& seed, long clock_offset_hours = 0) : db_(db), seed_(seed) {
+    Start(clock_offset_hours);
   }
   bool Ready() const { return !url_.empty(); }
   const std::string& Url() const { return url_; }
+  long ClockOffsetHours() const { return clock_offset_hours_; }
+  // The game's arguments for the server's day.
+  std::vector<std::string> ClockArgs() const {
+    if (clock_offset_hours_ == 0) return {};
+    return {"--clock-offset-hours", std::to_string(clock_offset_hours_)};
+  }
+  // Stops the server (SIGTERM) and starts it again on the same database and
+  // seed with its clock `clock_offset_hours` ahead; it may get another port.
+  void Restart(long clock_offset_hours) {
+    if (proc_ && proc_->Running()) {
+      ::kill(proc_->Pid(), SIGTERM);
+      EXPECT_EQ(proc_->Wait(), 0) << "zorbel-server stops cleanly";
+    }
+    Start(clock_offset_hours);
+  }
 
   // Rows of a query on the server's database, each column as text.
   std::vector<std::vector<std::string>> Query(const std::string& sql) const {
@@ -102,8 +114,22 @@ class ServerProcess {
   }
 
  private:
-  kit::testing::ChildProcess proc_;
+  void Start(long clock_offset_hours) {
+    clock_offset_hours_ = clock_offset_hours;
+    url_.clear();
+    proc_ = std::make_unique<kit::testing::ChildProcess>(std::vector<std::string>{
+        ZORBEL_SERVER_EXE, "--listen", "127.0.0.1:0", "--db", db_.string(), "--seed", seed_.string(), "--quiet",
+        "--clock-offset-hours", std::to_string(clock_offset_hours)});
+    auto line = proc_->ReadLine(10000);
+    if (!line) return;
+    auto colon = line->rfind(':');
+    if (colon != std::string::npos) url_ = "http://127.0.0.1:" + line->substr(colon + 1) + "/";
+  }
+
+  std::unique_ptr<kit::testing::ChildProcess> proc_;
   fs::path db_;
+  fs::path seed_;
+  long clock_offset_hours_ = 0;
   std::string url_;
 };
 

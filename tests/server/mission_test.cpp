@@ -1,4 +1,5 @@
 // The attempt cycle of missions, their limits per cycle and the point history.
+#include "server/service_clock.h"
 #include "tests/server/server_fixture.h"
 
 namespace zorbel::server::testing {
@@ -93,6 +94,24 @@ TEST_F(Missions, CompletionsAreLimitedPerCycle) {
   now_ += kDay;
   EXPECT_EQ(Act("mission/complete", 10, "day1-b")["error_code"], 0) << "a new day is a new cycle";
   EXPECT_EQ(Balance("token-a"), 120);
+}
+
+TEST_F(Missions, ClockOffsetRunsTheCyclesAndDatesThatManyHoursAhead) {
+  Act("mission/action", 10, "a");
+  Act("mission/action", 10, "b");
+  EXPECT_EQ(Act("mission/complete", 10, "a")["error_code"], 0);
+  EXPECT_EQ(Act("mission/complete", 10, "b")["error_code"], 31);
+  std::string today = History(10, "a", "")[0]["action_date"];
+
+  // The same database the next day: same virtual time, the clock a day ahead.
+  server_.reset();
+  clock_offset_hours_ = 24;
+  StartServer();
+  EXPECT_EQ(Act("mission/complete", 10, "b")["error_code"], 0) << "tomorrow is a new daily cycle";
+  Act("mission/action", 10, "c");
+  std::string tomorrow = History(10, "c", "")[0]["action_date"];
+  EXPECT_EQ(tomorrow, ServiceClock::Format(kStartTime + kDay));
+  EXPECT_EQ(today, ServiceClock::Format(kStartTime));
 }
 
 TEST_F(Missions, HistoryFiltersByMissionOptionDataAndStatus) {

@@ -89,6 +89,7 @@ class ServerFixture : public ::testing::Test {
     options.database_path = (dir_ / "points.db").string();
     options.seed_dir = (dir_ / "seed").string();
     options.now = [this] { return now_.load(); };
+    options.clock_offset_hours = clock_offset_hours_;
     options.log = [this](const std::string& line) {
       std::lock_guard<std::mutex> guard(log_lock_);
       log_.push_back(line);
@@ -145,6 +146,7 @@ class ServerFixture : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::atomic<std::int64_t> now_{kStartTime};
+  long clock_offset_hours_ = 0;  // of the next StartServer
   std::unique_ptr<Server> server_;
   std::unique_ptr<httplib::Client> client_;
   std::mutex log_lock_;

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "server/server.h"
+#include "server/static_reply.h"
+#include "tests/server/raw_connection.h"
 
 namespace zorbel::server {
 namespace {
@@ -130,6 +132,60 @@ TEST_F(StaticServices, HouseAdAnswersAndServesItsImage) {
   EXPECT_EQ(res->body.substr(1, 3), "PNG");
   GetJson("/housead/?func_id=2&interstitial_registration_id=zorbel_and_interstitial", 400);
   GetJson("/housead/?func_id=1", 400);
+}
+
+// Range is ignored (every answer is the whole file with 200), so that many
+// ranges of one file cannot multiply it; two Content-Length headers are
+// refused and end the connection.
+TEST_F(StaticServices, IgnoresRangesAndRefusesTwoLengths) {
+  const std::string sheet = "/comexamplezorbel/mission_prd_and_1.0.0.json";
+  const std::string image = "/housead/images/zorbel_house_ad.png";
+  std::string sheet_bytes, image_bytes;
+  ASSERT_TRUE(ReadWholeFile(std::string(ZORBEL_SOURCE_DIR) + "/server/seed/datahost/comexamplezorbel/" +
+                                "mission_prd_and_1.0.0.json", sheet_bytes));
+  ASSERT_TRUE(ReadWholeFile(std::string(ZORBEL_SOURCE_DIR) + "/server/seed/housead/zorbel_house_ad.png", image_bytes));
+  std::string many_ranges = "bytes=0-";
+  for (int i = 0; i < 500; ++i) many_ranges += ",0-";
+  const std::string body = R"({"app_id":1})";
+  auto post = [&](const std::string& lengths) {
+    return "POST /api/site_info/list HTTP/1.1\r\nHost: x\r\n" + lengths + "\r\n" + body;
+  };
+  const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  struct Case {
+    const char* name;
+    std::string request;  // sent with keep-alive
+    int status;
+    const std::string* whole;  // the expected body, or null
+    bool closes;
+  } cases[] = {
+      {"many ranges of a sheet", "GET " + sheet + " HTTP/1.1\r\nRange: " + many_ranges + "\r\n\r\n", 200, &sheet_bytes,
+       false},
+      {"one range of the image", "GET " + image + " HTTP/1.1\r\nRange: bytes=8-15\r\n\r\n", 200, &image_bytes, false},
+      {"two ranges of the image", "GET " + image + " HTTP/1.1\r\nRange: bytes=0-3,8-15\r\n\r\n", 200, &image_bytes,
+       false},
+      {"one length", post(length), 200, nullptr, false},
+      {"two equal lengths", post(length + length), 400, nullptr, true},
+      {"two different lengths", post(length + "Content-Length: 2\r\n"), 400, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    testing::RawConnection conn(server_->Port());
+    ASSERT_TRUE(conn.Send(c.request)) << c.name;
+    std::vector<testing::RawAnswer> answers = conn.ReadAnswers(1);
+    ASSERT_EQ(answers.size(), 1u) << c.name;
+    EXPECT_EQ(answers[0].status, c.status) << c.name;
+    EXPECT_EQ(answers[0].headers.count("content-range"), 0u) << c.name;
+    if (c.whole) {
+      EXPECT_TRUE(answers[0].body == *c.whole) << c.name << ": " << answers[0].body.size() << " bytes";
+    }
+    if (c.status == 200 && !c.whole) {
+      EXPECT_EQ(json::parse(answers[0].body, nullptr, false).value("error_code", -1), 0) << c.name;
+    }
+    EXPECT_EQ(answers[0].headers["connection"] == "close", c.closes) << c.name;
+    if (c.closes) {
+      conn.ReadUntilClosed();
+      EXPECT_TRUE(conn.ClosedByServer()) << c.name;
+    }
+  }
 }
 
 }  // namespace
