@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "ads/ads_state.h"
 #include "app/point_system_host.h"
+#include "app/scenes/launch_scene.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
 #include "app/version_check_manager.h"
@@ -44,15 +45,17 @@ void AddPopupState(nlohmann::ordered_json& state) {
 
 void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
+  scenes.Register(kLaunchSceneName, BuildLaunchScene);
   scenes.Register(kLoadSceneName, BuildLoadScene);
   scenes.Register(kMainSceneName, [](kit::Scene& scene) {
     BuildMainScene(scene, MainSceneOptions::From(AppContext::Current()));
   });
 }
 
-std::string FirstSceneName() { return kLoadSceneName; }
+std::string FirstSceneName() { return kLaunchSceneName; }
 
 void AddGameStateProviders(kit::AutomationChannel& channel) {
+  channel.AddStateProvider(AddLaunchState);
   channel.AddStateProvider(AddLoadState);
   channel.AddStateProvider(AddPointSystemState);
   channel.AddStateProvider(AddPopupState);
