@@ -28,8 +28,12 @@ EventSource<bool> ShownSource(const kit::Observable<AdAnalyticsEventArg>& (Media
 EventSource<int> BalanceSource() {
   PointSystemHost* host = PointSystemHost::Find();
   if (!host) return nullptr;
+  // The balance known now, then every change: a balance reached before this
+  // scene (at registration in "Load") counts too.
   return [host](std::function<void(const int&)> handler) {
-    return host->Installer().UserData().ObservableChangedPoint().Subscribe(handler);
+    kit::Subscription subscription = host->Installer().UserData().ObservableChangedPoint().Subscribe(handler);
+    handler(host->Installer().User().GetUserPoint());
+    return subscription;
   };
 }
 

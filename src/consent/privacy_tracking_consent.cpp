@@ -34,6 +34,7 @@ kit::Task<> PrivacyTrackingConsent::Initialize(bool hasOptInDefaultValue, bool o
 kit::Task<bool> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefaultValue, bool optInDefaultValue) {
   auto answer = std::make_shared<std::optional<std::optional<std::string>>>();
   if (_regionRequest) {
+    ++_regionChecks;
     _regionRequest(_developerInfo.TrackingUrl(), static_cast<long>(TrackingRequestTimeOutSec * 1000),
                    [answer](std::optional<std::string> body) { *answer = std::move(body); });
     while (!answer->has_value()) co_await kit::WaitRealSeconds(0.1);
@@ -75,11 +76,14 @@ kit::Task<> PrivacyTrackingConsent::InitAll(const std::vector<IPrivacyTrackingTo
     if (_routines) running.push_back(_routines->Start(tool->Init(optIn)));
     else co_await tool->Init(optIn);
   }
-  co_await kit::WaitUntil([running] {
+  // A named function, not a lambda temporary in the co_await expression
+  // (g++ 12 destroys those twice).
+  std::function<bool()> allEnded = [running] {
     for (const auto& handle : running)
       if (handle.IsRunning()) return false;
     return true;
-  });
+  };
+  co_await kit::WaitUntil(allEnded);
 }
 
 kit::Task<> PrivacyTrackingConsent::LazyInitialize() {

@@ -47,6 +47,8 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
   const std::vector<IPrivacyTrackingTool*>& Tools() const { return _privacyTrackingTools; }
   const std::vector<IPrivacyTrackingTool*>& LazyTools() const { return _lazyPrivacyTrackingTools; }
   const PrivacyTrackingDeveloperInfo& DeveloperInfo() const { return _developerInfo; }
+  // Region checks sent in this run.
+  int RegionChecks() const { return _regionChecks; }
 
   // The live consent, or null.
   static PrivacyTrackingConsent* Controller() { return controller_; }
@@ -62,6 +64,7 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
   RegionRequest _regionRequest;
   kit::Scheduler* _routines;
   kit::Subject<kit::Unit> _onOptInEvent, _onOptOutEvent;
+  int _regionChecks = 0;
   inline static PrivacyTrackingConsent* controller_ = nullptr;
 };
 

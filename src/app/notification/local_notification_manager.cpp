@@ -25,9 +25,12 @@ void LocalNotificationManager::OnDestroy() {
   kit::Singleton<LocalNotificationManager>::OnDestroy();
 }
 
+// A pause followed by a quit must not leave two reminders: the new one
+// replaces whatever is still scheduled.
 void LocalNotificationManager::SetDayNotification() {
-  if (_notification)
-    _notification->ScheduleNotification(BuildSettings::Current().product_name, kMessage, 1, kDaySeconds, "icon");
+  if (!_notification) return;
+  _notification->CancelScheduledNotifications();
+  _notification->ScheduleNotification(BuildSettings::Current().product_name, kMessage, 1, kDaySeconds, "icon");
 }
 
 void LocalNotificationManager::CancelNotification() {

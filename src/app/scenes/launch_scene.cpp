@@ -85,6 +85,7 @@ void AddLaunchState(nlohmann::ordered_json& state) {
         consent[tool->Name()] = opted ? nlohmann::ordered_json(*opted) : nlohmann::ordered_json(nullptr);
       }
     }
+    consent["region_checks"] = c.RegionChecks();
     kit::GameObject* dialog = kit::SceneManager::Main().FindObject("ConsentDialog");
     consent["dialog_open"] = dialog != nullptr && dialog->ActiveInHierarchy();
   }
