@@ -13,6 +13,7 @@
 #include "app/time_manager_timers.h"
 #include "kit/app/engine.h"
 #include "kit/platform/platform.h"
+#include "kit/scene/scene_manager.h"
 #include "shared/config/build_settings.h"
 
 namespace zorbel {
@@ -36,15 +37,16 @@ void StartAdvertising() {
   if (AdServices::IsStarted()) return;
   static TimeManagerTimers timers;
   TimeManager::Instance();
-  CountryChecker::Instance();
   const BuildSettings& b = BuildSettings::Current();
   AdServices::Config config;
   config.mediation = {b.ad_sdk_key,          b.interstitial_ad_unit_id, b.rewarded_ad_unit_id,
                       b.banner_ad_unit_id,   b.rectangle_ad_unit_id,    b.is_development};
   config.sdk = AppContext::Current().ads;
   config.timers = &timers;
+  // The country check runs from "Load"; the puzzle started alone has none
+  // and counts as outside Japan.
   config.isJapan = [] {
-    CountryChecker* checker = CountryChecker::Instance();
+    auto* checker = kit::SceneManager::Main().FindObjectOfType<CountryChecker>();
     return checker && checker->IsJapan();
   };
   AdServices::Start(config);

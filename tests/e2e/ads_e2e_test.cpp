@@ -111,14 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailingAds>& c) { return c.param.name; });
 
 // With the game playing itself and big-ball popups as often as the sheet
-// allows, the third popup's close brings the first interstitial (and the
-// third popup opening a trap); the game goes on after both close.
-TEST_F(AdsE2e, TheThirdBigBallPopupsCloseShowsAnInterstitialAndTheGameGoesOn) {
-  Start(nullptr, {"--autoplay"},
+// allows, the third popup's close asks for the first interstitial (and the
+// third popup opening brings a trap); whether the interstitial shows, never
+// fills or never reports its close, the game goes on.
+struct BigBallCase {
+  const char* name;
+  json ads;
+  bool shows;  // the interstitial comes on screen
+};
+
+class AdsBigBallE2e : public AdsE2e, public ::testing::WithParamInterface<BigBallCase> {};
+
+TEST_P(AdsBigBallE2e, TheThirdBigBallPopupsCloseAsksForAnInterstitialAndTheGameGoesOn) {
+  Start(GetParam().ads, {"--autoplay"},
         {{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"big_ball_difference", 3}, {"show_nothanks_time", 0.1}});
   bool sawInterstitial = false, sawTrap = false;
-  int popupCountAtInterstitial = -1;
-  int lastCount = 0;
+  int popupCountAtInterstitial = -1, lastCount = 0;
   ASSERT_TRUE(game->WaitFor(
       [&](const json& s) {
         const json& a = s["ads"];
@@ -128,18 +136,29 @@ TEST_F(AdsE2e, TheThirdBigBallPopupsCloseShowsAnInterstitialAndTheGameGoesOn) {
           popupCountAtInterstitial = lastCount;
         }
         lastCount = a["show_popup_count"].get<int>();
-        return sawInterstitial && a["fullscreen"] == "none" && !a["fullscreen_waiting"].get<bool>();
+        return a["has_show_ad"].get<bool>() && !a["fullscreen_waiting"].get<bool>() &&
+               s["popups"] == json::array();
       },
       std::chrono::seconds(240)))
       << Ads().dump();
-  EXPECT_EQ(popupCountAtInterstitial, 3);
-  EXPECT_TRUE(Ads()["has_show_ad"]);
   EXPECT_TRUE(sawTrap);
+  EXPECT_EQ(sawInterstitial, GetParam().shows);
+  if (GetParam().shows) {
+    EXPECT_EQ(popupCountAtInterstitial, 3);
+  }
+  EXPECT_EQ(Ads()["game_time_scale"], 1.0);
   const int merges = game->State()["puzzle"]["autoplay"]["merges"].get<int>();
   game->Step(600);
   EXPECT_GT(game->State()["puzzle"]["autoplay"]["merges"].get<int>(), merges) << "the game goes on";
   EXPECT_EQ(game->Quit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AdsBigBallE2e,
+    ::testing::Values(BigBallCase{"Defaults", nullptr, true},
+                      BigBallCase{"NeverFills", {{"interstitial", {{"fill", false}}}}, false},
+                      BigBallCase{"NeverCloses", {{"interstitial", {{"missing_close", true}}}}, true}),
+    [](const ::testing::TestParamInfo<BigBallCase>& c) { return c.param.name; });
 
 TEST_F(AdsE2e, TheHouseAdvertShowsOnceOnALaterLaunchAndCloses) {
   // Not the first launch.

@@ -33,6 +33,9 @@ struct PuzzleUiContext {
   // The strip along the very bottom where the footer banner advert sits.
   static constexpr float kFooterBannerHeight = 150.0f;
   static constexpr float kBottomBandHeight = 380.0f + kFooterBannerHeight;
+  // Popups that show the rectangle advert at the bottom centre keep their
+  // panel within this distance of the top, clear of the advert (600 high).
+  static constexpr float kRectanglePopupBottom = 1300.0f;
 
   kit::Scene& scene;
   // The scene's Canvas object (sortingOrder 0); add UI children under it.

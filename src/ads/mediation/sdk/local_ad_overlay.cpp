@@ -60,6 +60,7 @@ void LocalAdOverlay::Awake() {
   gameObject().AddComponent<kit::Canvas>()->sortingOrder = kSortingOrder;
   Build();
   Sync();
+  _sdk->SetOnChanged([this] { Sync(); });
 }
 
 void LocalAdOverlay::Build() {
@@ -118,10 +119,7 @@ void LocalAdOverlay::Build() {
   });
 }
 
-void LocalAdOverlay::Update(float) {
-  _sdk->Tick();
-  Sync();
-}
+void LocalAdOverlay::Update(float) { _sdk->Tick(); }
 
 void LocalAdOverlay::Sync() {
   auto place = [](kit::GameObject& view, AdViewPosition position) {

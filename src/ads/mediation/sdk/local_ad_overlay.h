@@ -31,7 +31,10 @@ class LocalAdOverlay : public kit::Component {
   explicit LocalAdOverlay(LocalAdSettings settings);
   void Awake() override;
   void Update(float delta_seconds) override;
-  void OnDestroy() override { _subscriptions.Clear(); }
+  void OnDestroy() override {
+    _sdk->SetOnChanged(nullptr);
+    _subscriptions.Clear();
+  }
 
   LocalMediationSdk& Sdk() { return *_sdk; }
 

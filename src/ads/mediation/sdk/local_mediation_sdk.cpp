@@ -57,6 +57,7 @@ void LocalMediationSdk::Tick() {
     _pending.erase(due);
     call();
   }
+  Changed();
 }
 
 AdInfo LocalMediationSdk::Info(const std::string& adUnitId, double revenue) const {
@@ -159,6 +160,7 @@ void LocalMediationSdk::Show(Fullscreen format, const std::string& adUnitId) {
   }
   unit.ready = false;
   _showing = Showing{format, adUnitId, _clock.RealTime()};
+  Changed();
   Post(0, [this, format, adUnitId] {
     FullscreenAdCallbacks& cb = CallbacksOf(format);
     if (cb.onDisplayed) cb.onDisplayed(adUnitId, Info(adUnitId));
@@ -196,6 +198,7 @@ void LocalMediationSdk::CloseFullscreen() {
   const Fullscreen format = _showing->format;
   const std::string id = _showing->adUnitId;
   _showing.reset();
+  Changed();
   if (SettingsOf(format).missingClose) {
     kit::log::Info("ads: %s %s closed without a close callback (ads settings)", Name(format), id.c_str());
     return;
@@ -247,10 +250,12 @@ void LocalMediationSdk::SetBannerBackgroundColor(const std::string& adUnitId, ki
 
 void LocalMediationSdk::ShowBanner(const std::string& adUnitId) {
   if (ViewState* v = ViewFor(_banner, adUnitId, "banner")) v->shown = true;
+  Changed();
 }
 
 void LocalMediationSdk::HideBanner(const std::string& adUnitId) {
   if (ViewState* v = ViewFor(_banner, adUnitId, "banner")) v->shown = false;
+  Changed();
 }
 
 void LocalMediationSdk::CreateMRec(const std::string& adUnitId, AdViewPosition position) {
@@ -259,14 +264,17 @@ void LocalMediationSdk::CreateMRec(const std::string& adUnitId, AdViewPosition p
 
 void LocalMediationSdk::ShowMRec(const std::string& adUnitId) {
   if (ViewState* v = ViewFor(_mrec, adUnitId, "rectangle")) v->shown = true;
+  Changed();
 }
 
 void LocalMediationSdk::HideMRec(const std::string& adUnitId) {
   if (ViewState* v = ViewFor(_mrec, adUnitId, "rectangle")) v->shown = false;
+  Changed();
 }
 
 void LocalMediationSdk::UpdateMRecPosition(const std::string& adUnitId, AdViewPosition position) {
   if (ViewState* v = ViewFor(_mrec, adUnitId, "rectangle")) v->position = position;
+  Changed();
 }
 
 const LocalMediationSdk::ViewState* LocalMediationSdk::Banner() const { return _banner ? &*_banner : nullptr; }

@@ -58,6 +58,8 @@ class LocalMediationSdk : public IMediationSdk {
   void ClickBanner();
   void ClickRectangle();
   const LocalAdSettings& Settings() const { return _settings; }
+  // Called whenever what is on screen may have changed (the overlay redraws).
+  void SetOnChanged(std::function<void()> onChanged) { _onChanged = std::move(onChanged); }
 
   // IMediationSdk
   void SetSdkKey(const std::string& key) override;
@@ -109,6 +111,9 @@ class LocalMediationSdk : public IMediationSdk {
   };
 
   void Post(double delay, std::function<void()> call);
+  void Changed() {
+    if (_onChanged) _onChanged();
+  }
   AdInfo Info(const std::string& adUnitId, double revenue = 0) const;
   void Load(Fullscreen format, const std::string& adUnitId);
   void Show(Fullscreen format, const std::string& adUnitId);
@@ -123,6 +128,7 @@ class LocalMediationSdk : public IMediationSdk {
   kit::Clock& _clock;
   std::uint64_t _ticks = 0;
   std::vector<Pending> _pending;
+  std::function<void()> _onChanged;
 
   std::string _sdkKey;
   std::string _userId;

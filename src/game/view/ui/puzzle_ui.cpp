@@ -240,8 +240,16 @@ kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at
   return ball->GetComponent<kit::UiImage>();
 }
 
+// Moves a popup's panel up so that it ends above the rectangle advert.
+void AboveTheRectangle(kit::GameObject& panel) {
+  RectTransform& r = panel.Rect();
+  r.anchorMin = r.anchorMax = {0.5f, 0};
+  r.anchoredPosition = {0, PuzzleUiContext::kRectanglePopupBottom - r.sizeDelta.y / 2};
+}
+
 LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, "LevelRaisePopup", {900, 1040});
+  AboveTheRectangle(*shell.panel);
   auto* popup = shell.root->AddComponent<LevelRaisePopup>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "レベルアップ！", 68,
@@ -261,6 +269,7 @@ LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& roo
 
 BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, "BigBallPopup", {900, 1160});
+  AboveTheRectangle(*shell.panel);
   auto* popup = shell.root->AddComponent<BigBallPopup>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "すごい！", 72,
