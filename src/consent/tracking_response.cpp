@@ -15,6 +15,26 @@ std::optional<TrackingResponse> TrackingResponse::Parse(const std::string& text)
                           read("message")};
 }
 
-bool TrackingResponse::HasMessage() const { return message.find_first_not_of(" \t\r\n\v\f") != std::string::npos; }
+// White space as a phone's string trimming sees it: ASCII white space, the
+// no-break space and the ideographic space of Japanese texts.
+bool TrackingResponse::HasMessage() const {
+  static const std::string kWide[] = {"\u00A0", "\u3000"};
+  for (std::size_t i = 0; i < message.size();) {
+    if (std::string(" \t\r\n\v\f").find(message[i]) != std::string::npos) {
+      ++i;
+      continue;
+    }
+    bool skipped = false;
+    for (const std::string& wide : kWide) {
+      if (message.compare(i, wide.size(), wide) == 0) {
+        i += wide.size();
+        skipped = true;
+        break;
+      }
+    }
+    if (!skipped) return true;
+  }
+  return false;
+}
 
 }  // namespace zorbel
