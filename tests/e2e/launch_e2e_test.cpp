@@ -149,6 +149,27 @@ TEST_F(LaunchE2e, TheFirstLaunchReportsItsDownloadVersionOnceAndALaterLaunchDoes
   EXPECT_EQ(game->Quit(), 0);
 }
 
+TEST_F(LaunchE2e, TheRemoteConfigurationChoosesTheSettingsSheet) {
+  StartServer("");
+  // A sheet variant of its own, named by the remote configuration.
+  json variant = ReadJson(DataHostFile(seed, "config_def.json"));
+  variant["test_name"] = "variant7";
+  WriteJson(DataHostFile(seed, "config_variant.json"), variant);
+  WriteJson(seed / "remoteconfig.json", {{"default", {{"config_name", "boxa1_a"}, {"dev_config_name", "variant"}}}});
+  server.reset();  // again, with the changed seed
+  server = std::make_unique<ServerProcess>(dir.path / "server.sqlite", seed);
+  ASSERT_TRUE(server->Ready());
+  StartGame();
+  ASSERT_TRUE(game->ReachMain());
+  game->Step(5);
+  auto journal = Journal(data());
+  EXPECT_EQ(CountCalls(journal, "analytics", "design_event",
+                       [](const json& v) { return v["event_id"] == "test_name:variant7"; }), 1);
+  EXPECT_EQ(CountCalls(journal, "attribution", "set_app_sub_version",
+                       [](const json& v) { return v["sub_version"] == 7; }), 1);
+  EXPECT_EQ(game->Quit(), 0);
+}
+
 TEST_F(LaunchE2e, AnOpeningUrlWithOptoutStoresDisapprovalAndTheNextStartRunsOptedOutWithoutARegionCheck) {
   StartServer(kConsentText);
   StartGame({"--open-url", "zorbel://open?a=1&optout=1"});
