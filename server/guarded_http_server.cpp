@@ -386,7 +386,9 @@ void GuardedHttpServer::WorkerLoop() {
       c = std::move(ready_.front());
       ready_.pop_front();
     }
-    if (Serve(*c)) {
+    bool keep = Serve(*c);
+    while (keep && NextRequestSoon(*c)) keep = Serve(*c);
+    if (keep) {
       std::lock_guard<std::mutex> guard(lock_);
       if (!stopping_) returned_.push_back(std::move(c));
     }
@@ -396,6 +398,33 @@ void GuardedHttpServer::WorkerLoop() {
       Wake();
     }
   }
+}
+
+bool GuardedHttpServer::NextRequestSoon(Connection& c) {
+  // A client that keeps its connection usually sends the next request right
+  // after reading the answer: waiting a moment for it saves two hand-overs.
+  // The wait is short and ends at the first incomplete read, so a slow client
+  // still goes back to the reception.
+  const std::size_t cap = limits_.framing.max_head_bytes + 2 * limits_.framing.max_body_bytes + 2048;
+  if (c.buffer.empty()) {
+    pollfd p{c.fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(limits_.linger.count())) <= 0) return false;
+    char chunk[16 * 1024];
+    while (c.buffer.size() <= cap) {
+      ssize_t got = ::recv(c.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+      if (got > 0) {
+        c.buffer.append(chunk, static_cast<std::size_t>(got));
+        continue;
+      }
+      if (got == 0) c.peer_closed = true;
+      if (got < 0 && errno == EINTR) continue;
+      break;
+    }
+  }
+  if (c.buffer.empty()) return false;
+  c.framing = RequestFraming::Inspect(c.buffer, c.peer_closed, limits_.framing);
+  c.continue_sent = false;
+  return c.framing.state == RequestFraming::State::kReady;
 }
 
 bool GuardedHttpServer::Serve(Connection& c) {

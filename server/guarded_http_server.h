@@ -44,6 +44,9 @@ class GuardedHttpServer : public httplib::Server {
     std::chrono::milliseconds request_deadline{5000};
     std::chrono::seconds idle_timeout{2};
     std::chrono::milliseconds write_deadline{5000};
+    // How long a worker waits for the next request of a connection it has
+    // just answered before giving the connection back to the reception.
+    std::chrono::milliseconds linger{2};
     RequestFraming::Limits framing;
     std::size_t max_connections = 1024;
     std::size_t workers = CPPHTTPLIB_THREAD_POOL_COUNT;
@@ -77,6 +80,9 @@ class GuardedHttpServer : public httplib::Server {
   void Expire(Clock::time_point now);
   // Answers the connection's request; true when the connection goes on.
   bool Serve(Connection& c);
+  // After an answer: true when the connection's next request is here whole
+  // within the linger time (bytes that came meanwhile stay in its buffer).
+  bool NextRequestSoon(Connection& c);
   void Forget(int fd);
   void Wake();
 

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "server/checkpointer.h"
@@ -63,6 +65,12 @@ GuardedHttpServer::Limits HttpLimits(const ServerOptions& options) {
   limits.request_deadline = options.request_deadline;
   limits.idle_timeout = options.keep_alive_idle;
   limits.framing.max_body_bytes = RequestBody::kMaxBodyBytes;
+  // Half the open files at most, so that the database and new connections
+  // still find descriptors.
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+    limits.max_connections = std::min<std::size_t>(limits.max_connections, std::max<rlim_t>(16, files.rlim_cur / 2));
+  }
   return limits;
 }
 

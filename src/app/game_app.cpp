@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
@@ -14,9 +16,11 @@
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
 #include "kit/net/http_client.h"
+#include "kit/platform/data_folder.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
+#include "pointsystem/client/facade/client_token_domain.h"
 
 namespace zorbel {
 namespace {
@@ -33,19 +37,27 @@ bool LoadBuildSettings(const AppOptions& o) {
   return true;
 }
 
+// The keys a damaged key-value store gives up before it is set aside: the
+// player's identity at the point service, which nothing else can restore.
+const std::vector<std::string>& CarriedKeys() {
+  static const std::vector<std::string> keys = {Qz::PointSystem::ClientTokenRepository::kKey};
+  return keys;
+}
+
+// The data folder (private to the player) and its key-value store. Only a
+// folder that cannot be made at all stops the start; a store that cannot
+// be opened leaves the game running in memory (logged by the store).
 bool OpenDataFolder(const AppOptions& o) {
   std::string dir = o.data_dir.empty() ? kit::Platform::DefaultDataFolder() : o.data_dir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    kit::log::Error("zorbel: cannot create the data folder %s: %s", dir.c_str(), ec.message().c_str());
+  std::string error;
+  if (!kit::DataFolder::Prepare(dir, &error)) {
+    kit::log::Error("zorbel: cannot create the data folder %s: %s", dir.c_str(), error.c_str());
     return false;
   }
   AppContext::Current().data_dir = dir;
-  if (!kit::PlayerPrefs::Open(dir)) {
-    kit::log::Error("zorbel: cannot open the key-value store in %s", dir.c_str());
-    return false;
+  if (!kit::PlayerPrefs::Open(dir, CarriedKeys())) {
+    kit::log::Error("zorbel: the key-value store in %s is not available; this run keeps its values in memory only", dir.c_str());
   }
   return true;
 }

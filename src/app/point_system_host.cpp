@@ -55,6 +55,8 @@ std::optional<qz::QzPointSystemSettings> LoadClientSettings(qz::PointSystemPlatf
   return settings;
 }
 
+}  // namespace
+
 // From the run's build settings and context; an empty save password means
 // the application identifier.
 PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppContext& context) {
@@ -69,8 +71,6 @@ PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppCo
   return options;
 }
 
-}  // namespace
-
 PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   auto ios = LoadClientSettings(qz::PointSystemPlatform::IOS);
   auto android = LoadClientSettings(qz::PointSystemPlatform::Android);
@@ -78,7 +78,8 @@ PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   kit::GameObject* obj = scene.CreateObject(kObjectName);
   kit::SceneManager::Main().DontDestroyOnLoad(obj);
   // The client first: its Update resumes the requests before the flow looks at them.
-  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android);
+  auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android,
+                                                       kit::HttpClient::Default(), kit::Clock::Main());
   auto* host = obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
                                                   PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
   host->_view = obj->AddComponent<PointSystemView>(host->Installer());

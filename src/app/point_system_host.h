@@ -57,4 +57,11 @@ class PointSystemHost : public kit::Component {
   PointSystemView* _view = nullptr;
 };
 
+struct BuildSettings;
+struct AppContext;
+
+// The point system's options from the run's build settings and context; an
+// empty save password means the application identifier.
+PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppContext& context);
+
 }  // namespace zorbel

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "ads/ads_state.h"
+#include "app/point_screens_setup.h"
 #include "app/point_system_host.h"
 #include "app/scenes/launch_scene.h"
 #include "app/scenes/load_scene_root.h"
@@ -50,6 +51,7 @@ void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kMainSceneName, [](kit::Scene& scene) {
     BuildMainScene(scene, MainSceneOptions::From(AppContext::Current()));
   });
+  RegisterPointScreens(scenes);
 }
 
 std::string FirstSceneName() { return kLaunchSceneName; }
@@ -61,6 +63,7 @@ void AddGameStateProviders(kit::AutomationChannel& channel) {
   channel.AddStateProvider(AddPopupState);
   channel.AddStateProvider(AddPuzzleState);
   channel.AddStateProvider(AddAdsState);
+  channel.AddStateProvider(AddPointScreensState);
 }
 
 }  // namespace zorbel

@@ -34,6 +34,8 @@ TEST(HouseAdRequestTest, TheRequestLineJoinsBaseFunctionAndEncodedRegistrationId
 class HouseAdFixture : public testing::AdsFixture {
  public:
   HouseAdFixture() { Build(); }
+  // The services go before the HTTP client they use.
+  ~HouseAdFixture() override { Reset(); }
   void Build() {
     manager = QzADManager::Instance();
     manager->SetHttpClient(&http);

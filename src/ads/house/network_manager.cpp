@@ -16,6 +16,7 @@ void NetworkManager::Reset() {
   _running.reset();
   m_pConnectList.clear();
   m_nState = STATE_REQUEST_WAIT;
+  _http = nullptr;
 }
 
 std::string NetworkManager::UrlEncode(const std::string& text) {

@@ -34,7 +34,7 @@ class NetworkManager {
   void SetHttpClient(kit::HttpClient* client) { _http = client; }
   int State() const { return m_nState; }
   std::size_t Queued() const { return m_pConnectList.size(); }
-  // Drops the queue and the running request (tests; a new run).
+  // Drops the queue, the running request and the HTTP client (tests; a new run).
   void Reset();
 
  private:

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 namespace zorbel {
 namespace {
@@ -31,6 +32,7 @@ void SdkJournal::Record(const std::string& sdk, const std::string& call, nlohman
   kit::log::Info("[%s] %s %s", sdk.c_str(), call.c_str(), shown.c_str());
   if (!_path.empty()) {
     nlohmann::ordered_json line = {{"time", Timestamp()}, {"sdk", sdk}, {"call", call}, {"values", values}};
+    kit::DataFolder::CreatePrivate(_path);
     std::ofstream out(_path, std::ios::app);
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out) kit::log::Warning("analytics: cannot append to %s", _path.c_str());

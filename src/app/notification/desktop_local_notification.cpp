@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 namespace zorbel {
 namespace {
@@ -18,6 +19,7 @@ nlohmann::json ReadList(const std::string& path) {
 }
 
 void WriteList(const std::string& path, const nlohmann::json& list) {
+  kit::DataFolder::CreatePrivate(path);
   std::ofstream out(path, std::ios::trunc);
   out << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) kit::log::Warning("notifications: cannot write %s", path.c_str());

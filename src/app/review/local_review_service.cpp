@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 namespace zorbel {
 
@@ -17,6 +18,7 @@ void LocalReviewService::LaunchReviewFlow(std::function<void()> done) {
   if (!_dataDir.empty()) {
     const long long now = std::chrono::duration_cast<std::chrono::seconds>(
                               std::chrono::system_clock::now().time_since_epoch()).count();
+    kit::DataFolder::CreatePrivate(_dataDir + kFileName);
     std::ofstream out(_dataDir + kFileName, std::ios::app);
     out << "{\"time\":" << now << ",\"call\":\"launch_review_flow\"}\n";
     if (!out) kit::log::Warning("review: cannot write %s%s", _dataDir.c_str(), kFileName);

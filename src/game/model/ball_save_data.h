@@ -20,7 +20,9 @@ struct SaveVector3 {
 };
 
 struct BallSaveData {
-  int Level = 0;
+  // -1 until read: a stored record whose level is missing or no int (say
+  // 2147483648) is no ball of the game, and is left out on restore.
+  int Level = -1;
   SaveVector3 WorldPosition;
   static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("Level", &BallSaveData::Level),
                                                       kit::JsonField("WorldPosition", &BallSaveData::WorldPosition));

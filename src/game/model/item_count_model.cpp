@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/saturating_add.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {
@@ -15,10 +16,11 @@ int ItemCountModel::GetCount(ItemType type) const { return kit::PlayerPrefs::Get
 void ItemCountModel::UseItem(ItemType type) {
   // Two uses can overlap (a cancelled effect still consumes when it ends while
   // the next use already started); the count must not go negative.
-  Store(type, std::max(0, GetCount(type) - 1));
+  int count = GetCount(type);
+  Store(type, count > 0 ? count - 1 : 0);
 }
 
-void ItemCountModel::AddCount(ItemType type, int add) { Store(type, GetCount(type) + add); }
+void ItemCountModel::AddCount(ItemType type, int add) { Store(type, SaturatingAdd(GetCount(type), add)); }
 
 void ItemCountModel::Store(ItemType type, int count) {
   kit::PlayerPrefs::SetInt(KeyOf(type), count);

@@ -1,5 +1,6 @@
 #include "game/model/score.h"
 
+#include "game/model/saturating_add.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {
@@ -7,7 +8,7 @@ namespace zorbel {
 Score::Score() : _reactiveScore(kit::PlayerPrefs::GetInt(kScoreKey, 0)) {}
 
 void Score::Add(int add) {
-  _reactiveScore.SetValue(_reactiveScore.Value() + add);
+  _reactiveScore.SetValue(SaturatingAdd(_reactiveScore.Value(), add));
   kit::PlayerPrefs::SetInt(kScoreKey, _reactiveScore.Value());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The score: grows by the new level on every level-up shown on a ball.
-// Kept in the key-value store under "GameScore".
+// Kept in the key-value store under "GameScore"; stops at the largest int.
 #include "kit/stream/reactive_property.h"
 
 namespace zorbel {

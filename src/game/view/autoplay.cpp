@@ -20,8 +20,9 @@ struct ChainSearch {
   std::vector<char> used;
 
   bool Fits(const std::vector<int>& path, int next) const {
-    int d = balls[next].level - balls[path.back()].level;
-    return d == 0 || (d == 1 && path.size() >= 2);
+    // Compared without subtracting: any two ints may meet here.
+    int from = balls[path.back()].level, to = balls[next].level;
+    return to == from || (to > from && to - 1 == from && path.size() >= 2);
   }
   bool Better(const std::vector<int>& path) const {
     if (path.size() != best.size()) return path.size() > best.size();

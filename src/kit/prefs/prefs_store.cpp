@@ -1,7 +1,13 @@
 #include "kit/prefs/prefs_store.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <charconv>
 #include <cmath>
@@ -31,6 +37,14 @@ std::string FloatText(float value) {
   return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
+// Codes that say the bytes of the file are not a store (or cannot be read),
+// as opposed to trouble around it.
+bool IsDamage(int extended_code) {
+  int primary = extended_code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || extended_code == SQLITE_IOERR_READ ||
+         extended_code == SQLITE_IOERR_SHORT_READ;
+}
+
 PrefsType TypeOfValue(const auto& value) {
   return static_cast<PrefsType>(value.index());
 }
@@ -46,24 +60,56 @@ const char* PrefsTypeName(PrefsType type) {
   return "string";
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, std::string* error,
+                                             PrefsOpenFailure* failure) {
+  auto fail = [&](PrefsOpenFailure kind, const std::string& why) {
+    if (error) *error = file.string() + ": " + why;
+    if (failure) *failure = kind;
+    return nullptr;
+  };
+  if (failure) *failure = PrefsOpenFailure::None;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return fail(PrefsOpenFailure::Damaged, "not a regular file");
+  } else if (errno == ENOENT) {
+    // Created here so that it is the player's alone from the start; SQLite
+    // gives the -wal and -shm files the mode of the database file.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) DataFolder::MakePrivate(file.string() + suffix);
+
   std::unique_ptr<PrefsStore> store(new PrefsStore());
   int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   if (rc != SQLITE_OK) {
-    if (error) *error = store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc);
-    return nullptr;
+    return fail(PrefsOpenFailure::Unavailable, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc));
   }
+  sqlite3_extended_result_codes(store->db_, 1);
   sqlite3_busy_timeout(store->db_, 2000);
+  // After a failed call: is it the file's bytes, or trouble around them? In
+  // the steps that read the table, a plain SQL error means its shape is
+  // wrong as well.
+  auto kind = [&](bool reads_table) {
+    int code = sqlite3_extended_errcode(store->db_);
+    bool damaged = IsDamage(code) || (reads_table && (code & 0xff) == SQLITE_ERROR);
+    return damaged ? PrefsOpenFailure::Damaged : PrefsOpenFailure::Unavailable;
+  };
   std::string reason;
-  bool ok = Exec(store->db_, "PRAGMA journal_mode=WAL", &reason) &&
-            Exec(store->db_, "PRAGMA synchronous=FULL", &reason) &&
-            Exec(store->db_, kSchema, &reason) && store->Prepare(&reason) &&
-            store->Load(&reason);
-  if (!ok) {
-    if (error) *error = file.string() + ": " + reason;
-    return nullptr;
+  bool findings = false;
+  // The file is checked before anything is written to it.
+  if (!store->CheckPages(&reason, &findings)) {
+    return fail(findings ? PrefsOpenFailure::Damaged : kind(false), reason);
   }
+  bool wrong_shape = false;
+  if (!store->CheckShape(&reason, &wrong_shape)) {
+    return fail(wrong_shape ? PrefsOpenFailure::Damaged : kind(true), reason);
+  }
+  if (!Exec(store->db_, "PRAGMA journal_mode=WAL", &reason) ||
+      !Exec(store->db_, "PRAGMA synchronous=FULL", &reason) || !Exec(store->db_, kSchema, &reason)) {
+    return fail(kind(false), reason);
+  }
+  if (!store->Prepare(&reason) || !store->Load(&reason)) return fail(kind(true), reason);
   return store;
 }
 
@@ -79,6 +125,61 @@ PrefsStore::~PrefsStore() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   if (db_) sqlite3_close(db_);
+}
+
+// PRAGMA quick_check: every page and b-tree of the file is sound. Cheap on
+// a store of this size. `found_damage` tells a finding from a failed check.
+bool PrefsStore::CheckPages(std::string* error, bool* found_damage) {
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  std::string findings;
+  int rc;
+  while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(check, 0);
+    std::string line = text ? reinterpret_cast<const char*>(text) : "";
+    for (char& c : line) c = c == '\n' ? ' ' : c;  // one log line
+    if (line != "ok" && findings.size() < 200) findings += (findings.empty() ? "" : "; ") + line;
+  }
+  if (rc != SQLITE_DONE) {
+    *error = sqlite3_errmsg(db_);
+    sqlite3_finalize(check);
+    return false;
+  }
+  sqlite3_finalize(check);
+  if (findings.empty()) return true;
+  *error = "damaged: " + findings;
+  *found_damage = true;
+  return false;
+}
+
+// The table, where there is one, must be the store's own: a table "prefs"
+// with the columns key, type and value in that order (a view or a table of
+// another shape is not). `wrong_shape` tells a finding from a failed check.
+bool PrefsStore::CheckShape(std::string* error, bool* wrong_shape) {
+  sqlite3_stmt* columns = nullptr;
+  const char* sql =
+      "SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'),"
+      " (SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('prefs') ORDER BY cid))";
+  if (sqlite3_prepare_v2(db_, sql, -1, &columns, nullptr) != SQLITE_OK) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  std::string kind, names;
+  int rc = sqlite3_step(columns);
+  if (rc == SQLITE_ROW) {
+    if (auto* t = sqlite3_column_text(columns, 0)) kind = reinterpret_cast<const char*>(t);
+    if (auto* n = sqlite3_column_text(columns, 1)) names = reinterpret_cast<const char*>(n);
+  }
+  if (rc != SQLITE_ROW) *error = sqlite3_errmsg(db_);
+  sqlite3_finalize(columns);
+  if (rc != SQLITE_ROW) return false;
+  if ((kind == "table" && names == "key,type,value") || (kind.empty() && names.empty())) return true;
+  *wrong_shape = true;
+  *error = "the prefs table has another shape (" + (kind.empty() ? std::string("none") : kind) + ": " + names + ")";
+  return false;
 }
 
 bool PrefsStore::Prepare(std::string* error) {
@@ -164,6 +265,24 @@ void PrefsStore::SetFloat(const std::string& key, float value) {
   Set(key, value);
 }
 void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool PrefsStore::SetFromText(const std::string& key, const std::string& text, PrefsType type) {
+  const char* end = text.data() + text.size();
+  if (type == PrefsType::Int) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return false;
+    SetInt(key, value);
+  } else if (type == PrefsType::Float) {
+    float value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || std::isnan(value)) return false;
+    SetFloat(key, value);
+  } else {
+    SetString(key, text);
+  }
+  return true;
+}
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 

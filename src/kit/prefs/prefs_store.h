@@ -25,6 +25,12 @@ namespace kit {
 
 enum class PrefsType { Int, Float, String };
 
+// Why Open gave no store. Damaged: the file is there but is not a readable
+// store (not a database, damaged pages, a table of another shape, a folder
+// in its place); it will not get better by itself. Unavailable: anything
+// else (no permission, disk full, locked, I/O trouble that may pass).
+enum class PrefsOpenFailure { None, Damaged, Unavailable };
+
 // "int", "float" or "string".
 const char* PrefsTypeName(PrefsType type);
 
@@ -36,9 +42,13 @@ struct PrefsEntry {
 
 class PrefsStore {
  public:
-  // Opens or creates the file (its folder must exist). Returns nullptr and a
-  // reason in `error` when the file cannot be opened or is not a store.
-  static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file, std::string* error);
+  // Opens or creates the file (its folder must exist; a new file is 0600, an
+  // existing one and its -wal/-shm are made 0600). The file's structure is
+  // checked before it is used. Returns nullptr, a reason in `error` and the
+  // kind of failure in `failure` when the file cannot be opened or is not a
+  // store.
+  static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file, std::string* error,
+                                          PrefsOpenFailure* failure = nullptr);
   // A store without a file: Save() succeeds and keeps nothing.
   static std::unique_ptr<PrefsStore> InMemory();
   ~PrefsStore();
@@ -51,6 +61,9 @@ class PrefsStore {
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);  // NaN is refused (logged)
   void SetString(const std::string& key, const std::string& value);
+  // Sets the key from its text form (as in PrefsEntry); false, and nothing
+  // set, when the text is no value of that type.
+  bool SetFromText(const std::string& key, const std::string& text, PrefsType type);
   bool HasKey(const std::string& key) const;
   std::optional<PrefsType> TypeOf(const std::string& key) const;
   void DeleteKey(const std::string& key);
@@ -68,6 +81,8 @@ class PrefsStore {
   using Value = std::variant<int, float, std::string>;
   PrefsStore() = default;
   void Set(const std::string& key, Value value);
+  bool CheckShape(std::string* error, bool* wrong_shape);
+  bool CheckPages(std::string* error, bool* found_damage);
   bool Prepare(std::string* error);
   bool Load(std::string* error);
   bool WriteChanges();

@@ -1,5 +1,6 @@
 #include "kit/savefile/save_file.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -8,12 +9,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -77,25 +76,34 @@ std::optional<Bytes> Gzip(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> Gunzip(const Bytes& data) {
+// Refuses (nullopt, `error` says why) damaged data and anything that would
+// expand beyond `limit` bytes.
+std::optional<std::string> Gunzip(const Bytes& data, std::size_t limit, std::string& error) {
   z_stream zs{};
-  if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
+  if (inflateInit2(&zs, 15 + 16) != Z_OK) return error = "decompression failed", std::nullopt;
   zs.next_in = const_cast<Bytef*>(data.data());
   zs.avail_in = static_cast<uInt>(data.size());
   std::string out;
   char chunk[65536];
   int rc = Z_OK;
+  bool too_big = false;
   while (rc == Z_OK) {
     zs.next_out = reinterpret_cast<Bytef*>(chunk);
     zs.avail_out = sizeof chunk;
     rc = inflate(&zs, Z_NO_FLUSH);
-    out.append(chunk, sizeof chunk - zs.avail_out);
+    std::size_t produced = sizeof chunk - zs.avail_out;
+    if (out.size() + produced > limit) {
+      too_big = true;
+      break;
+    }
+    out.append(chunk, produced);
     if (rc == Z_BUF_ERROR && zs.avail_out != 0) break;  // input ended early
     if (rc == Z_BUF_ERROR) rc = Z_OK;
   }
-  bool complete = rc == Z_STREAM_END && zs.avail_in == 0;
+  bool complete = !too_big && rc == Z_STREAM_END && zs.avail_in == 0;
   inflateEnd(&zs);
-  if (!complete) return std::nullopt;
+  if (too_big) return error = "the text expands beyond " + std::to_string(limit) + " bytes", std::nullopt;
+  if (!complete) return error = "compressed data is damaged", std::nullopt;
   return out;
 }
 
@@ -142,11 +150,39 @@ std::optional<Bytes> Open(const std::array<unsigned char, 32>& key, const Header
   return plain;
 }
 
-std::optional<Bytes> ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+// The whole file, or nullopt and the reason: not a regular file (a folder in
+// its place), larger than `limit`, or a read error. Never throws.
+std::optional<Bytes> ReadAll(const std::filesystem::path& path, std::size_t limit, std::string& error) {
+  // O_NONBLOCK: a pipe in the file's place must not hang the start.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return error = std::string("cannot open: ") + std::strerror(errno), std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return error = "not a regular file", std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > limit) {
+    ::close(fd);
+    return error = "larger than " + std::to_string(limit) + " bytes", std::nullopt;
+  }
+  Bytes data;
+  unsigned char chunk[65536];
+  while (true) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::string("read error: ") + std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (data.size() + static_cast<std::size_t>(n) > limit) {
+      ::close(fd);
+      return error = "larger than " + std::to_string(limit) + " bytes", std::nullopt;
+    }
+    data.insert(data.end(), chunk, chunk + n);
+  }
+  ::close(fd);
   return data;
 }
 
@@ -181,21 +217,13 @@ void SyncFolder(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-  return buffer;
-}
-
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path dir, std::string root, std::string password,
                    SaveFileSettings settings)
     : dir_(std::move(dir)), root_(std::move(root)), password_(std::move(password)), settings_(settings) {
   if (settings_.iterations == 0 || settings_.iterations > kMaxIterations) settings_.iterations = 100000;
+  if (settings_.max_text_bytes == 0) settings_.max_text_bytes = SaveFileSettings{}.max_text_bytes;
 }
 
 SaveFile::~SaveFile() {
@@ -220,32 +248,31 @@ bool SaveFile::StartFreshKey() {
 }
 
 std::string SaveFile::SetAside(std::string& error_out) {
-  std::filesystem::path original = Path();
-  std::string base = original.string() + ".corrupt-" + UtcStamp();
-  std::filesystem::path target = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
-  std::filesystem::rename(original, target, ec);
-  if (ec) {
+  std::string why;
+  std::filesystem::path target = DataFolder::SetAside(Path(), &why);
+  if (target.empty()) {
     blocked_ = true;
-    error_out += "; could not move it aside: " + ec.message();
+    error_out += "; could not move it aside: " + why;
     return {};
   }
-  SyncFolder(dir_);
   return target.string();
+}
+
+std::size_t SaveFile::MaxFileBytes() const {
+  return settings_.max_text_bytes + settings_.max_text_bytes / 256 + 1024 + kHeaderSize + kTagSize;
 }
 
 SaveLoadResult SaveFile::Load() {
   SaveLoadResult result;
   std::error_code ec;
-  if (!std::filesystem::exists(Path(), ec)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(Path(), ec))) {
     blocked_ = false;
     return result;
   }
+  DataFolder::MakePrivate(Path());
   std::string problem;
-  std::optional<Bytes> file = ReadAll(Path());
+  std::optional<Bytes> file = ReadAll(Path(), MaxFileBytes(), problem);
   std::optional<Header> header;
-  if (!file) problem = "cannot read the file";
   if (file) header = DecodeHeader(*file, problem);
   if (header) {
     bool same_key = have_key_ && key_iterations_ == header->iterations &&
@@ -258,8 +285,7 @@ SaveLoadResult SaveFile::Load() {
     if (have_key_) plain = Open(key_, *header, *file);
     if (have_key_ && !plain) problem = "authentication failed (wrong password or damaged file)";
     std::optional<std::string> text;
-    if (plain) text = Gunzip(*plain);
-    if (plain && !text) problem = "compressed data is damaged";
+    if (plain) text = Gunzip(*plain, settings_.max_text_bytes, problem);
     if (text) {
       blocked_ = false;
       result.status = SaveLoadStatus::Loaded;
@@ -284,6 +310,11 @@ bool SaveFile::Commit(std::string_view text, std::string* error) {
     return false;
   };
   if (blocked_) return fail("an unreadable save file is in the way and could not be moved aside");
+  // A longer text would make a file that Load refuses.
+  if (text.size() > settings_.max_text_bytes) {
+    return fail("the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(settings_.max_text_bytes) + " a save file holds");
+  }
   if (!have_key_ && !StartFreshKey()) return fail("key derivation failed");
   Header header;
   header.iterations = key_iterations_;
@@ -299,7 +330,7 @@ bool SaveFile::Commit(std::string_view text, std::string* error) {
   file.insert(file.end(), sealed->begin(), sealed->end());
 
   std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);
+  DataFolder::Prepare(dir_);
   std::filesystem::path temp = Path().string() + ".tmp";
   std::string why;
   if (!WriteAllAndSync(temp, file, why)) {

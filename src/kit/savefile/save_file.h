@@ -16,12 +16,20 @@
 // Commit() replaces the file atomically (temporary file, fsync, rename, fsync
 // of the folder): after a crash the file holds the last or the one before.
 // A file that cannot be read back (bad header, wrong password, tampering,
-// truncation, bad compressed data) is renamed aside to
-// `<root>.sav.corrupt-<UTC timestamp>`, reported on stderr and in the result,
-// and the next commit starts a fresh file. If it cannot be moved aside,
-// commits are refused until a later Load() succeeds, so it is never silently
-// overwritten.
+// truncation, bad compressed data, a read error, a folder in its place) is
+// renamed aside to `<root>.sav.corrupt-<UTC timestamp>`, logged and reported
+// in the result, and the next commit starts a fresh file. If it cannot be
+// moved aside, commits are refused until a later Load() succeeds, so it is
+// never silently overwritten.
+//
+// Limits, so a hostile or damaged file costs a bounded time and memory: a
+// header may ask for at most kMaxIterations key-derivation rounds (ten times
+// the default; well under a second), the text may expand to at most
+// `max_text_bytes`, and the file may be at most a little larger than that.
+// Files beyond a limit are unusable like any other. Commit refuses a longer
+// text, so nothing it writes is refused later.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -41,6 +49,8 @@ struct SaveLoadResult {
 struct SaveFileSettings {
   // PBKDF2 rounds for new files; a file's own count is read from its header.
   std::uint32_t iterations = 100000;
+  // The longest text a file may hold (4 MiB).
+  std::size_t max_text_bytes = 4u << 20;
 };
 
 class SaveFile {
@@ -60,12 +70,13 @@ class SaveFile {
 
   std::filesystem::path Path() const;
 
-  static constexpr std::uint32_t kMaxIterations = 10'000'000;
+  static constexpr std::uint32_t kMaxIterations = 1'000'000;
 
  private:
   bool DeriveKey(std::uint32_t iterations);
   bool StartFreshKey();
   std::string SetAside(std::string& error_out);
+  std::size_t MaxFileBytes() const;
 
   std::filesystem::path dir_;
   std::string root_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "game/model/board_restore.h"
 #include "puzzle_fixture.h"
 
 namespace zorbel {
@@ -52,6 +55,41 @@ TEST(SaveData, NothingUsableStoredMeansAFreshBoard) {
     EXPECT_TRUE(p.installer.GetSaveDataPresenter().Load().empty()) << c.stored;
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find(c.stored) != std::string::npos && *c.stored, c.logged) << log;
+  }
+}
+
+TEST(BoardRestore, KeepsWhatTheBoardHoldsAndLevelsTheGameCanMake) {
+  GameConfig config;  // 40 balls, level limit 49
+  auto ball = [](int level) { return BallSaveData{level, {0.1f, 0.2f, 0}}; };
+  struct Case {
+    const char* what;
+    std::vector<BallSaveData> stored;
+    std::vector<int> kept;
+    std::size_t leftOut;
+  };
+  std::vector<BallSaveData> thousand;
+  for (int i = 0; i < 1000; ++i) thousand.push_back(ball(i % 7));
+  std::vector<int> first40;
+  for (int i = 0; i < 40; ++i) first40.push_back(i % 7);
+  std::vector<Case> cases = {
+      {"a thousand balls", thousand, first40, 960},
+      {"levels at and past the ends",
+       {ball(INT_MIN), ball(-1), ball(0), ball(49), ball(50), ball(99), ball(100), ball(10000), ball(INT_MAX)},
+       {0, 49, 50, 99},
+       5},
+      {"nothing left", {ball(-2), ball(INT_MAX)}, {}, 2},
+  };
+  kit::PlayerPrefs::UseInMemory();
+  kit::PlayerPrefs::SetString("BallSaveData", R"({"target":[{"Level":2147483648,"WorldPosition":{"x":0,"y":0,"z":0}},)"
+                                              R"({"Level":"3"},{"WorldPosition":{"x":1}},{"Level":4}]})");
+  cases.push_back({"levels that are no int", SaveDataModel().Load(), {4}, 3});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoardRestore::Result result = BoardRestore::Select(c.stored, config);
+    std::vector<int> kept;
+    for (const auto& b : result.balls) kept.push_back(b.Level);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(result.leftOut, c.leftOut);
   }
 }
 

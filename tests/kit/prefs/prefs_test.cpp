@@ -7,6 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sqlite3.h>
+
+#include <functional>
+#include <iterator>
+
+#include "kit/log/log.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/prefs/prefs_command.h"
 #include "kit/prefs/prefs_store.h"
@@ -107,18 +113,188 @@ TEST_F(PrefsTest, SavedValuesSurviveReopenAndUnsavedOnesAreLost) {
   EXPECT_EQ(keys[0].key, "After");
 }
 
-TEST_F(PrefsTest, FileThatIsNoStoreFailsToOpenAndFacadeStaysInMemory) {
-  {
-    std::ofstream junk(dir_ / "prefs.sqlite");
-    junk << "this is not a database, just some text that is long enough to matter";
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> SetAside(const fs::path& dir) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+      kept.push_back(entry.path());
+    }
   }
-  std::string error;
-  EXPECT_FALSE(PrefsStore::Open(dir_ / "prefs.sqlite", &error));
-  EXPECT_FALSE(error.empty());
+  return kept;
+}
+
+constexpr const char* kToken = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+// The bytes of a healthy store holding a token, a score and a long text (the
+// text fills most of a page, so the token's row sits in a later one).
+std::string HealthyStoreBytes(const fs::path& dir, const std::string& token = kToken) {
+  fs::path file = dir / "healthy.sqlite";
+  fs::remove(file);
+  {
+    std::string error;
+    auto store = PrefsStore::Open(file, &error);
+    EXPECT_TRUE(store) << error;
+    store->SetString("Board", std::string(3000, 'b'));
+    store->SetInt("Score", 77);
+    store->SetString("Token", token);
+    EXPECT_TRUE(store->Save());
+  }
+  std::string bytes = ReadBytes(file);
+  fs::remove(file);
+  return bytes;
+}
+
+// Overwrites `count` bytes from `at` with a pattern no page contains.
+void Scribble(std::string& bytes, std::size_t at, std::size_t count) {
+  for (std::size_t i = at; i < at + count && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 31));
+}
+
+TEST_F(PrefsTest, DamagedStoreIsSetAsideAndTheNamedKeysCarriedOver) {
+  const std::string healthy = HealthyStoreBytes(dir_);
+  const std::size_t token_at = healthy.find(kToken);
+  ASSERT_NE(token_at, std::string::npos);
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> damage;
+    bool token_survives;
+  };
+  auto bytes = [&](std::function<void(std::string&)> change) {
+    return [&healthy, change](const fs::path& file) {
+      std::string b = healthy;
+      change(b);
+      WriteBytes(file, b);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"random bytes", bytes([](std::string& b) { Scribble(b, 0, b.size()); }), false},
+      {"truncated in the token's page", bytes([&](std::string& b) { b.resize(token_at + 40); }), true},
+      {"truncated to half a header", bytes([](std::string& b) { b.resize(50); }), false},
+      {"bad header", bytes([](std::string& b) { Scribble(b, 0, 100); }), true},
+      {"damaged pages, the token's row intact", bytes([](std::string& b) { Scribble(b, 4096 + 8, 600); }), true},
+      {"damaged pages over the token's row", bytes([&](std::string& b) { Scribble(b, token_at - 30, 80); }), false},
+      {"a folder in its place", [](const fs::path& file) { fs::create_directories(file / "inside"); }, false},
+      {"a table of another shape",
+       [](const fs::path& file) {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs(k, v); INSERT INTO prefs VALUES('Token', 'x')", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       false},
+      {"a view in the table's place",
+       [](const fs::path& file) {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE VIEW prefs AS SELECT 'Token' AS key, 'string' AS type, 'v' AS value", nullptr,
+                      nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path data = dir_ / "data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    fs::path file = data / PlayerPrefs::kFileName;
+    c.damage(file);
+    std::string damaged = fs::is_regular_file(file) ? ReadBytes(file) : "";
+
+    std::string error;
+    PrefsOpenFailure failure = PrefsOpenFailure::None;
+    EXPECT_FALSE(PrefsStore::Open(file, &error, &failure)) << "the store itself refuses the file";
+    EXPECT_EQ(failure, PrefsOpenFailure::Damaged) << error;
+
+    log::ScopedCapture log;
+    PlayerPrefs::UseInMemory();
+    ASSERT_TRUE(PlayerPrefs::Open(data, {"Token", "Score-not-stored"}));
+    EXPECT_TRUE(log.Contains("kept as " + (data / "prefs.sqlite.corrupt-").string())) << ::testing::PrintToString(log.Lines());
+    auto kept = SetAside(data);
+    ASSERT_EQ(kept.size(), 1u);
+    if (!damaged.empty()) {
+      EXPECT_TRUE(ReadBytes(kept[0]) == damaged) << "the damaged bytes are kept";
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Score", -1), -1) << "other keys start from their defaults";
+    EXPECT_EQ(PlayerPrefs::GetString("Token"), c.token_survives ? kToken : "");
+    EXPECT_EQ(log.Contains("carried over: Token"), c.token_survives);
+
+    // The fresh store is on disk and the next start is a normal one.
+    PlayerPrefs::UseInMemory();
+    log::ScopedCapture next;
+    ASSERT_TRUE(PlayerPrefs::Open(data, {"Token"}));
+    EXPECT_EQ(PlayerPrefs::GetString("Token"), c.token_survives ? kToken : "");
+    EXPECT_TRUE(next.Lines().empty()) << ::testing::PrintToString(next.Lines());
+  }
+}
+
+TEST_F(PrefsTest, CopiesThatDisagreeCarryNothingOver) {
+  // Two stores' pages in one damaged file: which token is current cannot be told.
+  std::string two = HealthyStoreBytes(dir_, "aaaaaaaa-d9cb-469f-a165-70867728950e") +
+                    HealthyStoreBytes(dir_, "bbbbbbbb-d9cb-469f-a165-70867728950e");
+  Scribble(two, 0, 100);
+  fs::create_directories(dir_ / "data");
+  WriteBytes(dir_ / "data" / PlayerPrefs::kFileName, two);
+  log::ScopedCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(dir_ / "data", {"Token"}));
+  EXPECT_FALSE(PlayerPrefs::HasKey("Token"));
+  EXPECT_TRUE(log.Contains("'Token' has 2 different values"));
+}
+
+TEST_F(PrefsTest, LockedStoreIsLeftAloneAndTheGameRunsInMemory) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir_));
+  PlayerPrefs::SetInt("Score", 5);
+  ASSERT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::UseInMemory();
-  EXPECT_FALSE(PlayerPrefs::Open(dir_));
+  // Another program holds the file for itself: busy, not damaged.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / PlayerPrefs::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 6",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    log::ScopedCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(dir_));
+    EXPECT_TRUE(log.Contains("keeping values in memory only"));
+    EXPECT_FALSE(log.Contains("kept as"));
+  }
   PlayerPrefs::SetInt("Score", 3);
   EXPECT_EQ(PlayerPrefs::GetInt("Score"), 3);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(SetAside(dir_).empty());
+  ASSERT_TRUE(PlayerPrefs::Open(dir_));
+  EXPECT_EQ(PlayerPrefs::GetInt("Score"), 5);
+}
+
+TEST_F(PrefsTest, StoreAndFolderAreThePlayersAlone) {
+  fs::path data = dir_ / "new" / "data";
+  ASSERT_TRUE(PlayerPrefs::Open(data));
+  PlayerPrefs::SetInt("Score", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+  EXPECT_EQ(mode(data), fs::perms::owner_all);
+  for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+    EXPECT_EQ(mode(data / name), fs::perms::owner_read | fs::perms::owner_write) << name;
+  }
+  // A folder and store left open by an older version are closed up.
+  PlayerPrefs::UseInMemory();
+  fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  fs::permissions(data / "prefs.sqlite", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  ASSERT_TRUE(PlayerPrefs::Open(data));
+  EXPECT_EQ(mode(data), fs::perms::owner_all);
+  EXPECT_EQ(mode(data / "prefs.sqlite"), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(PlayerPrefs::GetInt("Score"), 1);
 }
 
 TEST_F(PrefsTest, FacadeWorksInMemoryThenOnTheDataFolder) {

@@ -7,6 +7,9 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <random>
+
+#include "kit/log/log.h"
 
 namespace kit {
 namespace {
@@ -113,6 +116,73 @@ TEST_F(SaveFileTest, DamagedFileIsSetAsideWithItsBytesKept) {
               std::string::npos);
     EXPECT_FALSE(fs::exists(dir_ / "save" / "Player.sav"));
   }
+}
+
+TEST_F(SaveFileTest, UnreadableOrUnboundedFilesAreSetAsideWithinLimits) {
+  const SaveFileSettings small{1000, 1u << 20};  // a 1 MiB text at most
+  auto with = [&](SaveFileSettings settings) { return SaveFile(dir_ / "save", "Player", "secret", settings); };
+  std::string noise(1536u << 10, '\0');
+  std::mt19937 random(7);  // incompressible
+  for (char& c : noise) c = static_cast<char>(random());
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"a folder in its place", [&] { fs::create_directories(dir_ / "save" / "Player.sav" / "inside"); },
+       "not a regular file"},
+      {"a text that expands past the limit", [&] { ASSERT_TRUE(with({1000, 8u << 20}).Commit(std::string(3u << 20, 'z'))); },
+       "expands beyond 1048576 bytes"},
+      {"a file larger than any text it may hold", [&] { ASSERT_TRUE(with({1000, 8u << 20}).Commit(noise)); },
+       "larger than"},
+      {"a header asking for too many rounds",
+       [&] {
+         ASSERT_TRUE(with(small).Commit("progress"));
+         std::string b = ReadBytes(dir_ / "save" / "Player.sav");
+         std::uint32_t rounds = SaveFile::kMaxIterations + 1;
+         for (int i = 0; i < 4; ++i) b[5 + i] = static_cast<char>((rounds >> (8 * i)) & 0xff);
+         WriteBytes(dir_ / "save" / "Player.sav", b);
+       },
+       "implausible key derivation count"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "save");
+    fs::create_directories(dir_ / "save");
+    c.make();
+    log::ScopedCapture log;
+    auto save = with(small);
+    SaveLoadResult result = save.Load();
+    EXPECT_EQ(result.status, SaveLoadStatus::SetAside);
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    ASSERT_FALSE(result.set_aside_path.empty());
+    EXPECT_NE(result.set_aside_path.filename().string().find("Player.sav.corrupt-"), std::string::npos);
+    EXPECT_TRUE(log.Contains("is unusable")) << ::testing::PrintToString(log.Lines());
+    ASSERT_TRUE(save.Commit("fresh"));
+    EXPECT_EQ(with(small).Load().text, "fresh");
+  }
+}
+
+TEST_F(SaveFileTest, CommitRefusesATextTheLimitWouldRefuseLater) {
+  SaveFile save(dir_ / "save", "Player", "secret", SaveFileSettings{1000, 1024});
+  ASSERT_TRUE(save.Commit(std::string(1024, 'a')));
+  log::ScopedCapture log;
+  std::string error;
+  EXPECT_FALSE(save.Commit(std::string(1025, 'a'), &error));
+  EXPECT_NE(error.find("more than the 1024"), std::string::npos) << error;
+  EXPECT_EQ(Make().Load().text, std::string(1024, 'a'));
+}
+
+TEST_F(SaveFileTest, FileIsThePlayersAlone) {
+  ASSERT_TRUE(Make().Commit("one"));
+  auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+  EXPECT_EQ(mode(dir_ / "save"), fs::perms::owner_all);
+  EXPECT_EQ(mode(dir_ / "save" / "Player.sav"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(dir_ / "save" / "Player.sav", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  log::ScopedCapture log;
+  EXPECT_EQ(Make().Load().text, "one");
+  EXPECT_EQ(mode(dir_ / "save" / "Player.sav"), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SaveFileTest, WrongPasswordSetsAsideAndCommitStartsFresh) {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "game/model/board_restore.h"
+#include "game/model/saturating_add.h"
 #include "game/model/tag_layer_const.h"
+#include "kit/log/log.h"
 #include "kit/physics/rigid_body.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/render3d/renderers.h"
@@ -28,17 +31,26 @@ void BallViewFactory::Subscribe() {
 }
 
 void BallViewFactory::RestoreOrFill() {
-  std::vector<BallSaveData> saved = _installer.GetSaveDataPresenter().Load();
-  if (saved.empty()) {
-    StartRoutine(SpawnRoutine(_installer.GetGameConfig().NumberOfBallsOnStage));
+  const GameConfig& config = _installer.GetGameConfig();
+  BoardRestore::Result board = BoardRestore::Select(_installer.GetSaveDataPresenter().Load(), config);
+  if (board.leftOut > 0) {
+    kit::log::Warning("board: %zu stored ball(s) left out (more than the %d the board holds, or a level outside 0 to %d)",
+                      board.leftOut, config.NumberOfBallsOnStage, BoardRestore::HighestLevel(config));
+  }
+  if (board.balls.empty()) {
+    StartRoutine(SpawnRoutine(config.NumberOfBallsOnStage));
     return;
   }
   // A stored position outside the box (a hand-edited or foreign save) would
   // leave that ball stranded for good: it is brought back inside.
-  float z = _installer.GetGameConfig().PlayingPosZ;
-  for (const BallSaveData& ball : saved) {
+  for (const BallSaveData& ball : board.balls) {
     kit::Vec2 at = _layout.ClampInside({ball.WorldPosition.x, ball.WorldPosition.y});
-    CreateBall({at.x, at.y, z}, ball.Level);
+    CreateBall({at.x, at.y, config.PlayingPosZ}, ball.Level);
+  }
+  // What was left out is replaced by new balls, and the repaired board is
+  // stored at once (the spawn routine saves at its end).
+  if (board.leftOut > 0) {
+    StartRoutine(SpawnRoutine(config.NumberOfBallsOnStage - static_cast<int>(board.balls.size())));
   }
 }
 
@@ -58,7 +70,7 @@ BallView* BallViewFactory::CreateBall(kit::Vec3 pos, int level) {
   auto* view = obj->AddComponent<BallView>(_installer.MakeBallPresenter(), _services);
   view->Init(level);
 
-  int n = kit::PlayerPrefs::GetInt(kCreateBallCountKey, 0) + 1;
+  int n = SaturatingAdd(kit::PlayerPrefs::GetInt(kCreateBallCountKey, 0), 1);
   kit::PlayerPrefs::SetInt(kCreateBallCountKey, n);
   _installer.Analytics().SendEvent({"cube_create", "cube_" + std::to_string(n)});
   return view;

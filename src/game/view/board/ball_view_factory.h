@@ -1,5 +1,6 @@
 #pragma once
-// Fills the board: restores the saved board or drops 40 new balls from the
+// Fills the board: restores the saved board (what BoardRestore keeps of it;
+// balls left out are replaced by new ones) or drops 40 new balls from the
 // spawn line, tops the board up after every merge and hammer, and has the
 // board saved. Every ball is built from the one ball template (sphere,
 // number, circle body, view with its own presenter).

@@ -32,8 +32,8 @@ class QzPointSystem : public kit::Component,
  public:
   // `platform` picks which of the two settings assets is in force.
   QzPointSystem(QzPointSystemSettings settingsIOS, QzPointSystemSettings settingsAndroid,
-                PointSystemPlatform platform = PointSystemPlatform::Android,
-                kit::HttpClient& http = kit::HttpClient::Default(), kit::Clock& clock = kit::Clock::Main());
+                PointSystemPlatform platform,
+                kit::HttpClient& http, kit::Clock& clock);
   ~QzPointSystem() override;
 
   // Resumes the requests whose exchange completed. Once per frame.

@@ -1,5 +1,6 @@
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,11 +56,13 @@ void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& 
 bool RequestMissionDataManager::WriteCache(const std::string& body) const {
   std::error_code ec;
   std::filesystem::path path = CacheFilePath();
-  std::filesystem::create_directories(path.parent_path(), ec);
+  kit::DataFolder::Prepare(path.parent_path());
   std::filesystem::path temp = path;
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    // The player's alone, like every file of the data folder.
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     out << body;
     if (!out.good()) {
       kit::log::Error("mission sheet: cannot write %s", temp.c_str());
