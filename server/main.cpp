@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
                  "Seed folder (pointservice.json, region.json, housead.json, datahost/)")
       ->capture_default_str();
   app.add_option("--country", options.country_code,
-                 "Country code the region check answers (default: region.json's, \"JP\")");
+                 "Country code the region check answers (default: region.json's, \"JP\"); one of its "
+                 "areas (e.g. FR) answers with that area's consent message");
   app.add_option("--public-url", options.public_url,
                  "Base address written into answers that point back here (default http://HOST:PORT/)");
   app.add_option("--clock-offset-hours", options.clock_offset_hours,

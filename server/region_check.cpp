@@ -33,14 +33,19 @@ bool RegionCheck::Load(const std::string& seed_dir, const std::string& country_o
     return false;
   }
   Json answer = Answer(settings.value("default", Json::object()));
-  if (!country_override.empty()) answer["country_code"] = country_override;
-  default_answer_ = answer.dump();
   Json areas = Json::object();
   Json listed = settings.value("areas", Json::object());
   for (auto& [area, value] : listed.items()) {
     if (value.is_object()) areas[area] = Answer(value);
   }
   areas_ = areas.dump();
+  // A country that is one of the areas answers as that area (its consent
+  // message included); any other only changes the country code.
+  if (!country_override.empty()) {
+    if (areas.contains(country_override)) answer = areas[country_override];
+    answer["country_code"] = country_override;
+  }
+  default_answer_ = answer.dump();
   return true;
 }
 

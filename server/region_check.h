@@ -12,7 +12,8 @@ namespace zorbel::server {
 
 class RegionCheck {
  public:
-  // Reads the settings; country_override replaces the default country when set.
+  // Reads the settings; country_override, when set, makes the default answer
+  // that area's answer if it is one of the areas, else replaces its country.
   bool Load(const std::string& seed_dir, const std::string& country_override, std::string* error);
   StaticReply Get(const std::string& debug_area) const;
 

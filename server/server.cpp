@@ -21,6 +21,7 @@
 #include "server/point_service.h"
 #include "server/read_connections.h"
 #include "server/region_check.h"
+#include "server/remote_config.h"
 #include "server/request_body.h"
 #include "server/schema/schema_migrations.h"
 #include "server/seed_loader.h"
@@ -111,6 +112,7 @@ struct Server::Impl {
   PointService service{db, writes, readers, clock};
   DataHost data_host{""};
   RegionCheck region;
+  RemoteConfig remote_config;
   HouseAds house_ads;
   GuardedHttpServer http{HttpLimits(options), [this](const std::string& line) { Log(line); }};
   std::thread thread;
@@ -130,6 +132,7 @@ bool Server::Impl::Prepare(std::string* error) {
   readers.SetPath(options.database_path);
   if (!checkpointer.Start(db, options.database_path, error)) return false;
   if (!region.Load(options.seed_dir, options.country_code, error)) return false;
+  if (!remote_config.Load(options.seed_dir, error)) return false;
   data_host = DataHost(options.seed_dir + "/datahost");
   return true;
 }
@@ -200,6 +203,14 @@ void Server::Impl::Route() {
   };
   http.Get("/apps/tracking/", region_check);
   http.Get("/apps/tracking", region_check);
+  auto remote = [this](const httplib::Request& req, httplib::Response& res) {
+    std::map<std::string, std::string> query;
+    for (const char* key : {"device", "config_name", "dev_config_name"})
+      if (req.has_param(key)) query[key] = req.get_param_value(key);
+    Send(res, remote_config.Get(query));
+  };
+  http.Get("/apps/remote_config/", remote);
+  http.Get("/apps/remote_config", remote);
   auto house_ad = [this](const httplib::Request& req, httplib::Response& res) {
     Send(res, house_ads.Ad(req.get_param_value("func_id"),
                            req.get_param_value("interstitial_registration_id")));

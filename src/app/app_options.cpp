@@ -58,6 +58,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--ads", o.ads,
                  "Settings of the local advert SDK (JSON: fill, latency, failures per format); default: everything "
                  "fills after a short latency");
+  app.add_option("--open-url", o.open_url,
+                 "The URL that opened the app, e.g. \"zorbel://open?optout=1\" (its query can switch tracking off)");
   app.add_option("--language", o.language, "System language for this run, a two- or three-letter code (ja, en)")
       ->check([](const std::string& code) -> std::string {
         bool ok = code.size() >= 2 && code.size() <= 3;
@@ -73,6 +75,14 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   if (o.automation && !o.headless) o.headless = true;
   if (!o.services.empty()) CheckServicesUrl(o.services);
   return -1;
+}
+
+std::string QueryOf(const std::string& url) {
+  std::size_t question = url.find('?');
+  // A bare query ("a=1&optout=1") is taken as it stands.
+  if (question == std::string::npos) return url.find("://") == std::string::npos && url.find('=') != std::string::npos ? url : "";
+  std::size_t hash = url.find('#', question);
+  return url.substr(question + 1, hash == std::string::npos ? std::string::npos : hash - question - 1);
 }
 
 }  // namespace zorbel

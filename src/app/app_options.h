@@ -26,6 +26,7 @@ struct AppOptions {
   long clock_offset_hours = 0;
   std::string ads;           // the local advert SDK's settings file; empty: everything fills
   std::string language;      // stands in for the system language ("ja", "en"); empty: the machine's
+  std::string open_url;      // the URL that opened the app (its query is read for the consent switch)
 };
 
 // Fills `options`; returns -1 to go on, or the exit status (help, errors).
@@ -34,5 +35,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& options);
 // "" when `url` is a usable --services address (http or https with a host),
 // otherwise the reason. `url` gets its trailing '/' when it lacks one.
 std::string CheckServicesUrl(std::string& url);
+
+// The query of `url`: what follows the first "?" up to a "#"; "" without one.
+std::string QueryOf(const std::string& url);
 
 }  // namespace zorbel

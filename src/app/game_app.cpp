@@ -11,6 +11,8 @@
 #include "app/asset_paths.h"
 #include "shared/config/build_settings.h"
 #include "app/scene_registry.h"
+#include "consent/url_parameter_handler.h"
+#include "kit/app/app_lifecycle.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
 #include "kit/net/http_client.h"
@@ -67,6 +69,7 @@ void PointEverythingAt(const std::string& services) {
   settings.data_host_base_url = services;
   settings.region_check_base_url = services;
   settings.house_ad_url = services + "housead/";
+  settings.remote_config_url = services + "apps/remote_config/";
   BuildSettings::SetCurrent(settings);
 }
 
@@ -89,6 +92,7 @@ void SetUpRun(const AppOptions& o) {
   AppContext::Current().services_url = o.services;
   AppContext::Current().clock_offset_hours = o.clock_offset_hours;
   if (!o.services.empty()) PointEverythingAt(o.services);
+  UrlParameterHandler::SetQuerySource([query = QueryOf(o.open_url)] { return query; });
   const BuildSettings& b = BuildSettings::Current();
   kit::HttpClient::Default().SetSettings({b.http_connect_timeout_ms, b.http_total_timeout_ms, true});
 }
@@ -129,12 +133,22 @@ int RunGame(const AppOptions& o, const char* argv0) {
   if (o.automation) {
     kit::AutomationChannel channel(*engine);
     AddGameStateProviders(channel);
+    // The app to the background and back, as a phone would send it.
+    channel.AddCommand("pause", [](const nlohmann::json&) {
+      kit::AppLifecycle::SetPaused(true);
+      return nlohmann::ordered_json{{"ok", true}, {"paused", true}};
+    });
+    channel.AddCommand("resume", [](const nlohmann::json&) {
+      kit::AppLifecycle::SetPaused(false);
+      return nlohmann::ordered_json{{"ok", true}, {"paused", false}};
+    });
     status = channel.Run(std::cin, std::cout);
   } else if (o.headless) {
     status = RunHeadlessFrames(*engine, o);
   } else {
     engine->RunUntilQuit();
   }
+  kit::AppLifecycle::Quit();
   kit::PlayerPrefs::Save();
   engine.reset();
   return status;

@@ -4,6 +4,7 @@
 #include "ads/ads_state.h"
 #include "app/point_screens_setup.h"
 #include "app/point_system_host.h"
+#include "app/scenes/launch_scene.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
 #include "app/version_check_manager.h"
@@ -48,6 +49,7 @@ void AddPopupState(nlohmann::ordered_json& state) {
 
 void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
+  scenes.Register(kLaunchSceneName, BuildLaunchScene);
   scenes.Register(kLoadSceneName, BuildLoadScene);
   scenes.Register(SlotSceneUtil::kSceneName, SlotSceneInstaller::Install);
   scenes.Register(kMainSceneName, [](kit::Scene& scene) {
@@ -56,9 +58,10 @@ void RegisterScenes(kit::SceneManager& scenes) {
   RegisterPointScreens(scenes);
 }
 
-std::string FirstSceneName() { return kLoadSceneName; }
+std::string FirstSceneName() { return kLaunchSceneName; }
 
 void AddGameStateProviders(kit::AutomationChannel& channel) {
+  channel.AddStateProvider(AddLaunchState);
   channel.AddStateProvider(AddLoadState);
   channel.AddStateProvider(AddPointSystemState);
   channel.AddStateProvider(AddPopupState);

@@ -30,7 +30,7 @@
 #include "shared/config/build_settings.h"
 #include "app/game_app.h"
 #include "app/point_system_host.h"
-#include "app/remote_config_provisional.h"
+#include "analytics/remote_config_manager.h"
 #include "app/time_manager.h"
 #include "app_fixture.h"
 #include "game/model/ball_save_data.h"
@@ -245,7 +245,7 @@ void EndRun() {
   }
   AppFixture::Reset();
   TimeManager::ResetForTests();
-  RemoteConfigProvisional::ResetForTests();
+  RemoteConfigManager::ResetForTests();
   RequestConfigDataManager::ResetForTests();
   RequestDataManager::ResetForTests();
   SoundManager::ResetForTests();

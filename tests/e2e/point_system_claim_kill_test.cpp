@@ -91,7 +91,8 @@ TEST(PointSystemClaimKill, ARestartAfterAKillAroundAClaimAgreesWithTheServer) {
       EXPECT_TRUE(offered) << "a claim the server never approved is gone";
     }
     if (approved && offered) ++offered_though_approved;
-    if (offered && TapClaim(game)) {
+    if (offered && !TapClaim(game)) ADD_FAILURE() << "the claim cannot be tapped\n" << NodeTexts(game);
+    if (offered) {
       EXPECT_TRUE(game.WaitFor([&](const json& s) { return approvals() > approved_before && !offered_now(s); },
                                std::chrono::seconds(10)))
           << "the claim made again is not settled: " << game.State()["mission_counters"].dump();

@@ -82,8 +82,22 @@ inline json BallNear(const json& state, std::pair<float, float> at) {
 }
 
 // Draws the stored run of six as one chain; the settled state after it.
+// Closes the house advert if it is over the game, as a player would.
+// It is asked for once a run after the first launch; while it is on its way
+// ("loading") the player waits for it.
+inline void CloseHouseAd(GameProcess& game) {
+  auto houseAd = [](const json& s) { return s.value("ads", json::object()).value("house_ad", std::string("none")); };
+  game.StepUntil([&](const json& s) { return houseAd(s) != "loading"; }, 600);
+  if (houseAd(game.State()) != "shown") return;
+  game.StepUntil([&](const json&) { return !game.Node("HouseAdCloseButton").is_null(); }, 120);
+  game.Click("HouseAdCloseButton");
+  game.StepUntil([&](const json& s) { return houseAd(s) != "shown"; }, 120);
+  game.Step(10);
+}
+
 inline json PlayTheRunOfSix(GameProcess& game) {
   game.Step(60);  // the restored balls come to rest
+  CloseHouseAd(game);
   json state = game.Settled();
   auto slots = BoardSlots();
   std::vector<json> run;
@@ -107,7 +121,10 @@ inline bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFr
 }
 
 // The side button slides out on the first tap and opens the menu on the second.
+// A house advert over the game (shown once a run after the first launch) is
+// closed first, as a player would.
 inline bool OpenPointMenu(GameProcess& game, const std::string& entry) {
+  CloseHouseAd(game);
   for (int tap = 0; tap < 2 && game.Node(entry).is_null(); ++tap) {
     if (!ClickWhenShown(game, "PointMenuButton")) return false;
     game.Step(30);

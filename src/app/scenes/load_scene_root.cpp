@@ -5,13 +5,13 @@
 #include "shared/config/build_settings.h"
 #include "app/country_checker.h"
 #include "app/point_system_host.h"
-#include "app/remote_config_provisional.h"
+#include "analytics/remote_config_manager.h"
+#include "app/analytics_services.h"
 #include "app/scenes/load_scene.h"
 #include "app/version_check_manager.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/user_id_display_view.h"
 #include "app/views/version_display_view.h"
-#include "game/provisional/provisional_analytics.h"
 #include "app/scenes/main_scene.h"
 #include "ui/ui_builder.h"
 #include "kit/log/log.h"
@@ -40,7 +40,8 @@ constexpr int kErrorCanvasOrder = 20;
 // The persistent services the scene uses, read once by the scene's builder.
 struct LoadServices {
   ConfigManager& config;
-  RemoteConfigProvisional& remoteConfig;
+  RemoteConfigManager& remoteConfig;
+  AnalyticsManager& analytics;
   RequestConfigDataManager& settingsSheet;
   VersionCheckManager& update;
 };
@@ -48,7 +49,6 @@ struct LoadServices {
 class LoadRoot : public kit::Component {
  public:
   explicit LoadRoot(VersionCheckManager& update) : _update(update) {}
-  ProvisionalAnalyticsManager analytics;
   PointSystemHost* host = nullptr;
 
   void OnDestroy() override {
@@ -181,7 +181,7 @@ void BuildErrorScreen(kit::Scene& scene, LoadScene& load) {
   canvas->AddComponent<LoadErrorView>(load, *panel, *reason, *retry.button);
 }
 
-LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root, const LoadServices& app) {
+LoadScene::Services ServicesFor(PointSystemHost* host, const LoadServices& app) {
   LoadScene::Services s;
   s.waitRemoteConfig = [&remote = app.remoteConfig](std::function<void()> ended) {
     remote.AddDidLoad(std::move(ended));
@@ -190,10 +190,10 @@ LoadScene::Services ServicesFor(PointSystemHost* host, LoadRoot& root, const Loa
   s.requestSettingsSheet = [&sheet = app.settingsSheet, &remote = app.remoteConfig](std::function<void()> done) {
     sheet.Request(remote.GetConfigName(), [done](DateTime) { done(); }, [done] { done(); });
   };
-  s.reportTestName = [&root, &config = app.config] {
+  s.reportTestName = [&analytics = app.analytics, &config = app.config] {
     std::string name = config.GetTestName();
-    root.analytics.SendEvent({"test_name", name});
-    root.analytics.SetSegment(name);
+    analytics.SendEvent({"test_name", name});
+    analytics.SetSegment(name);
   };
   s.showUpdatePopupWithCheck = [&update = app.update] { return update.ShowPopupWithCheck(); };
   s.loadMain = [] { kit::SceneManager::Main().LoadScene(kMainSceneName); };
@@ -221,12 +221,13 @@ void BuildLoadScene(kit::Scene& scene) {
   // the run. Null only while the app quits, when no scene is built.
   ConfigManager* config = ConfigManager::Instance();
   CountryChecker* country = CountryChecker::Instance();
-  RemoteConfigProvisional* remote = RemoteConfigProvisional::Instance();
+  AnalyticsServices* analytics = AnalyticsServices::Get();
+  RemoteConfigManager* remote = analytics ? analytics->RemoteConfig() : nullptr;
   RequestConfigDataManager* sheet = RequestConfigDataManager::Instance();
   VersionCheckManager* update = VersionCheckManager::Instance();
-  KIT_CHECK_VOID(config && country && remote && sheet && update, "Load built while the app quits");
+  KIT_CHECK_VOID(config && country && remote && sheet && update && analytics, "Load built while the app quits");
   config->SetIsJapanSource([country] { return country->IsJapan(); });
-  const LoadServices app{*config, *remote, *sheet, *update};
+  const LoadServices app{*config, *remote, analytics->Manager(), *sheet, *update};
   // The adverts of the run; their SDK starts now (the launch is over when
   // "Load" begins).
   StartAdvertising();
@@ -250,7 +251,7 @@ void BuildLoadScene(kit::Scene& scene) {
   BuildUpdatePopup(scene, *update);
 
   // The start-up itself and its error screen.
-  auto* load = scene.CreateObject("LoadScene")->AddComponent<LoadScene>(ServicesFor(root->host, *root, app));
+  auto* load = scene.CreateObject("LoadScene")->AddComponent<LoadScene>(ServicesFor(root->host, app));
   BuildErrorScreen(scene, *load);
 }
 

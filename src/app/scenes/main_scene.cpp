@@ -14,7 +14,9 @@
 #include "game/model/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
-#include "game/provisional/provisional_analytics.h"
+#include "app/analytics_services.h"
+#include "app/analytics_triggers.h"
+#include "consent/settings/privacy_settings_controls.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/autoplay.h"
 #include "game/view/board/ball_connect_view.h"
@@ -41,7 +43,8 @@ namespace {
 // the board's physics. It ticks the puzzle's routines once per frame.
 class PuzzleRoot : public kit::Component {
  public:
-  explicit PuzzleRoot(const MainSceneOptions& options) {
+  explicit PuzzleRoot(const MainSceneOptions& options)
+      : analytics(AnalyticsServices::Get()->Manager()), segments(AnalyticsServices::Get()->Segments()) {
     random = options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed))
                           : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
@@ -53,9 +56,9 @@ class PuzzleRoot : public kit::Component {
   void Update(float) override { installer->Tick(); }
 
   ProvisionalAdvanceMissionController mission;  // only without the point system
-  ProvisionalAnalyticsManager analytics;
+  AnalyticsManager& analytics;  // the run's
   AdUtil adUtil;  // the run's popup counters
-  ProvisionalFirstSessionSegmetnsManager segments;
+  FirstSessionSegmetnsManager& segments;  // the run's
   std::unique_ptr<Random> random;
   BoardFeedback feedback;
   std::shared_ptr<kit::PhysicsWorld> physics = std::make_shared<kit::PhysicsWorld>();
@@ -149,10 +152,14 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   context.trapAdManager = AdServices::Traps();
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
+  context.addPrivacyControls = AddPrivacySettingsControls;
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
   BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
+
+  // Analytics: the launch's reports, advert milestones, the review request.
+  BuildAnalyticsTriggers(scene, root->analytics);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
   if (options.autoplay) {

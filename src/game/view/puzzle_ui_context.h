@@ -9,6 +9,8 @@
 // middle; the top band of kTopBandHeight is for the score and the level
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
 // thumb reach) above the footer banner's strip. Popups may cover everything.
+#include <functional>
+
 #include "shared/ads/i_ad_manager.h"
 #include "shared/ads/i_ad_util.h"
 #include "shared/ads/i_trap_ad_manager.h"
@@ -70,6 +72,9 @@ struct PuzzleUiContext {
   ITrapAdManager* trapAdManager = nullptr;
   IAdvanceMissionPresenter* missionPresenter = nullptr;
   IMissionProgressDataRegisterController* missionProgressData = nullptr;
+  // Adds the privacy controls to the settings popup's panel at `y` (canvas
+  // units from its top); null leaves them out.
+  std::function<void(kit::GameObject& panel, float y)> addPrivacyControls = nullptr;
 };
 
 }  // namespace zorbel

@@ -38,6 +38,8 @@ nlohmann::ordered_json AutomationChannel::Dispatch(const nlohmann::json& cmd) {
     engine_->RequestQuit();
     return {{"ok", true}};
   }
+  for (auto& [command, handler] : commands_)
+    if (command == name) return handler(cmd);
   return AutomationError("unknown command: " + name);
 }
 

@@ -5,6 +5,7 @@
 // screenshot, quit. A malformed line or an unknown command is answered with
 // {"ok":false,"error":...} and the program goes on.
 #include <functional>
+#include <utility>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ class AutomationChannel {
 
   explicit AutomationChannel(Engine& engine) : engine_(&engine) {}
   void AddStateProvider(StateProvider provider) { providers_.push_back(std::move(provider)); }
+  // A command of the game's own ("pause", "resume"); its answer is the
+  // handler's. Built-in commands cannot be replaced.
+  using CommandHandler = std::function<nlohmann::ordered_json(const nlohmann::json& cmd)>;
+  void AddCommand(std::string name, CommandHandler handler) { commands_.emplace_back(std::move(name), std::move(handler)); }
 
   // Answers one line (without its newline).
   std::string Handle(std::string_view line);
@@ -43,6 +48,7 @@ class AutomationChannel {
 
   Engine* engine_;
   std::vector<StateProvider> providers_;
+  std::vector<std::pair<std::string, CommandHandler>> commands_;
   bool quit_ = false;
 };
 

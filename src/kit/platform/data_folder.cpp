@@ -65,6 +65,11 @@ void DataFolder::MakePrivate(const std::filesystem::path& file) {
   }
 }
 
+void DataFolder::CreatePrivate(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) ::close(fd);
+}
+
 std::filesystem::path DataFolder::SetAside(const std::filesystem::path& path, std::string* error) {
   std::string base = path.string() + ".corrupt-" + UtcStamp();
   std::filesystem::path target = base;

@@ -20,6 +20,9 @@ class DataFolder {
   // A regular file of this user that others may read or write becomes 0600
   // (logged). Missing files and files of other users are left alone.
   static void MakePrivate(const std::filesystem::path& file);
+  // Creates `file` empty and 0600 when it does not exist yet, so that a
+  // stream opened on it afterwards writes into a private file.
+  static void CreatePrivate(const std::filesystem::path& file);
 
   // Renames `path` (a file, or anything else standing in its place) aside and
   // makes the rename durable. Returns the new path, or an empty path and the

@@ -1,4 +1,6 @@
 #include "kit/platform/window.h"
+
+#include "kit/app/app_lifecycle.h"
 #include "kit/log/log.h"
 
 #include <SDL.h>
@@ -116,6 +118,13 @@ void Window::HandleEvent(const void* sdl_event, Pointer& pointer) {
   switch (e.type) {
     case SDL_QUIT:
       quit_requested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      // A phone's background and foreground: minimised or hidden, then back.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        AppLifecycle::SetPaused(true);
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        AppLifecycle::SetPaused(false);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -10,6 +10,7 @@
 // one that nobody awaits ends its routine with a log line. Destroying a routine (stopping it, or destroying the scheduler
 // that runs it) destroys every routine it is awaiting as well.
 #include <coroutine>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <functional>

@@ -58,6 +58,8 @@ bool BuildSettings::Load(const std::string& path, BuildSettings& out, std::strin
   Read(*j, "http_total_timeout_ms", out.http_total_timeout_ms);
   Read(*j, "save_password", out.save_password);
   Read(*j, "ad_sdk_key", out.ad_sdk_key);
+  Read(*j, "attribution_api_key", out.attribution_api_key);
+  Read(*j, "remote_config_url", out.remote_config_url);
   Read(*j, "interstitial_ad_unit_id", out.interstitial_ad_unit_id);
   Read(*j, "rewarded_ad_unit_id", out.rewarded_ad_unit_id);
   Read(*j, "banner_ad_unit_id", out.banner_ad_unit_id);

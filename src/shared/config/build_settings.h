@@ -17,6 +17,8 @@ struct BuildSettings {
   // The region check's base address (the path "apps/tracking/" is appended).
   std::string region_check_base_url = "http://127.0.0.1:8765/";
   std::string house_ad_url = "http://127.0.0.1:8765/housead/";
+  // The analytics service's remote configuration of this app.
+  std::string remote_config_url = "http://127.0.0.1:8765/apps/remote_config/";
   // Defaults of the sheet's support addresses.
   std::string bug_report_url = "https://example.com/zorbel/support";
   std::string gift_code_help_url = "https://example.com/zorbel/giftcode-help";
@@ -40,6 +42,9 @@ struct BuildSettings {
   std::string rectangle_ad_unit_id;
   std::string house_ad_id_ios;
   std::string house_ad_id_android;
+
+  // The install-attribution SDK's API key (32 capital letters and digits).
+  std::string attribution_api_key;
 
   // Reads an asset; missing keys keep the defaults above. False with a message
   // when the file cannot be read or is not a JSON object.

@@ -315,7 +315,8 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
 }
 
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
-  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, 860});
+  const bool privacy = static_cast<bool>(c.addPrivacyControls);
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1020.0f : 860.0f});
   auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
@@ -323,6 +324,7 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
   AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
   AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
+  if (privacy) c.addPrivacyControls(*shell.panel, 730);
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 

@@ -9,7 +9,7 @@
 
 #include "../ingame_fakes.h"
 #include "view_frames.h"
-#include "game/provisional/provisional_analytics.h"
+#include "analytics/analytics_manager.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
@@ -121,7 +121,11 @@ class PointsUiFixture {
   std::unique_ptr<PointSystemInstaller> installer;
   kit::Scheduler routines;
   NoAdverts ads;
-  ProvisionalAnalyticsManager analytics;
+  // The real manager over a journal of the fixture's own.
+  SdkJournal journal;
+  LocalAnalyticsSdk analyticsSdk{journal, nullptr};
+  LocalAttributionSdk attributionSdk{journal, "", nullptr};
+  AnalyticsManager analytics{analyticsSdk, attributionSdk};
   kit::Platform platform{/*headless=*/true};
   CountingHouseAdLoader houseAd;
   kit::UiSystem ui;

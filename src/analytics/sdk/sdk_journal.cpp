@@ -1,0 +1,48 @@
+#include "analytics/sdk/sdk_journal.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
+
+namespace zorbel {
+namespace {
+
+// UTC with milliseconds, "2026-12-24T13:43:08.123Z".
+std::string Timestamp() {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t seconds = system_clock::to_time_t(now);
+  long ms = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+  return text;
+}
+
+}  // namespace
+
+void SdkJournal::Record(const std::string& sdk, const std::string& call, nlohmann::ordered_json values) {
+  const std::string shown = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  kit::log::Info("[%s] %s %s", sdk.c_str(), call.c_str(), shown.c_str());
+  if (!_path.empty()) {
+    nlohmann::ordered_json line = {{"time", Timestamp()}, {"sdk", sdk}, {"call", call}, {"values", values}};
+    kit::DataFolder::CreatePrivate(_path);
+    std::ofstream out(_path, std::ios::app);
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) kit::log::Warning("analytics: cannot append to %s", _path.c_str());
+  }
+  _entries.push_back({sdk, call, std::move(values)});
+}
+
+SdkJournal& SdkJournal::Main() {
+  static SdkJournal journal;
+  return journal;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,14 @@
+#pragma once
+// The report triggers of the "Main" scene: the launch's events and
+// sub-version (AnalyticsEventTrigger), the advert milestones
+// (CpeEventTrigger), the review request (ReviewRequestTrigger) and the
+// notification pre-prompt's watcher (CheckLocalPushAuthorizeView).
+#include "kit/scene/scene.h"
+
+namespace zorbel {
+
+class AnalyticsManager;
+
+void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics);
+
+}  // namespace zorbel

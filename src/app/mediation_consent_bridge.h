@@ -1,0 +1,31 @@
+#pragma once
+// The consent flow's view of the ad mediation SDK, over the run's advert
+// services: starting the SDK starts them; the privacy flags and the
+// existing user's consent form are recorded in the SDK journal (the local
+// mediation SDK has no consent form of its own: it closes at once).
+#include <optional>
+
+#include "consent/tools/i_mediation_consent_sdk.h"
+
+namespace zorbel {
+
+class MediationConsentBridge : public IMediationConsentSdk {
+ public:
+  static constexpr const char* kName = "mediation";
+
+  bool IsInitialized() const override;
+  void StartInitialization() override;
+  void ShowConsentFlowForExistingUser(std::function<void()> done) override;
+  void SetDoNotSell(bool doNotSell) override;
+  void SetHasUserConsent(bool hasUserConsent) override;
+  kit::Subscription SubscribeAdImpressions(std::function<void(const Impression&)> handler) override;
+
+  std::optional<bool> DoNotSell() const { return _doNotSell; }
+  std::optional<bool> HasUserConsent() const { return _hasUserConsent; }
+
+ private:
+  std::optional<bool> _doNotSell;
+  std::optional<bool> _hasUserConsent;
+};
+
+}  // namespace zorbel

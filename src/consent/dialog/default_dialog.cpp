@@ -1,0 +1,100 @@
+#include "consent/dialog/default_dialog.h"
+
+#include "consent/dialog/dialog_link.h"
+#include "kit/log/log.h"
+#include "kit/routine/awaitables.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene.h"
+#include "kit/ui/button.h"
+#include "kit/ui/canvas.h"
+#include "kit/ui/ui_text.h"
+#include "ui/ui_builder.h"
+
+namespace zorbel {
+namespace {
+
+using kit::RectTransform;
+using ui::Hex;
+
+constexpr int kDialogCanvasOrder = 40;
+
+}  // namespace
+
+DefaultDialog* DefaultDialog::Make(kit::Scene& scene, std::function<std::string()> systemLanguage,
+                                   std::function<void(const std::string&)> openUrl) {
+  kit::GameObject* canvas = scene.CreateObject("ConsentDialogCanvas");
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = kDialogCanvasOrder;
+  ui::PopupShell shell = ui::MakePopupShell(*canvas, "ConsentDialog", {960, 1240});
+  Parts p;
+  p.messageText = ui::MakeText(*shell.panel, "ConsentMessage", RectTransform::At({0.5f, 0}, {0, 330}, {860, 560}), "",
+                               38, Hex(ui::palette::kInk));
+  p.messageText->wrap = true;
+  p.developerText = ui::MakeText(*shell.panel, "ConsentDeveloper", RectTransform::At({0.5f, 0}, {0, 700}, {860, 70}),
+                                 "", 40, Hex(ui::palette::kInk), true);
+  p.linkRow = shell.panel->CreateChild("ConsentLinks");
+  p.linkRow->Rect() = RectTransform::At({0.5f, 0}, {0, 800}, {860, 100});
+  ui::ButtonParts disagree = ui::MakeButton(*shell.panel, "ConsentDisagreeButton",
+                                            RectTransform::At({0.5f, 1}, {-220, -120}, {400, 140}), "Disagree", 46,
+                                            Hex(ui::palette::kMuted), Hex(0xFFFFFF));
+  ui::ButtonParts agree = ui::MakeButton(*shell.panel, "ConsentAgreeButton",
+                                         RectTransform::At({0.5f, 1}, {220, -120}, {400, 140}), "Agree", 46,
+                                         Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  p.disagreeText = disagree.label;
+  p.agreeText = agree.label;
+  p.disagreeButton = disagree.button;
+  p.agreeButton = agree.button;
+  return shell.root->AddComponent<DefaultDialog>(p, std::move(systemLanguage), std::move(openUrl));
+}
+
+void DefaultDialog::Start() {
+  if (_parts.agreeButton) _subscriptions += _parts.agreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnAgree(); });
+  if (_parts.disagreeButton)
+    _subscriptions += _parts.disagreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnDisagree(); });
+}
+
+void DefaultDialog::SetText(const std::string& messageText, const std::string& developerText) {
+  if (_parts.messageText) _parts.messageText->text = messageText;
+  if (_parts.developerText) _parts.developerText->text = DialogLink::PlainTextWithoutLinks(developerText);
+  if (_parts.linkRow) {
+    std::vector<DialogLink> links = DialogLink::Find(developerText);
+    const float width = links.empty() ? 0 : 860.0f / static_cast<float>(links.size());
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      const float x = -430.0f + width * (static_cast<float>(i) + 0.5f);
+      ui::ButtonParts b = ui::MakeButton(*_parts.linkRow, "ConsentLink" + std::to_string(i),
+                                         RectTransform::At({0.5f, 0.5f}, {x, 0}, {width - 20, 90}), links[i].label, 36,
+                                         Hex(ui::palette::kPanel), Hex(0x0000FF));
+      const std::string target = links[i].target;
+      _subscriptions += b.button->OnClick().Subscribe([this, target](const kit::Unit&) {
+        if (!DialogLink::IsOpenable(target)) {
+          kit::log::Warning("consent: the link is not an http or https address; not opened");
+          return;
+        }
+        if (_openUrl) _openUrl(target);
+      });
+    }
+  }
+  if (_systemLanguage && _systemLanguage() == "ja") {
+    if (_parts.disagreeText) _parts.disagreeText->text = "同意しない";
+    if (_parts.agreeText) _parts.agreeText->text = "同意する";
+  }
+}
+
+kit::Task<bool> DefaultDialog::WaitConsent() {
+  while (!_isSelected) co_await kit::WaitRealSeconds(0.1);
+  co_return _isAgree;
+}
+
+// The choice closes the dialog: its object stays, hidden, until its scene ends.
+void DefaultDialog::OnAgree() {
+  _isSelected = true;
+  _isAgree = true;
+  gameObject().SetActive(false);
+}
+
+void DefaultDialog::OnDisagree() {
+  _isSelected = true;
+  _isAgree = false;
+  gameObject().SetActive(false);
+}
+
+}  // namespace zorbel

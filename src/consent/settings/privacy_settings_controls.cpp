@@ -1,0 +1,38 @@
+#include "consent/settings/privacy_settings_controls.h"
+
+#include "consent/settings/approve_tracking_button.h"
+#include "consent/settings/cmp_button.h"
+#include "kit/scene/game_object.h"
+#include "kit/ui/button.h"
+#include "kit/ui/ui_image.h"
+#include "kit/ui/ui_text.h"
+#include "ui/ui_builder.h"
+
+namespace zorbel {
+
+using kit::RectTransform;
+using ui::Hex;
+
+void AddPrivacySettingsControls(kit::GameObject& panel, float y) {
+  // The consent platform's form (only with a TC string).
+  kit::GameObject* cmpContents = panel.CreateChild("CmpContents");
+  cmpContents->Rect() = RectTransform::At({0.5f, 0}, {0, y}, {620, 130});
+  ui::ButtonParts cmp = ui::MakeButton(*cmpContents, "CmpButton", RectTransform::Fill(), "プライバシー設定", 42,
+                                       Hex(ui::palette::kBand), Hex(0xFFFFFF));
+  cmp.image->cornerRadius = 39;  // a Fill child: round it as the other rows
+  cmpContents->AddComponent<CmpButton>(*cmpContents, *cmp.button);
+
+  // The tracking toggle (only without a TC string, once a decision was made).
+  kit::GameObject* toggle = panel.CreateChild("ApproveTrackingToggle");
+  toggle->Rect() = RectTransform::At({0.5f, 0}, {0, y}, {620, 130});
+  ui::ButtonParts button = ui::MakeButton(*toggle, "ApproveTrackingButton", RectTransform::Fill(), "", 42,
+                                          Hex(ui::palette::kBand), Hex(0xFFFFFF));
+  kit::UiText* on = ui::MakeText(*button.object, "ApproveTrackingOn", RectTransform::Fill(), "トラッキング: ON", 42,
+                                 Hex(ui::palette::kPositive), true);
+  kit::UiText* off = ui::MakeText(*button.object, "ApproveTrackingOff", RectTransform::Fill(), "トラッキング: OFF", 42,
+                                  Hex(ui::palette::kMuted), true);
+  button.image->cornerRadius = 39;
+  toggle->AddComponent<ApproveTrackingButton>(on->gameObject(), off->gameObject(), *toggle, *button.button);
+}
+
+}  // namespace zorbel

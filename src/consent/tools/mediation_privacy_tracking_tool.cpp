@@ -1,0 +1,31 @@
+#include "consent/tools/mediation_privacy_tracking_tool.h"
+
+#include "kit/log/log.h"
+#include "kit/routine/awaitables.h"
+
+namespace zorbel {
+
+void MediationPrivacyTrackingTool::OptIn() {
+  _sdk.SetDoNotSell(false);
+  _sdk.SetHasUserConsent(true);
+  _optedIn = true;
+  kit::log::Debug("consent: mediation SDK opted in");
+}
+
+void MediationPrivacyTrackingTool::OptOut() {
+  _sdk.SetDoNotSell(true);
+  _sdk.SetHasUserConsent(false);
+  _optedIn = false;
+  kit::log::Debug("consent: mediation SDK opted out");
+}
+
+kit::Task<> MediationPrivacyTrackingTool::Init(bool isOptIn) {
+  if (!_sdk.IsInitialized()) {
+    _sdk.StartInitialization();
+    while (!_sdk.IsInitialized()) co_await kit::WaitRealSeconds(0.1);
+  }
+  if (isOptIn) OptIn();
+  else OptOut();
+}
+
+}  // namespace zorbel

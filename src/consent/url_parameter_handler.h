@@ -1,0 +1,36 @@
+#pragma once
+// The opt-out switch of the URL that opened the app: a query with
+// "optout=1" stores disapproval, any other value approval, and records the
+// decision as taken. Checked when the handler starts and whenever the app
+// comes back from the background. The SDKs are not switched here: the
+// stored decision applies from the next start.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "kit/scene/component.h"
+#include "kit/stream/subscription.h"
+
+namespace zorbel {
+
+class UrlParameterHandler : public kit::Component {
+ public:
+  static constexpr const char* OptoutKey = "optout";
+  // The query of the URL that opened the app ("" when none): the app's layer
+  // of the platform's launch URL.
+  using QuerySource = std::function<std::string()>;
+  static void SetQuerySource(QuerySource source);
+
+  void Awake() override;
+  void OnDestroy() override { _subscription.Dispose(); }
+  void CheckUrlParameter();
+
+  // name → value of the pairs of `query`; parts that do not split into
+  // exactly two pieces at "=" are left out, a later name wins.
+  static std::map<std::string, std::string> ParseQuery(const std::string& query);
+
+ private:
+  kit::Subscription _subscription;
+};
+
+}  // namespace zorbel
