@@ -88,6 +88,8 @@ struct GlRenderer::Impl {
   FrameTarget targets[2];
   int target_w = 0, target_h = 0;
   int current = 0, last = -1;  // target being drawn; last finished one
+  // One fence per target, set when its frame was handed to the driver.
+  GLsync frame_done[2] = {nullptr, nullptr};
   bool in_frame = false, in_ui = false;
   std::vector<float> instances;  // pending spheres: center, radius, rgba
   std::unordered_map<TextureId, Vec2> textures;
@@ -180,6 +182,10 @@ GLuint GlRenderer::Impl::Upload(int w, int h, const std::uint8_t* rgba) {
 }
 
 void GlRenderer::Impl::FreeTargets() {
+  for (GLsync& fence : frame_done) {
+    if (fence) glDeleteSync(fence);
+    fence = nullptr;
+  }
   for (FrameTarget& t : targets) {
     glDeleteFramebuffers(1, &t.fbo);
     glDeleteTextures(1, &t.color);
@@ -339,8 +345,20 @@ void GlRenderer::EndFrame() {
     glBlitFramebuffer(0, 0, m.target_w, m.target_h, 0, 0, m.target_w, m.target_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // At most two frames in the driver's hands: before the next frame draws
+  // into the other target, the frame that used it last must be finished. A
+  // window's buffer swap paces frames like this; a headless surface does not,
+  // and a software rasteriser then queues frame after frame, each with its
+  // own binned scene (over 100 MB, more the busier the machine).
+  m.frame_done[m.current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
   m.last = m.current;
   m.current ^= 1;
+  if (GLsync& older = m.frame_done[m.current]) {
+    glClientWaitSync(older, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(older);
+    older = nullptr;
+  }
   m.last_stats = m.stats;
   m.in_frame = false;
 }
