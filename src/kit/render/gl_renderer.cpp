@@ -73,6 +73,13 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
   }
 }
 
+// The software rasteriser compiles a fragment shader per kind of texture it
+// samples, and a side that is a power of two is a kind of its own: a text
+// texture 32 pixels high cost the interface a second compile of its shader
+// (about half a second of a cold start). Interface textures therefore never
+// have such a side: one transparent column or row is added where needed.
+int UiTextureSide(int n) { return (n & (n - 1)) == 0 ? n + 1 : n; }
+
 struct FrameTarget {
   GLuint fbo = 0, color = 0, depth = 0;
 };
@@ -161,8 +168,8 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   SetLayout({2, 2, 4});
   glBindVertexArray(0);
 
-  const std::uint8_t white_pixel[4] = {255, 255, 255, 255};
-  white = Upload(1, 1, white_pixel);
+  const std::vector<std::uint8_t> white_pixels(3 * 3 * 4, 255);  // 3x3: see UiTextureSide
+  white = Upload(3, 3, white_pixels.data());
   text_cache = std::make_unique<TextCache>(config.text_cache_entries, config.text_cache_bytes,
                                            [](const TextCache::Entry& e) { glDeleteTextures(1, &e.texture); });
   return glGetError() == GL_NO_ERROR;
@@ -286,7 +293,19 @@ const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, i
   if (const TextCache::Entry* hit = text_cache->Find(key)) return hit;
   std::optional<Image> image = text->Render(line, px, weight);
   if (!image) return nullptr;
-  TextCache::Entry entry{Upload(image->width, image->height, image->rgba.data()), image->width, image->height};
+  int w = UiTextureSide(image->width), h = UiTextureSide(image->height);
+  GLuint texture = 0;
+  if (w == image->width && h == image->height) {
+    texture = Upload(w, h, image->rgba.data());
+  } else {
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(w) * h * 4, 0);
+    std::size_t row = static_cast<std::size_t>(image->width) * 4;
+    for (int y = 0; y < image->height; ++y)
+      std::copy_n(image->rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                  padded.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w * 4));
+    texture = Upload(w, h, padded.data());
+  }
+  TextCache::Entry entry{texture, image->width, image->height};
   text_cache->Insert(key, entry);
   return text_cache->Find(key);
 }
@@ -491,7 +510,8 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
     float left = pos.x * s - (style.h_align == HAlign::Center ? w * 0.5f : style.h_align == HAlign::Right ? w : 0);
     // Whole pixels keep the glyphs sharp.
     Rect r{std::round(left), std::round(top + i * advance), w, static_cast<float>(e->height)};
-    m.QuadUi(r, {0, 0, 1, 1}, style.color, e->texture);
+    Rect uv{0, 0, w / UiTextureSide(e->width), e->height / static_cast<float>(UiTextureSide(e->height))};
+    m.QuadUi(r, uv, style.color, e->texture);
   }
   ++m.stats.texts;
 }
