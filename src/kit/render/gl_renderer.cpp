@@ -77,7 +77,9 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
 // samples, and a side that is a power of two is a kind of its own: a text
 // texture 32 pixels high cost the interface a second compile of its shader
 // (about half a second of a cold start). Interface textures therefore never
-// have such a side: one transparent column or row is added where needed.
+// have such a side: the last column or row is repeated once where needed
+// (what clamping to the edge would sample there anyway), and the quads'
+// texture rectangles leave it out.
 int UiTextureSide(int n) { return (n & (n - 1)) == 0 ? n + 1 : n; }
 
 struct FrameTarget {
@@ -115,6 +117,9 @@ struct GlRenderer::Impl {
   void DrawUi(const float* vertices, int count, GLuint texture);
   void QuadUi(Rect r, Rect uv, Color c, GLuint texture);
   GLuint Upload(int w, int h, const std::uint8_t* rgba);
+  // An interface texture of w x h pixels, stored UiTextureSide(w) x
+  // UiTextureSide(h).
+  GLuint UploadUi(int w, int h, const std::uint8_t* rgba);
   const TextCache::Entry* LineTexture(const std::string& line, int px, FontWeight weight);
 };
 
@@ -186,6 +191,20 @@ GLuint GlRenderer::Impl::Upload(int w, int h, const std::uint8_t* rgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return id;
+}
+
+GLuint GlRenderer::Impl::UploadUi(int w, int h, const std::uint8_t* rgba) {
+  int pw = UiTextureSide(w), ph = UiTextureSide(h);
+  if (pw == w && ph == h) return Upload(w, h, rgba);
+  std::vector<std::uint8_t> padded(static_cast<std::size_t>(pw) * ph * 4);
+  std::size_t row = static_cast<std::size_t>(w) * 4, padded_row = static_cast<std::size_t>(pw) * 4;
+  for (int y = 0; y < ph; ++y) {
+    const std::uint8_t* from = rgba + static_cast<std::size_t>(std::min(y, h - 1)) * row;
+    std::uint8_t* to = padded.data() + static_cast<std::size_t>(y) * padded_row;
+    std::copy_n(from, row, to);
+    if (pw > w) std::copy_n(from + row - 4, 4, to + row);
+  }
+  return Upload(pw, ph, padded.data());
 }
 
 void GlRenderer::Impl::FreeTargets() {
@@ -293,18 +312,7 @@ const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, i
   if (const TextCache::Entry* hit = text_cache->Find(key)) return hit;
   std::optional<Image> image = text->Render(line, px, weight);
   if (!image) return nullptr;
-  int w = UiTextureSide(image->width), h = UiTextureSide(image->height);
-  GLuint texture = 0;
-  if (w == image->width && h == image->height) {
-    texture = Upload(w, h, image->rgba.data());
-  } else {
-    std::vector<std::uint8_t> padded(static_cast<std::size_t>(w) * h * 4, 0);
-    std::size_t row = static_cast<std::size_t>(image->width) * 4;
-    for (int y = 0; y < image->height; ++y)
-      std::copy_n(image->rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                  padded.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w * 4));
-    texture = Upload(w, h, padded.data());
-  }
+  GLuint texture = UploadUi(image->width, image->height, image->rgba.data());
   TextCache::Entry entry{texture, image->width, image->height};
   text_cache->Insert(key, entry);
   return text_cache->Find(key);
@@ -483,7 +491,13 @@ void GlRenderer::DrawImage(Rect rect, TextureId texture, Color tint, float fill_
   Rect px{rect.x * s, rect.y * s, rect.w * s * fill, rect.h * s};
   if (px.w <= 0 || px.h <= 0) return;
   GLuint id = m.textures.count(texture) ? texture : 0;
-  m.QuadUi(px, {0, 0, fill, 1}, tint, id);
+  Rect uv{0, 0, fill, 1};
+  if (id) {
+    Vec2 size = m.textures[id];
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    uv = {0, 0, fill * w / UiTextureSide(w), h / static_cast<float>(UiTextureSide(h))};
+  }
+  m.QuadUi(px, uv, tint, id);
   ++m.stats.images;
 }
 
@@ -540,7 +554,7 @@ TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::
     kit::log::Error("render: texture data does not match %dx%d", width, height);
     return kNoTexture;
   }
-  GLuint id = impl_->Upload(width, height, rgba.data());
+  GLuint id = impl_->UploadUi(width, height, rgba.data());
   impl_->textures[id] = {static_cast<float>(width), static_cast<float>(height)};
   return id;
 }
