@@ -62,6 +62,24 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// --- Mesa's shader cache ------------------------------------------------------
+// Mesa keeps compiled shaders on disk between runs. A cold start gets an empty
+// cache folder of its own; a warm one a folder that an earlier run filled. The
+// children inherit the folder through MESA_SHADER_CACHE_DIR.
+
+enum class ShaderCache { kCold, kWarm };
+
+const char* Name(ShaderCache c) { return c == ShaderCache::kCold ? "cold" : "warm"; }
+
+void UseShaderCache(ShaderCache c) {
+  static int fresh = 0;
+  fs::path dir = c == ShaderCache::kWarm ? g_work / "shader-cache-warm"
+                                         : g_work / ("shader-cache-cold-" + std::to_string(fresh++));
+  if (c == ShaderCache::kCold) fs::remove_all(dir);
+  fs::create_directories(dir);
+  setenv("MESA_SHADER_CACHE_DIR", dir.c_str(), 1);
+}
+
 // --- the bare window -----------------------------------------------------------
 
 int BareWindow() {
@@ -122,7 +140,8 @@ struct BareRun {
   bool ok = false;
 };
 
-BareRun RunBare() {
+BareRun RunBare(ShaderCache cache) {
+  UseShaderCache(cache);
   BareRun run;
   auto t0 = Clock::now();
   kit::testing::ChildProcess bare({g_self, "--bare-window"}, "/dev/null");
@@ -141,21 +160,26 @@ struct Bare {
   bool ok = true;
 };
 
-// Five bare windows: the median first frame, the last one's memory.
-const Bare& BareFigures() {
-  static Bare bare = [] {
-    Bare b;
+// Five bare windows: the median first frame, the last one's memory. The warm
+// figures come after one untimed run that fills the cache.
+const Bare& BareFigures(ShaderCache cache = ShaderCache::kWarm) {
+  static Bare figures[2];
+  static bool measured[2] = {false, false};
+  int slot = cache == ShaderCache::kWarm;
+  if (!measured[slot]) {
+    measured[slot] = true;
+    Bare& b = figures[slot];
+    if (cache == ShaderCache::kWarm) RunBare(cache);
     std::vector<double> times;
     for (int i = 0; i < 5; ++i) {
-      BareRun r = RunBare();
+      BareRun r = RunBare(cache);
       b.ok = b.ok && r.ok;
       times.push_back(r.first_frame_ms);
       b.memory = r.memory;
     }
     b.first_frame_ms = Median(times);
-    return b;
-  }();
-  return bare;
+  }
+  return figures[slot];
 }
 
 struct GameRun {
@@ -206,19 +230,21 @@ GameRun RunGame(const fs::path& dir, int max_frames = 1200) {
   return run;
 }
 
-// A data folder holding a settled, saved board (made once by a fresh run).
+// A data folder holding a settled, saved board (made once by a fresh run,
+// which also fills the warm shader cache).
 fs::path SavedBoardTemplate() {
   static fs::path dir = [] {
     fs::path d = g_work / "saved-board";
     fs::remove_all(d);
+    UseShaderCache(ShaderCache::kWarm);
     RunGame(d);
     return d;
   }();
   return dir;
 }
 
-void ColdStart(benchmark::State& state, bool restored) {
-  const Bare& bare = BareFigures();
+void ColdStart(benchmark::State& state, bool restored, ShaderCache cache) {
+  const Bare& bare = BareFigures(cache);
   if (!bare.ok) {
     state.SkipWithError("the bare window did not start");
     return;
@@ -229,6 +255,7 @@ void ColdStart(benchmark::State& state, bool restored) {
     fs::path dir = g_work / ("run-" + std::to_string(n++));
     fs::remove_all(dir);
     if (restored) fs::copy(SavedBoardTemplate(), dir, fs::copy_options::recursive);
+    UseShaderCache(cache);
     GameRun run = RunGame(dir);
     if (!run.ok) {
       state.SkipWithError("the board never became interactive");
@@ -249,12 +276,19 @@ void ColdStart(benchmark::State& state, bool restored) {
   state.counters["ratio_first_frame_to_bare"] = first_frame_ms / n / bare.first_frame_ms;
   state.counters["ratio_to_bare"] = total_ms / n / bare.first_frame_ms;
   state.counters["floor_ratio"] = 1.5;
+  state.SetLabel(std::string("shader cache ") + Name(cache));
 }
 
-void BM_ColdStartRestoredBoard(benchmark::State& state) { ColdStart(state, true); }
-void BM_ColdStartFreshInstall(benchmark::State& state) { ColdStart(state, false); }
-BENCHMARK(BM_ColdStartRestoredBoard)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdStartFreshInstall)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// "/0": Mesa's shader cache empty for the game and for the bare window; "/1":
+// both find what an earlier run compiled.
+void BM_ColdStartRestoredBoard(benchmark::State& state) {
+  ColdStart(state, true, state.range(0) ? ShaderCache::kWarm : ShaderCache::kCold);
+}
+void BM_ColdStartFreshInstall(benchmark::State& state) {
+  ColdStart(state, false, state.range(0) ? ShaderCache::kWarm : ShaderCache::kCold);
+}
+BENCHMARK(BM_ColdStartRestoredBoard)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartFreshInstall)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_PrivateMemory(benchmark::State& state) {
   const Bare& bare = BareFigures();
@@ -263,6 +297,7 @@ void BM_PrivateMemory(benchmark::State& state) {
     fs::path dir = g_work / "memory";
     fs::remove_all(dir);
     fs::copy(SavedBoardTemplate(), dir, fs::copy_options::recursive);
+    UseShaderCache(ShaderCache::kWarm);
     run = RunGame(dir);
   }
   if (!run.ok || !bare.ok || bare.memory.private_dirty_kb <= 0) {

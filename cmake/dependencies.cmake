@@ -22,7 +22,11 @@ target_include_directories(zorbel_deps_core SYSTEM INTERFACE /usr/include/stb)
 add_library(zorbel_deps_platform INTERFACE)
 target_link_libraries(zorbel_deps_platform INTERFACE
   SDL2::SDL2 SDL2_ttf::SDL2_ttf box2d::box2d PkgConfig::GLES
-  CURL::libcurl OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB SQLite::SQLite3)
+  OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB SQLite::SQLite3 ${CMAKE_DL_LIBS})
+# curl is loaded at the first request (src/kit/net/curl_library.h), not with
+# the program: only its headers are used at build time.
+target_include_directories(zorbel_deps_platform SYSTEM INTERFACE
+  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # The stand-in server's HTTP layer.
 add_library(zorbel_deps_server INTERFACE)

@@ -7,31 +7,6 @@
 
 namespace zorbel::server {
 
-struct MissionDesk::Mission {
-  std::int32_t id = 0;
-  std::string name;
-  std::int32_t point = 0;
-  std::string cycle_type;
-  std::int64_t cycle_max = 0;
-  bool enabled = false;
-  std::optional<std::int64_t> from, to;
-
-  bool AvailableAt(std::int64_t now) const {
-    return enabled && (!from || *from <= now) && (!to || now <= *to);
-  }
-};
-
-struct MissionDesk::Attempt {
-  std::int64_t id = 0;
-  std::int64_t user_id = 0;
-  std::string option_data;
-  std::string status;
-  std::int32_t point = 0;
-  std::string comment;
-  std::int64_t action_at = 0;
-  std::optional<std::int64_t> completed_at;
-};
-
 namespace {
 
 constexpr const char* kOccurrence = "occurrence";
@@ -107,7 +82,7 @@ void MissionDesk::Close(Attempt& attempt, const char* status, std::int64_t now) 
 }
 
 Json MissionDesk::AttemptRecord(const Mission& mission, const Attempt& attempt,
-                                          const char* code) const {
+                                const char* code) {
   Json record = Json::object();
   record["user_id"] = attempt.user_id;
   record["mission_id"] = mission.id;
@@ -169,6 +144,55 @@ ApiAnswer MissionDesk::Action(const MissionCaller& caller, std::int32_t mission_
   attempt = {db_.LastInsertId(), caller.user_id, option_data, kOccurrence, mission.point, "",
              caller.now, std::nullopt};
   return ApiAnswer::Ok(AttemptRecord(mission, attempt, nullptr));
+}
+
+MissionDesk::Completion MissionDesk::PrepareComplete(const MissionCaller& caller,
+                                                     std::int32_t mission_id,
+                                                     const std::string& option_data) const {
+  Completion c;
+  c.mission_id = mission_id;
+  c.option_data = option_data;
+  if (!FindMission(caller.app_id, mission_id, c.mission)) {
+    c.answer = ApiAnswer::Fail(ApiError::kNotFoundData, "unknown mission");
+  } else if (!FindAttempt(caller.user_id, mission_id, option_data, c.attempt)) {
+    c.answer = ApiAnswer::Fail(ApiError::kNotFoundData, "no such attempt");
+  } else if (c.attempt.status == kApproval) {
+    // A repeated completion (a client re-send) answers the same approval and
+    // credits nothing more. An approval is final, so the committed state
+    // answers it.
+    c.answer = ApiAnswer::Ok(AttemptRecord(c.mission, c.attempt, "already_approved"));
+  } else if (c.attempt.status == kRejection) {
+    c.answer = ApiAnswer::Fail(ApiError::kAttemptAlreadyClosed, "attempt was rejected");
+  } else if (!c.mission.AvailableAt(caller.now)) {
+    c.answer = ApiAnswer::Fail(ApiError::kMissionNotAvailable, "mission not available now");
+  }
+  return c;
+}
+
+bool MissionDesk::Approve(const MissionCaller& caller, Completion& c) {
+  if (c.answer) return c.answer->error == ApiError::kNone;
+  if (c.mission.cycle_max == 0) {
+    Statement approve(db_,
+                      "UPDATE occurrences SET status = 'approval', updated_at = ?, completed_at = ? "
+                      "WHERE occurrence_id = ? AND status = 'occurrence'");
+    approve.Bind(1, caller.now).Bind(2, caller.now).Bind(3, c.attempt.id).Run();
+    if (db_.Changes() == 1) {
+      c.attempt.status = kApproval;
+      c.attempt.completed_at = caller.now;
+      PointLedger(db_).Credit(caller.user_id, c.attempt.id, c.attempt.point, caller.now,
+                              caller.expire_days);
+      return true;
+    }
+  }
+  // Closed meanwhile (another request of this batch or a batch committed since
+  // the read), or a limit to count: the whole check, on the writer.
+  c.answer = Complete(caller, c.mission_id, c.option_data);
+  return c.answer->error == ApiError::kNone;
+}
+
+ApiAnswer MissionDesk::CompletionAnswer(const Completion& c) {
+  if (c.answer) return *c.answer;
+  return ApiAnswer::Ok(AttemptRecord(c.mission, c.attempt, "approved"));
 }
 
 ApiAnswer MissionDesk::Complete(const MissionCaller& caller, std::int32_t mission_id,

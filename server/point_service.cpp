@@ -1,6 +1,8 @@
 #include "server/point_service.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "server/database.h"
 #include "server/exchange_desk.h"
@@ -32,6 +34,11 @@ struct PointService::Call {
   std::int32_t expire_days = 0;
   std::int64_t user_id = 0;
   std::string client_token;
+  // Set by an endpoint that prepares on the read connection what it writes:
+  // the part that runs on the writer (true keeps its changes), and the answer,
+  // built after the writer is free again.
+  std::function<bool(Database& writer)> on_writer;
+  std::function<ApiAnswer()> answer_after;
 };
 
 namespace {
@@ -176,6 +183,24 @@ ApiAnswer MissionStep(Database& db, PointService::Call& call) {
   });
 }
 
+// mission/complete: the mission and the attempt are looked up on the read
+// connection, the writer only approves and credits (MissionDesk::Approve).
+ApiAnswer CompleteMission(Database& reader, PointService::Call& call) {
+  std::int32_t mission_id = call.body.Int("mission_id");
+  std::string option_data = call.body.String("option_data");
+  return IfWellFormed(call.body, [&] {
+    MissionCaller caller = MissionCallerOf(call);
+    auto pending = std::make_shared<MissionDesk::Completion>(
+        MissionDesk(reader).PrepareComplete(caller, mission_id, option_data));
+    if (pending->answer) return *pending->answer;
+    call.on_writer = [pending, caller](Database& writer) {
+      return MissionDesk(writer).Approve(caller, *pending);
+    };
+    call.answer_after = [pending] { return MissionDesk::CompletionAnswer(*pending); };
+    return ApiAnswer::Ok(Json::object());
+  });
+}
+
 ApiAnswer PointHistory(Database& db, PointService::Call& call) {
   std::int32_t mission_id = call.body.Int("mission_id");
   std::string option_data = call.body.String("option_data");
@@ -256,38 +281,43 @@ ApiAnswer SiteDetail(Database& db, PointService::Call& call) {
   return IfWellFormed(call.body, [&] { return OfferWall(db).Site(call.app_id, id); });
 }
 
+// Where an endpoint runs: on the read connection, on the writer (it changes
+// the database), or first on the read connection, which hands the writer what
+// is left to change (Call::on_writer).
+enum class Runs { kReader, kWriter, kReaderThenWriter };
+
 struct Endpoint {
   std::string_view path;
   Access access;
-  bool list;    // answers an array
-  bool writes;  // changes the database (runs on the writer)
+  bool list;  // answers an array
+  Runs runs;
   ApiAnswer (*run)(Database& db, PointService::Call& call);
 };
 
 constexpr std::array<Endpoint, 23> kEndpoints = {{
-    {"api/app/info", Access::kKeySecret, false, false, AppInfo},
-    {"api/user/info", Access::kUser, false, false, UserInfo},
-    {"api/user/register", Access::kAppToken, false, true, Register},
-    {"api/mission/get", Access::kUser, true, false, MissionGet},
-    {"api/mission/action", Access::kUser, false, true, MissionStep<&MissionDesk::Action>},
-    {"api/mission/complete", Access::kUser, false, true, MissionStep<&MissionDesk::Complete>},
-    {"api/mission/failed", Access::kUser, false, true, MissionStep<&MissionDesk::Fail>},
-    {"api/point/history", Access::kUser, true, false, PointHistory},
-    {"api/exchange/history", Access::kUser, true, false, ExchangeHistory},
-    {"api/exchange_info/list", Access::kUser, true, false, ExchangeOffers},
-    {"api/exchange_info/detail", Access::kUser, false, false, ExchangeOffer},
-    {"api/exchange/point", Access::kUser, true, true, ExchangePoint},
-    {"api/exchange/code", Access::kUser, true, false, ExchangeCodes},
-    {"api/expired/duedate", Access::kUser, false, false, ExpiredDueDate},
-    {"api/message/list", Access::kAppOnly, true, false, MessageList},
-    {"api/banner/action", Access::kUser, false, true, BannerAction},
-    {"api/banner_category/list", Access::kUser, true, false, BannerCategories},
-    {"api/banner/detail", Access::kUser, false, false, BannerDetail},
-    {"api/banner/list", Access::kUser, true, false, BannerList},
-    {"api/banner_point/history", Access::kUser, true, false, BannerPointHistory},
-    {"api/banner/search", Access::kUser, true, false, BannerSearch},
-    {"api/site_info/list", Access::kAppOnly, true, false, SiteList},
-    {"api/site_info/detail", Access::kAppOnly, false, false, SiteDetail},
+    {"api/app/info", Access::kKeySecret, false, Runs::kReader, AppInfo},
+    {"api/user/info", Access::kUser, false, Runs::kReader, UserInfo},
+    {"api/user/register", Access::kAppToken, false, Runs::kWriter, Register},
+    {"api/mission/get", Access::kUser, true, Runs::kReader, MissionGet},
+    {"api/mission/action", Access::kUser, false, Runs::kWriter, MissionStep<&MissionDesk::Action>},
+    {"api/mission/complete", Access::kUser, false, Runs::kReaderThenWriter, CompleteMission},
+    {"api/mission/failed", Access::kUser, false, Runs::kWriter, MissionStep<&MissionDesk::Fail>},
+    {"api/point/history", Access::kUser, true, Runs::kReader, PointHistory},
+    {"api/exchange/history", Access::kUser, true, Runs::kReader, ExchangeHistory},
+    {"api/exchange_info/list", Access::kUser, true, Runs::kReader, ExchangeOffers},
+    {"api/exchange_info/detail", Access::kUser, false, Runs::kReader, ExchangeOffer},
+    {"api/exchange/point", Access::kUser, true, Runs::kWriter, ExchangePoint},
+    {"api/exchange/code", Access::kUser, true, Runs::kReader, ExchangeCodes},
+    {"api/expired/duedate", Access::kUser, false, Runs::kReader, ExpiredDueDate},
+    {"api/message/list", Access::kAppOnly, true, Runs::kReader, MessageList},
+    {"api/banner/action", Access::kUser, false, Runs::kWriter, BannerAction},
+    {"api/banner_category/list", Access::kUser, true, Runs::kReader, BannerCategories},
+    {"api/banner/detail", Access::kUser, false, Runs::kReader, BannerDetail},
+    {"api/banner/list", Access::kUser, true, Runs::kReader, BannerList},
+    {"api/banner_point/history", Access::kUser, true, Runs::kReader, BannerPointHistory},
+    {"api/banner/search", Access::kUser, true, Runs::kReader, BannerSearch},
+    {"api/site_info/list", Access::kAppOnly, true, Runs::kReader, SiteList},
+    {"api/site_info/detail", Access::kAppOnly, false, Runs::kReader, SiteDetail},
 }};
 
 const Endpoint* FindEndpoint(std::string_view path) {
@@ -318,15 +348,18 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
       ReadConnections::Lease reader = readers_.Borrow();
       ReadTransaction view(*reader);
       reply.answer = Authorize(*reader, endpoint->access, call);
-      if (reply.answer.error == ApiError::kNone && !endpoint->writes) {
+      if (reply.answer.error == ApiError::kNone && endpoint->runs != Runs::kWriter) {
         reply.answer = endpoint->run(*reader, call);
       }
     }
-    if (reply.answer.error == ApiError::kNone && endpoint->writes) {
+    if (reply.answer.error == ApiError::kNone && endpoint->runs == Runs::kWriter) {
       writes_.Run([&] {
         reply.answer = endpoint->run(writer_, call);
         return reply.answer.error == ApiError::kNone;
       });
+    } else if (reply.answer.error == ApiError::kNone && call.on_writer) {
+      writes_.Run([&] { return call.on_writer(writer_); });
+      reply.answer = call.answer_after();
     }
   } catch (const DatabaseError& e) {
     reply.answer = ApiAnswer::Fail(ApiError::kInternalError, "database: " + e.message);

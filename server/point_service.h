@@ -4,7 +4,9 @@
 // endpoint. Credentials are checked on a read connection; an endpoint that
 // only reads runs there too, in one read transaction; an endpoint that writes
 // runs on the writer as one unit (a savepoint of a shared transaction, see
-// WriteBatch), whose changes are kept only when it succeeds. Credentials: app/info carries app_key and app_secret; message/list
+// WriteBatch), whose changes are kept only when it succeeds. A completion
+// looks up its mission and attempt on the read connection first and builds
+// its answer after the writer, which then runs only the approval and credit. Credentials: app/info carries app_key and app_secret; message/list
 // and the two site endpoints carry only app_id; every other endpoint carries
 // app_id, app_token and the user's client_token.
 #include <cstdint>

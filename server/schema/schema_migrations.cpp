@@ -151,7 +151,15 @@ CREATE TABLE banner_actions (
 );
 )sql";
 
-constexpr std::array<const char*, 1> kMigrations = {kVersion1};
+// Version 2: occurrences_by_user went. Its key held `status`, so every approval
+// and rejection moved the row's entry across the index (two more pages in the
+// commit per user). Every query on occurrences names the user and mostly the
+// mission, which the unique (user_id, mission_id, option_data) index answers.
+constexpr const char* kVersion2 = R"sql(
+DROP INDEX IF EXISTS occurrences_by_user;
+)sql";
+
+constexpr std::array<const char*, 2> kMigrations = {kVersion1, kVersion2};
 
 }  // namespace
 

@@ -69,6 +69,33 @@ TEST_F(Concurrency, ParallelCompletionsOfOneAttemptCreditOnce) {
   EXPECT_EQ(history["data"].size(), 1u);
 }
 
+// Racing completions without option data all read the same oldest open
+// attempt before any is written: each approves a different attempt, and once
+// none is left the rest are told so.
+TEST_F(Concurrency, ParallelCompletionsOfTheOldestOpenAttemptApproveEachAttemptOnce) {
+  constexpr int kOpen = 20;
+  for (int i = 0; i < kOpen; ++i) {
+    now_ += 1;
+    ASSERT_EQ(Call("mission/action", "token-a", {{"mission_id", 20}, {"option_data", "open-" + std::to_string(i)}})["error_code"], 0);
+  }
+  auto answers = Race("mission/complete", UserBody("token-a", {{"mission_id", 20}, {"option_data", ""}}));
+  std::set<std::string> approved;
+  int refused = 0;
+  for (const json& a : answers) {
+    ASSERT_TRUE(a.is_object()) << a;
+    if (a["error_code"] == 0) {
+      EXPECT_EQ(a["data"]["code"], "approved");
+      EXPECT_TRUE(approved.insert(a["data"]["option_data"].get<std::string>()).second) << a;
+    } else {
+      EXPECT_EQ(a["error_code"], 22) << a;
+      ++refused;
+    }
+  }
+  EXPECT_EQ(approved.size(), static_cast<size_t>(kOpen));
+  EXPECT_EQ(refused, kClients - kOpen);
+  EXPECT_EQ(Balance("token-a"), 50 * kOpen);
+}
+
 TEST_F(Concurrency, ParallelExchangesBuyWhatTheBalanceAllowsAndNeverOverspend) {
   constexpr int kEarned = 51;  // 51 x 50 = 2550 points: floor(2550 / 100) = 25 codes
   for (int i = 0; i < kEarned; ++i) Earn("token-a", 20, "e" + std::to_string(i));

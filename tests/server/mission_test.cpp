@@ -1,4 +1,5 @@
 // The attempt cycle of missions, their limits per cycle and the point history.
+#include "server/database.h"
 #include "server/service_clock.h"
 #include "tests/server/server_fixture.h"
 
@@ -152,6 +153,39 @@ TEST_F(Missions, AttemptsBelongToTheirUser) {
   Act("mission/action", 20, "mine");
   EXPECT_EQ(Call("mission/complete", "token-b", {{"mission_id", 20}, {"option_data", "mine"}})["error_code"], 22);
   EXPECT_EQ(Call("point/history", "token-b", {{"mission_id", 0}, {"option_data", ""}, {"status", ""}})["data"].size(), 0u);
+}
+
+// A database written by the first schema (with the index on the attempts'
+// status) is brought up to date at start and keeps its attempts and points;
+// an attempt opened before the upgrade completes after it, once.
+TEST_F(Missions, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsAttempts) {
+  Earn("token-a", 20, "before");
+  ASSERT_EQ(Act("mission/action", 20, "open")["error_code"], 0);
+  server_.reset();
+  auto count = [](Database& db, const char* sql) {
+    Statement q(db, sql);
+    return q.Step() ? q.Int(0) : -1;
+  };
+  {
+    Database db;
+    std::string error;
+    ASSERT_TRUE(db.Open((dir_ / "points.db").string(), &error)) << error;
+    db.ExecScript(
+        "DELETE FROM schema_version WHERE version > 1;"
+        "CREATE INDEX occurrences_by_user ON occurrences (user_id, status, mission_id);");
+  }
+  StartServer();
+  EXPECT_EQ(Balance("token-a"), 50);
+  EXPECT_EQ(Act("mission/complete", 20, "open")["data"]["code"], "approved");
+  EXPECT_EQ(Act("mission/complete", 20, "open")["data"]["code"], "already_approved");
+  EXPECT_EQ(Balance("token-a"), 100);
+  EXPECT_EQ(History(20, "", "approval").size(), 2u);
+  server_.reset();
+  Database db;
+  std::string error;
+  ASSERT_TRUE(db.Open((dir_ / "points.db").string(), &error)) << error;
+  EXPECT_EQ(count(db, "SELECT MAX(version) FROM schema_version"), 2);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'occurrences_by_user'"), 0);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "kit/net/http_client.h"
 
-#include <curl/curl.h>
+#include "kit/net/curl_library.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <deque>
 #include <map>
-#include <mutex>
 
 #include "kit/routine/cancellation.h"
 
@@ -27,10 +26,8 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Only called once a transfer exists, that is once the library is loaded.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 
 }  // namespace
 
@@ -55,8 +52,8 @@ struct Transfer {
   bool setup_failed = false;
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    curl_slist_free_all(header_list);
+    if (easy) Curl().easy_cleanup(easy);
+    if (header_list) Curl().slist_free_all(header_list);
   }
 };
 
@@ -70,18 +67,23 @@ struct HttpClient::Impl {
   // client stops touching it.
   CancellationSource destroyed;
 
-  Impl() {
-    InitCurlOnce();
-    multi = curl_multi_init();
+  // curl is loaded by the first request (see CurlLibrary); a client that
+  // never sends one never loads it.
+  bool Start(std::string& error) {
+    if (multi) return true;
+    const CurlLibrary* curl = CurlLibrary::Get(&error);
+    if (curl) multi = curl->multi_init();
+    if (curl && !multi) error = "curl could not make its transfer queue";
+    return multi != nullptr;
   }
   ~Impl() {
     destroyed.Cancel();
     for (auto& [id, transfer] : running) {
-      if (transfer->easy && multi) curl_multi_remove_handle(multi, transfer->easy);
+      if (transfer->easy && multi) Curl().multi_remove_handle(multi, transfer->easy);
     }
     running.clear();
     finished.clear();
-    if (multi) curl_multi_cleanup(multi);
+    if (multi) Curl().multi_cleanup(multi);
   }
 };
 
@@ -120,59 +122,59 @@ bool HasHeader(const HttpRequest& request, std::string_view name) {
 void SetMethodAndBody(Transfer& t) {
   const HttpRequest& r = t.request;
   if (r.method == "GET" && r.body.empty()) {
-    curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
     return;
   }
   if (r.method == "HEAD") {
-    curl_easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
     return;
   }
   if (r.method == "POST" || !r.body.empty()) {
-    curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
+    Curl().easy_setopt(t.easy, CURLOPT_POST, 1L);
+    Curl().easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    Curl().easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
   }
-  if (r.method != "POST") curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+  if (r.method != "POST") Curl().easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
 }
 
 void SetHeaders(Transfer& t) {
   for (const auto& [name, value] : t.request.headers) {
     std::string line = name + ": " + value;
     if (value.empty()) line = name + ";";  // curl's way of sending an empty header
-    t.header_list = curl_slist_append(t.header_list, line.c_str());
+    t.header_list = Curl().slist_append(t.header_list, line.c_str());
   }
   // Without this curl waits for a 100 Continue before sending larger bodies.
-  if (!HasHeader(t.request, "Expect")) t.header_list = curl_slist_append(t.header_list, "Expect:");
+  if (!HasHeader(t.request, "Expect")) t.header_list = Curl().slist_append(t.header_list, "Expect:");
   // "Name:" with nothing after it removes a header curl would add itself.
   if (t.request.exact_headers) {
     for (std::string_view name : {"Accept", "Content-Type"}) {
       if (HasHeader(t.request, name)) continue;
-      t.header_list = curl_slist_append(t.header_list, (std::string(name) + ":").c_str());
+      t.header_list = Curl().slist_append(t.header_list, (std::string(name) + ":").c_str());
     }
   }
-  curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.header_list);
+  Curl().easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.header_list);
 }
 
 bool Configure(Transfer& t, const HttpSettings& settings) {
-  t.easy = curl_easy_init();
+  t.easy = Curl().easy_init();
   if (!t.easy) return false;
-  curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
-  curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connect_timeout_ms);
-  curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms);
-  curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, settings.verify_tls ? 1L : 0L);
-  curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, settings.verify_tls ? 2L : 0L);
+  Curl().easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
+  Curl().easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 0L);
+  Curl().easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connect_timeout_ms);
+  Curl().easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms);
+  Curl().easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, settings.verify_tls ? 1L : 0L);
+  Curl().easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, settings.verify_tls ? 2L : 0L);
   // Every encoding curl can unpack is offered, unless the caller asked for
   // its headers alone.
-  if (!t.request.exact_headers) curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.error_buffer);
-  curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+  if (!t.request.exact_headers) Curl().easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+  Curl().easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.error_buffer);
+  Curl().easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
+  Curl().easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+  Curl().easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  Curl().easy_setopt(t.easy, CURLOPT_HEADERDATA, &t);
+  Curl().easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
   SetMethodAndBody(t);
   SetHeaders(t);
   return true;
@@ -180,10 +182,10 @@ bool Configure(Transfer& t, const HttpSettings& settings) {
 
 void Complete(Transfer& t, CURLcode code) {
   HttpResponse& r = t.response;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+  Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
   if (code != CURLE_OK) {
     r.result = HttpResult::ConnectionError;
-    r.error = t.error_buffer[0] ? std::string(t.error_buffer) : curl_easy_strerror(code);
+    r.error = t.error_buffer[0] ? std::string(t.error_buffer) : Curl().easy_strerror(code);
     return;
   }
   if (r.status >= 400) {
@@ -207,12 +209,13 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
   transfer->request = std::move(request);
   transfer->done = std::move(done);
   HttpRequestId id = transfer->id;
-  bool ok = impl_->multi && Configure(*transfer, settings_) &&
-            curl_multi_add_handle(impl_->multi, transfer->easy) == CURLM_OK;
+  std::string why;
+  bool ok = impl_->Start(why) && Configure(*transfer, settings_) &&
+            Curl().multi_add_handle(impl_->multi, transfer->easy) == CURLM_OK;
   if (!ok) {
     // Reported from the next Poll like any other failure.
     transfer->response.result = HttpResult::ConnectionError;
-    transfer->response.error = "could not start the HTTP transfer";
+    transfer->response.error = why.empty() ? "could not start the HTTP transfer" : why;
     transfer->setup_failed = true;
     impl_->finished.push_back(std::move(transfer));
     return id;
@@ -224,7 +227,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
 void HttpClient::Cancel(HttpRequestId id) {
   auto it = impl_->running.find(id);
   if (it != impl_->running.end()) {
-    curl_multi_remove_handle(impl_->multi, it->second->easy);
+    Curl().multi_remove_handle(impl_->multi, it->second->easy);
     impl_->running.erase(it);
     return;
   }
@@ -236,17 +239,17 @@ void HttpClient::Cancel(HttpRequestId id) {
 void HttpClient::Poll() {
   if (impl_->multi) {
     int still_running = 0;
-    curl_multi_perform(impl_->multi, &still_running);
+    Curl().multi_perform(impl_->multi, &still_running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* msg = Curl().multi_info_read(impl_->multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* raw = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+      Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
       CURLcode code = msg->data.result;
       auto it = impl_->running.find(raw->id);
       if (it == impl_->running.end()) continue;
       Complete(*raw, code);
-      curl_multi_remove_handle(impl_->multi, raw->easy);
+      Curl().multi_remove_handle(impl_->multi, raw->easy);
       impl_->finished.push_back(std::move(it->second));
       impl_->running.erase(it);
     }
@@ -271,7 +274,7 @@ void HttpClient::Wait(long max_ms) {
   if (!impl_->multi || Pending() == 0) return;
   if (!impl_->finished.empty()) return;
   int fds = 0;
-  curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(max_ms), &fds);
+  Curl().multi_poll(impl_->multi, nullptr, 0, static_cast<int>(max_ms), &fds);
 }
 
 std::size_t HttpClient::Pending() const { return impl_->running.size() + impl_->finished.size(); }

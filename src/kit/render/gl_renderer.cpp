@@ -73,6 +73,15 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
   }
 }
 
+// The software rasteriser compiles a fragment shader per kind of texture it
+// samples, and a side that is a power of two is a kind of its own: a text
+// texture 32 pixels high cost the interface a second compile of its shader
+// (about half a second of a cold start). Interface textures therefore never
+// have such a side: the last column or row is repeated once where needed
+// (what clamping to the edge would sample there anyway), and the quads'
+// texture rectangles leave it out.
+int UiTextureSide(int n) { return (n & (n - 1)) == 0 ? n + 1 : n; }
+
 struct FrameTarget {
   GLuint fbo = 0, color = 0, depth = 0;
 };
@@ -88,6 +97,8 @@ struct GlRenderer::Impl {
   FrameTarget targets[2];
   int target_w = 0, target_h = 0;
   int current = 0, last = -1;  // target being drawn; last finished one
+  // One fence per target, set when its frame was handed to the driver.
+  GLsync frame_done[2] = {nullptr, nullptr};
   bool in_frame = false, in_ui = false;
   std::vector<float> instances;  // pending spheres: center, radius, rgba
   std::unordered_map<TextureId, Vec2> textures;
@@ -106,6 +117,9 @@ struct GlRenderer::Impl {
   void DrawUi(const float* vertices, int count, GLuint texture);
   void QuadUi(Rect r, Rect uv, Color c, GLuint texture);
   GLuint Upload(int w, int h, const std::uint8_t* rgba);
+  // An interface texture of w x h pixels, stored UiTextureSide(w) x
+  // UiTextureSide(h).
+  GLuint UploadUi(int w, int h, const std::uint8_t* rgba);
   const TextCache::Entry* LineTexture(const std::string& line, int px, FontWeight weight);
 };
 
@@ -159,8 +173,8 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   SetLayout({2, 2, 4});
   glBindVertexArray(0);
 
-  const std::uint8_t white_pixel[4] = {255, 255, 255, 255};
-  white = Upload(1, 1, white_pixel);
+  const std::vector<std::uint8_t> white_pixels(3 * 3 * 4, 255);  // 3x3: see UiTextureSide
+  white = Upload(3, 3, white_pixels.data());
   text_cache = std::make_unique<TextCache>(config.text_cache_entries, config.text_cache_bytes,
                                            [](const TextCache::Entry& e) { glDeleteTextures(1, &e.texture); });
   return glGetError() == GL_NO_ERROR;
@@ -179,7 +193,25 @@ GLuint GlRenderer::Impl::Upload(int w, int h, const std::uint8_t* rgba) {
   return id;
 }
 
+GLuint GlRenderer::Impl::UploadUi(int w, int h, const std::uint8_t* rgba) {
+  int pw = UiTextureSide(w), ph = UiTextureSide(h);
+  if (pw == w && ph == h) return Upload(w, h, rgba);
+  std::vector<std::uint8_t> padded(static_cast<std::size_t>(pw) * ph * 4);
+  std::size_t row = static_cast<std::size_t>(w) * 4, padded_row = static_cast<std::size_t>(pw) * 4;
+  for (int y = 0; y < ph; ++y) {
+    const std::uint8_t* from = rgba + static_cast<std::size_t>(std::min(y, h - 1)) * row;
+    std::uint8_t* to = padded.data() + static_cast<std::size_t>(y) * padded_row;
+    std::copy_n(from, row, to);
+    if (pw > w) std::copy_n(from + row - 4, 4, to + row);
+  }
+  return Upload(pw, ph, padded.data());
+}
+
 void GlRenderer::Impl::FreeTargets() {
+  for (GLsync& fence : frame_done) {
+    if (fence) glDeleteSync(fence);
+    fence = nullptr;
+  }
   for (FrameTarget& t : targets) {
     glDeleteFramebuffers(1, &t.fbo);
     glDeleteTextures(1, &t.color);
@@ -280,7 +312,8 @@ const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, i
   if (const TextCache::Entry* hit = text_cache->Find(key)) return hit;
   std::optional<Image> image = text->Render(line, px, weight);
   if (!image) return nullptr;
-  TextCache::Entry entry{Upload(image->width, image->height, image->rgba.data()), image->width, image->height};
+  GLuint texture = UploadUi(image->width, image->height, image->rgba.data());
+  TextCache::Entry entry{texture, image->width, image->height};
   text_cache->Insert(key, entry);
   return text_cache->Find(key);
 }
@@ -339,8 +372,20 @@ void GlRenderer::EndFrame() {
     glBlitFramebuffer(0, 0, m.target_w, m.target_h, 0, 0, m.target_w, m.target_h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // At most two frames in the driver's hands: before the next frame draws
+  // into the other target, the frame that used it last must be finished. A
+  // window's buffer swap paces frames like this; a headless surface does not,
+  // and a software rasteriser then queues frame after frame, each with its
+  // own binned scene (over 100 MB, more the busier the machine).
+  m.frame_done[m.current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
   m.last = m.current;
   m.current ^= 1;
+  if (GLsync& older = m.frame_done[m.current]) {
+    glClientWaitSync(older, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(older);
+    older = nullptr;
+  }
   m.last_stats = m.stats;
   m.in_frame = false;
 }
@@ -446,7 +491,13 @@ void GlRenderer::DrawImage(Rect rect, TextureId texture, Color tint, float fill_
   Rect px{rect.x * s, rect.y * s, rect.w * s * fill, rect.h * s};
   if (px.w <= 0 || px.h <= 0) return;
   GLuint id = m.textures.count(texture) ? texture : 0;
-  m.QuadUi(px, {0, 0, fill, 1}, tint, id);
+  Rect uv{0, 0, fill, 1};
+  if (id) {
+    Vec2 size = m.textures[id];
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    uv = {0, 0, fill * w / UiTextureSide(w), h / static_cast<float>(UiTextureSide(h))};
+  }
+  m.QuadUi(px, uv, tint, id);
   ++m.stats.images;
 }
 
@@ -473,7 +524,8 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
     float left = pos.x * s - (style.h_align == HAlign::Center ? w * 0.5f : style.h_align == HAlign::Right ? w : 0);
     // Whole pixels keep the glyphs sharp.
     Rect r{std::round(left), std::round(top + i * advance), w, static_cast<float>(e->height)};
-    m.QuadUi(r, {0, 0, 1, 1}, style.color, e->texture);
+    Rect uv{0, 0, w / UiTextureSide(e->width), e->height / static_cast<float>(UiTextureSide(e->height))};
+    m.QuadUi(r, uv, style.color, e->texture);
   }
   ++m.stats.texts;
 }
@@ -502,7 +554,7 @@ TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::
     kit::log::Error("render: texture data does not match %dx%d", width, height);
     return kNoTexture;
   }
-  GLuint id = impl_->Upload(width, height, rgba.data());
+  GLuint id = impl_->UploadUi(width, height, rgba.data());
   impl_->textures[id] = {static_cast<float>(width), static_cast<float>(height)};
   return id;
 }

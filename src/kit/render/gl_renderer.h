@@ -19,8 +19,8 @@ struct GlRendererConfig {
   std::string bold_font = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
   int font_face_index = 0;
   // Bounds of the rendered-text cache (least recently used texts go first).
-  std::size_t text_cache_entries = 256;
-  std::size_t text_cache_bytes = 32u << 20;  // bytes of RGBA texture memory
+  std::size_t text_cache_entries = 128;
+  std::size_t text_cache_bytes = 8u << 20;  // bytes of RGBA texture memory
 };
 
 class GlRenderer final : public Renderer {

@@ -44,6 +44,20 @@ TEST(Synth, ClipsHaveTheirLengthsAndStayInRange) {
   EXPECT_FLOAT_EQ(Synth(22050).Make({Waveform::Square, 100, 100, 0.5f, 0.5f, {}}).DurationSeconds(), 0.5f);
 }
 
+// A tone of one pitch is made without a sine per sample; over seconds it must
+// still be that sine, in phase.
+TEST(Synth, ASteadySineStaysTheSineOfItsPitchForSeconds) {
+  Synth synth(48000);
+  AudioClip clip = synth.Make({Waveform::Sine, 196.0f, 196.0f, 4.0f, 1.0f, {0.0f, 0.0f, 1.0f, 0.0f}});
+  ASSERT_EQ(clip.samples.size(), 4u * 48000u);
+  float worst = 0;
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    double expected = std::sin(2 * 3.14159265358979323846 * 196.0 * static_cast<double>(i) / 48000.0);
+    worst = std::max(worst, static_cast<float>(std::fabs(clip.samples[i] - expected)));
+  }
+  EXPECT_LT(worst, 1e-5f);
+}
+
 TEST(Synth, ConnectRisesWithPitchStepUpToALimit) {
   Synth synth;
   EXPECT_GT(ZeroCrossings(synth.Connect(12)), ZeroCrossings(synth.Connect(0)) * 1.8);

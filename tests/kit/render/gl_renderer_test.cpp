@@ -126,6 +126,50 @@ TEST_F(GlRendererTest, SpheresAreRoundAndHideEachOtherByTheirSurfaces) {
   }
 }
 
+// Interface textures are stored without a power-of-two side; what is drawn is
+// the image itself, stretched, whatever its sides are: its own colours up to
+// every edge of its rectangle, nothing of the stored extra column or row.
+TEST_F(GlRendererTest, ImagesFillTheirRectangleToEveryEdgeWhateverTheirSides) {
+  struct Case {
+    int w, h;
+  } cases[] = {{4, 2}, {6, 5}, {2, 8}, {1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        bool left = 2 * x < c.w || c.w == 1;
+        rgba.insert(rgba.end(), {std::uint8_t(left ? 230 : 20), 20, std::uint8_t(left ? 20 : 230), 255});
+      }
+    TextureId id = renderer_->CreateTexture(c.w, c.h, rgba);
+    ASSERT_NE(id, kNoTexture);
+    EXPECT_EQ(renderer_->TextureSize(id), (Vec2{float(c.w), float(c.h)}));
+    renderer_->BeginFrame(kClear);
+    renderer_->BeginUi();
+    renderer_->DrawImage({20, 20, 200, 100}, id, Color{1, 1, 1, 1}, 1.0f);
+    renderer_->EndFrame();
+    ASSERT_TRUE(renderer_->Screenshot(shot_));
+    std::optional<Image> image = Image::Load(shot_);
+    ASSERT_TRUE(image);
+    auto px = [&](int x, int y) { return &image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4]; };
+    for (int y : {21, 70, 118}) {
+      const std::uint8_t* left = px(21, y);
+      const std::uint8_t* right = px(218, y);
+      EXPECT_GT(left[0], 200) << "left edge at row " << y;
+      if (c.w > 1) {
+        EXPECT_GT(right[2], 200) << "right edge at row " << y;
+        EXPECT_LT(right[0], 60) << "right edge at row " << y;
+        // The halves meet in the middle of the rectangle, not shifted.
+        EXPECT_GT(px(106, y)[0], px(106, y)[2]) << "left of the middle at row " << y;
+        EXPECT_LT(px(134, y)[0], px(134, y)[2]) << "right of the middle at row " << y;
+      }
+    }
+    EXPECT_TRUE(IsClear(*image, 222, 70));
+    EXPECT_TRUE(IsClear(*image, 100, 123));
+    renderer_->DestroyTexture(id);
+  }
+}
+
 TEST_F(GlRendererTest, ScoreChangingEveryFrameKeepsTheTextCacheBounded) {
   for (int frame = 0; frame < 400; ++frame) {
     renderer_->BeginFrame(kClear);
