@@ -104,6 +104,10 @@ int RunGame(const AppOptions& o, const char* argv0) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
+  if (o.safe_area) {
+    const auto& a = *o.safe_area;
+    engine->GetPlatform().SimulateSafeArea(kit::Rect{a[0], a[1], a[2], a[3]});
+  }
   RegisterScenes(kit::SceneManager::Main());
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {

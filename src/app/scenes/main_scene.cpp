@@ -5,6 +5,8 @@
 #include "app/app_context.h"
 #include "app/asset_paths.h"
 #include "app/main_point_system.h"
+#include "app/remote_config_provisional.h"
+#include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 #include "game/model/item_type.h"
 #include "game/model/random.h"
@@ -85,6 +87,10 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   root->camera = cameraObj->AddComponent<kit::CameraComponent>();
   auto* fit = cameraObj->AddComponent<BoardCamera>(layout, PuzzleUiContext::kTopBandHeight,
                                                     PuzzleUiContext::kBottomBandHeight, ViewportNow);
+  fit->SetSafeArea([](kit::Vec2 window) {
+    kit::Engine* engine = kit::Engine::Current();
+    return engine ? engine->GetPlatform().SafeArea(window) : kit::Rect{0, 0, window.x, window.y};
+  });
   fit->Fit();
 
   // Physics: steps before anything reads a ball's position.
@@ -139,10 +145,17 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   context.adManager = &root->ads;
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
+  context.configName = [] {
+    RemoteConfigProvisional* remote = RemoteConfigProvisional::Instance();
+    return remote ? remote->GetConfigName()
+                  : RemoteConfigProvisional::DefaultConfigName(BuildSettings::Current().is_development);
+  };
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
   BuildMainPointSystem(scene, *canvas, root->ads, root->analytics);
+  // The item window covers the point system's top band while an item is in use.
+  RaiseItemWindow(*canvas);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
   if (options.autoplay) {

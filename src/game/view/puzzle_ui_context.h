@@ -9,6 +9,9 @@
 // middle; the top band of kTopBandHeight is for the score and the level
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
 // thumb reach). Popups may cover everything.
+#include <functional>
+#include <string>
+
 #include "shared/ads/i_ad_manager.h"
 #include "shared/ads/i_ad_util.h"
 #include "shared/ads/i_trap_ad_manager.h"
@@ -64,6 +67,10 @@ struct PuzzleUiContext {
   ITrapAdManager* trapAdManager = nullptr;
   IAdvanceMissionPresenter* missionPresenter = nullptr;
   IMissionProgressDataRegisterController* missionProgressData = nullptr;
+
+  // The settings sheet's name chosen by the remote configuration; shown in
+  // the settings popup of development builds. May be empty.
+  std::function<std::string()> configName = {};
 };
 
 }  // namespace zorbel

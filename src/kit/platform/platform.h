@@ -3,6 +3,7 @@
 // pages, the system language, the safe area and the persistent data folder.
 // Main-thread only. The clipboard and open-URL need SDL's video subsystem
 // (a live Window) outside headless mode.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,11 @@ class Platform {
   // case ("ja", "en"); "ja" when the system names none.
   std::string SystemLanguage() const;
   // Region of the window not covered by notches or system bars, in window
-  // pixels. The whole window on a desktop.
-  Rect SafeArea(Vec2 window_size) const { return {0, 0, window_size.x, window_size.y}; }
+  // pixels (y down). The whole window on a desktop, unless a phone's safe
+  // area is simulated (runs and screenshots); a simulated area is cut to
+  // the window.
+  Rect SafeArea(Vec2 window_size) const;
+  void SimulateSafeArea(std::optional<Rect> area) { simulated_safe_area_ = area; }
   // Writable folder that survives restarts, ending in '/'
   // (SDL_GetPrefPath("zorbel", "zorbel")); "./" if the system gives none.
   static std::string DefaultDataFolder();
@@ -43,6 +47,7 @@ class Platform {
   bool headless_ = false;
   std::string clipboard_;
   std::vector<std::string> opened_urls_;
+  std::optional<Rect> simulated_safe_area_;
 };
 
 }  // namespace kit

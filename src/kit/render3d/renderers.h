@@ -16,12 +16,14 @@ class SphereRenderer : public Component {
   float alpha = 1.0f;
 };
 
-// A thick line through world points, drawn over the spheres.
+// A thick line through world points, drawn over the spheres; with
+// `underSpheres`, drawn before them instead (a backdrop the spheres cover).
 class LineRenderer : public Component {
  public:
   std::vector<Vec3> points;
   float width = 0.1f;
   Color color{1, 1, 1, 1};
+  bool underSpheres = false;
 };
 
 // The camera of the 3D pass; the first active one found is used.

@@ -34,12 +34,17 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   renderer.BeginFrame(cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1});
   if (cam) renderer.SetCamera(cam->camera);
   for (auto& o : objs) {
+    if (auto* l = o->GetComponent<LineRenderer>(); l && l->enabled && l->underSpheres && l->points.size() >= 2) {
+      renderer.DrawPolyline(l->points, l->width, l->color);
+    }
+  }
+  for (auto& o : objs) {
     if (auto* s = o->GetComponent<SphereRenderer>(); s && s->enabled) {
       renderer.DrawSphere(o->WorldPosition(), s->radius * MaxScale(o->WorldScale()), s->color, s->alpha);
     }
   }
   for (auto& o : objs) {
-    if (auto* l = o->GetComponent<LineRenderer>(); l && l->enabled && l->points.size() >= 2) {
+    if (auto* l = o->GetComponent<LineRenderer>(); l && l->enabled && !l->underSpheres && l->points.size() >= 2) {
       renderer.DrawPolyline(l->points, l->width, l->color);
     }
     if (auto* p = o->GetComponent<ParticleCloud>(); p && p->enabled && !p->particles.empty()) {

@@ -22,6 +22,9 @@ struct ItemViewDeps {
   kit::GameObject& effectParent;
   // Haptic requests; may be empty.
   std::function<void(ImpactFeedback)> impact;
+  // Where the camera that sees the board is (effect parent's space); may be
+  // empty. Balls brought towards it keep their place on the screen.
+  std::function<kit::Vec3()> cameraPosition = {};
 };
 
 class BaseItemView : public kit::Component {

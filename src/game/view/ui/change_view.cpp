@@ -20,6 +20,15 @@ void MoveTo(kit::GameObject& ball, kit::Vec3 to, float seconds) {
 
 }  // namespace
 
+kit::Vec3 ChangeView::Fronted(kit::Vec3 at, float depth) const {
+  if (!Deps().cameraPosition) return {at.x, at.y, depth};
+  kit::Vec3 eye = Deps().cameraPosition();
+  float along = at.z - eye.z;
+  if (along <= 0.001f) return {at.x, at.y, depth};
+  float k = (depth - eye.z) / along;
+  return {eye.x + (at.x - eye.x) * k, eye.y + (at.y - eye.y) * k, depth};
+}
+
 void ChangeView::ShowEffect(const ItemEffect& effect) {
   if (effect.Uuids.size() < 2) return;
   auto a = ObjectOf(Deps().balls, effect.Uuids[0]);
@@ -41,16 +50,16 @@ kit::Routine ChangeView::Swap(std::weak_ptr<kit::GameObject> weakA, std::weak_pt
   auto a = weakA.lock(), b = weakB.lock();
   if (!a || !b || a->IsDestroyed() || b->IsDestroyed()) co_return;
   const kit::Vec3 startA = a->transform.localPosition, startB = b->transform.localPosition;
-  MoveTo(*a, {startA.x, startA.y, kFrontDepth}, kForwardSeconds);
-  MoveTo(*b, {startB.x, startB.y, kFrontDepth}, kForwardSeconds);
+  MoveTo(*a, Fronted(startA, kFrontDepth), kForwardSeconds);
+  MoveTo(*b, Fronted(startB, kFrontDepth), kForwardSeconds);
   a.reset();
   b.reset();
   co_await kit::WaitRealSeconds(kForwardWait);
 
   a = weakA.lock(), b = weakB.lock();
   if (!a || !b || a->IsDestroyed() || b->IsDestroyed()) co_return;
-  MoveTo(*a, {startB.x, startB.y, kFrontDepth}, kSwapSeconds);
-  MoveTo(*b, {startA.x, startA.y, kFrontDepth}, kSwapSeconds);
+  MoveTo(*a, Fronted({startB.x, startB.y, startA.z}, kFrontDepth), kSwapSeconds);
+  MoveTo(*b, Fronted({startA.x, startA.y, startB.z}, kFrontDepth), kSwapSeconds);
   a.reset();
   b.reset();
   co_await kit::WaitRealSeconds(kSwapWait);

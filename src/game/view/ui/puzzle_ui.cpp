@@ -23,6 +23,7 @@
 #include "game/view/sound/taptic_manager.h"
 #include "game/view/sound/vibe_button.h"
 #include "game/view/ui/base_item_view.h"
+#include "game/view/ui/puzzle_effects_ui.h"
 #include "game/view/ui/change_view.h"
 #include "game/view/ui/fan_view.h"
 #include "game/view/ui/item_buttons.h"
@@ -30,7 +31,10 @@
 #include "game/view/ui/item_icon.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/score_view.h"
+#include "ui/qz_safe_area.h"
 #include "ui/ui_builder.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/render3d/renderers.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
@@ -43,6 +47,7 @@ using kit::Vec2;
 
 constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
 constexpr int kPopupCanvasOrder = 10;
+constexpr const char* kItemWindowArea = "ItemWindowArea";
 constexpr int kDialogCanvasOrder = 20;
 
 using ui::Hex;
@@ -198,26 +203,19 @@ void BuildItemWindow(PuzzleUiContext& c) {
   view->descriptions = std::move(descriptions);
 }
 
-kit::GameObject* BuildFanObject(PuzzleUiContext& c) {
-  kit::GameObject* fan = ui::MakePanel(c.canvas, "FanEffect", RectTransform::At({0.5f, 0.5f}, {0, -200}, {640, 220}),
-                                       Hex(ui::palette::kPositive, 0.35f), 110);
-  fan->GetComponent<kit::UiImage>()->raycastTarget = false;
-  ui::MakeText(*fan, "FanText", RectTransform::Fill(), "〜 風 〜", 110, Hex(0xFFFFFF, 0.9f), true);
-  return fan;
-}
-
 void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ZorbelInstaller& installer = c.installer;
   TapticManager* taptic = TapticManager::Instance();
   ItemViewDeps deps{c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), c.boardRoot,
                     [taptic](ImpactFeedback kind) {
                       if (taptic) taptic->Impact(kind);
-                    }};
+                    },
+                    [&camera = c.gameCamera] { return camera.camera.position; }};
   host.AddComponent<BaseItemView>(deps, ItemType::Hammer);
   host.AddComponent<BaseItemView>(deps, ItemType::Heart);
   host.AddComponent<ChangeView>(deps);
   host.AddComponent<FanView>(c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), installer.Random(),
-                             BuildFanObject(c));
+                             BuildCycloneFan(c));
 }
 
 // --- popups ------------------------------------------------------------------
@@ -312,7 +310,7 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
 }
 
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
-  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, 860});
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, 1080});
   auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
@@ -320,6 +318,7 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
   AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
   AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
+  BuildSettingsExtras(c, *shell.panel);
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 
@@ -348,6 +347,16 @@ void BuildRewardDialog(PuzzleUiContext& c, IAdManager& ads) {
   provisional->SetRewardDialog([dialog](std::function<void()> reward, std::function<void()> close) {
     dialog->Open(std::move(reward), std::move(close));
   });
+}
+
+// The panels named move under one panel fitted to the screen's safe area.
+void FitToSafeArea(kit::GameObject& canvas, const std::string& name, std::initializer_list<const char*> panels) {
+  kit::GameObject* safe = canvas.CreateChild(name);
+  safe->Rect() = RectTransform::Fill();
+  safe->AddComponent<QzSafeArea>(true);
+  for (const char* panelName : panels) {
+    if (kit::GameObject* panel = canvas.FindChild(panelName)) panel->SetParent(safe);
+  }
 }
 
 // --- presenters and sound ------------------------------------------------------
@@ -389,6 +398,17 @@ void HookBoardFeedback(PuzzleUiContext& c) {
 
 }  // namespace
 
+void RaiseItemWindow(kit::GameObject& canvas) {
+  kit::GameObject* window = canvas.FindChild("ItemWindow");
+  kit::GameObject* old = canvas.FindChild(kItemWindowArea);
+  if (!window && old) window = old->FindChild("ItemWindow");
+  if (!window) return;
+  FitToSafeArea(canvas, kItemWindowArea, {});
+  // The newest panel of that name is the last child.
+  window->SetParent(canvas.Children().back().get());
+  if (old) kit::SceneManager::Main().Destroy(old);
+}
+
 void BuildPuzzleUi(PuzzleUiContext& c) {
   // The services' object: presenters, stand-ins and the routines they run.
   kit::GameObject* host = c.scene.CreateObject("PuzzleUi");
@@ -408,6 +428,9 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   BuildItemWindow(c);
   BuildItemBar(c);
   BuildItemEffects(c, *host);
+  BuildPuzzleEffects(c, *host);
+  FitToSafeArea(c.canvas, "SafeArea", {"SettingsButton", "ScorePanel", "ItemBar"});
+  RaiseItemWindow(c.canvas);
 
   ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);
   LevelRaisePopup* raise = BuildLevelRaisePopup(*popups, *root);
