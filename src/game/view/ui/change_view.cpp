@@ -1,5 +1,8 @@
 #include "game/view/ui/change_view.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "game/view/ui/item_icon_effect.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
@@ -27,6 +30,30 @@ kit::Vec3 ChangeView::Fronted(kit::Vec3 at, float depth) const {
   if (along <= 0.001f) return {at.x, at.y, depth};
   float k = (depth - eye.z) / along;
   return {eye.x + (at.x - eye.x) * k, eye.y + (at.y - eye.y) * k, depth};
+}
+
+void ChangeView::MoveInside(kit::GameObject& ball, kit::Vec3 to, float seconds) const {
+  const BoardLayout* layout = Deps().layout;
+  if (!layout) {
+    MoveTo(ball, to, seconds);
+    return;
+  }
+  // The box's ball centres, seen from the camera at the depth of `to`.
+  kit::Vec3 low = Fronted({layout->Left() + layout->ballRadius, layout->floorY + layout->ballRadius, 0}, to.z);
+  kit::Vec3 high = Fronted({layout->Right() - layout->ballRadius, layout->lidY - layout->ballRadius, 0}, to.z);
+  kit::GameObject* b = &ball;
+  auto from = std::make_shared<kit::Vec3>();
+  kit::TweenManager::Main()
+      .Create(
+          b, seconds, [b, from] { *from = b->transform.localPosition; },
+          [b, from, to, low, high](float p) {
+            kit::Vec3 at = *from + (to - *from) * p;
+            at.x = std::clamp(at.x, std::min(low.x, to.x), std::max(high.x, to.x));
+            at.y = std::clamp(at.y, std::min(low.y, to.y), std::max(high.y, to.y));
+            b->transform.localPosition = at;
+          })
+      .SetEase(kit::Ease::OutBack)
+      .SetUnscaled();
 }
 
 void ChangeView::ShowEffect(const ItemEffect& effect) {
@@ -58,8 +85,8 @@ kit::Routine ChangeView::Swap(std::weak_ptr<kit::GameObject> weakA, std::weak_pt
 
   a = weakA.lock(), b = weakB.lock();
   if (!a || !b || a->IsDestroyed() || b->IsDestroyed()) co_return;
-  MoveTo(*a, Fronted({startB.x, startB.y, startA.z}, kFrontDepth), kSwapSeconds);
-  MoveTo(*b, Fronted({startA.x, startA.y, startB.z}, kFrontDepth), kSwapSeconds);
+  MoveInside(*a, Fronted({startB.x, startB.y, startA.z}, kFrontDepth), kSwapSeconds);
+  MoveInside(*b, Fronted({startA.x, startA.y, startB.z}, kFrontDepth), kSwapSeconds);
   a.reset();
   b.reset();
   co_await kit::WaitRealSeconds(kSwapWait);

@@ -29,7 +29,7 @@ using ui::Hex;
 // Above the box, where the chain preview shows while a chain is drawn.
 kit::Vec3 OverTheBox() {
   BoardLayout layout;
-  return {0, layout.lidY + 0.6f, -1.0f};
+  return {0, layout.lidY + 0.5f, -1.0f};
 }
 
 kit::Vec2 WindowSize() {
@@ -41,7 +41,7 @@ kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string
   kit::GameObject* ball = parent.CreateChild(name);
   ball->transform.localPosition = at;
   auto* sphere = ball->AddComponent<kit::SphereRenderer>();
-  sphere->radius = 0.32f;
+  sphere->radius = 0.28f;
   sphere->color = color;
   ball->CreateChild("effect");
   return ball;
@@ -86,7 +86,7 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   praise->transform.localPosition = {0, 0.5f, -1.0f};
   auto* label = praise->AddComponent<kit::WorldLabel>();
   label->style.weight = kit::FontWeight::Bold;
-  label->style.pixel_size = 120;
+  label->style.pixel_size = 100;
   label->referenceScale = PraiseMotion::kScale;
   auto* view = praise->AddComponent<PraiseAnimationView>(c.ballConnectPresenter, in.Random());
   view->spRenderer = label;
@@ -109,7 +109,7 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   tips->AddComponent<TipsView>(targetA, targetB, finger);
   host.AddComponent<TutorialGuide>(
       TutorialGuide::Deps{c.ballViewProvider, in.GetBallModelProvider(), in.GetGameConfig(), c.ballConnectPresenter,
-                          c.score, c.gameCamera, WindowSize},
+                          c.score, c.gameCamera, WindowSize, &c.inputPhaseManager},
       tips, targetA, targetB);
 
   // The change item's picture: two balls over the box trading places.

@@ -203,6 +203,11 @@ void BuildItemWindow(PuzzleUiContext& c) {
   view->descriptions = std::move(descriptions);
 }
 
+const BoardLayout& BoardLayoutOfScene() {
+  static const BoardLayout layout;  // the scene's box is the default one
+  return layout;
+}
+
 void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ZorbelInstaller& installer = c.installer;
   TapticManager* taptic = TapticManager::Instance();
@@ -210,7 +215,7 @@ void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
                     [taptic](ImpactFeedback kind) {
                       if (taptic) taptic->Impact(kind);
                     },
-                    [&camera = c.gameCamera] { return camera.camera.position; }};
+                    [&camera = c.gameCamera] { return camera.camera.position; }, &BoardLayoutOfScene()};
   host.AddComponent<BaseItemView>(deps, ItemType::Hammer);
   host.AddComponent<BaseItemView>(deps, ItemType::Heart);
   host.AddComponent<ChangeView>(deps);

@@ -22,7 +22,8 @@ void TutorialGuide::Start() {
 
 void TutorialGuide::Update(float) {
   if (_done || kit::Clock::Main().RealTime() - _startedAt < kSettleSeconds) return;
-  bool shown = Follow() || PickPair();
+  bool playing = !_deps.phases || _deps.phases->Phase() == InputPhase::Playing;
+  bool shown = playing && (Follow() || PickPair());
   if (_tips && _tips->ActiveSelf() != shown) _tips->SetActive(shown);
 }
 

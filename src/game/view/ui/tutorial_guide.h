@@ -3,7 +3,8 @@
 // score is 0): once the board has come to rest, the finger's two targets
 // are put on two touching balls of one level, so that it draws a real first
 // chain, and they follow those balls (picked again when one goes). The
-// finger object is shown only while there is such a pair; at the first
+// finger object is shown only while there is such a pair (and no item is
+// in use); at the first
 // merge the guide hides it for good. Every reference outlives the guide.
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/model/ball_view_provider.h"
 #include "game/model/game_config.h"
 #include "game/model/i_ball_connect_presenter.h"
+#include "game/model/input_phase_manager.h"
 #include "game/model/score.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/component.h"
@@ -31,6 +33,8 @@ class TutorialGuide : public kit::Component {
     const Score& score;
     const kit::CameraComponent& camera;
     std::function<kit::Vec2()> viewport;  // the window in pixels
+    // With it, the finger shows only while chains can be drawn (not during an item).
+    const InputPhaseManager* phases = nullptr;
   };
   // `tips` is the object shown while the finger plays (holding the TipsView,
   // the finger and the targets); the targets are moved in canvas units.
