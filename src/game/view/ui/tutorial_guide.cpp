@@ -52,11 +52,12 @@ bool TutorialGuide::Follow() {
   if (!a || !b || !a->BallObject() || !b->BallObject()) return false;
   kit::Vec2 viewport = _deps.viewport ? _deps.viewport() : kit::Vec2{540, 960};
   if (viewport.x <= 0) return false;
-  const float canvasPerPixel = kit::Canvas::kReferenceWidth / viewport.x;
+  const float canvasPerPixel = 1.0f / kit::Canvas::Scale(viewport);
+  const kit::Rect column = kit::Canvas::RootRect(viewport);
   auto place = [&](kit::GameObject* target, IBallView* ball) {
     if (!target) return;
     kit::Vec2 px = _deps.camera.camera.WorldToScreen(ball->BallObject()->WorldPosition(), viewport);
-    target->Rect().anchoredPosition = {px.x * canvasPerPixel, px.y * canvasPerPixel};
+    target->Rect().anchoredPosition = {px.x * canvasPerPixel - column.x, px.y * canvasPerPixel - column.y};
   };
   place(_targetA, a);
   place(_targetB, b);
