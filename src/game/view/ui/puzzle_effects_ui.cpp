@@ -109,7 +109,7 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   tips->AddComponent<TipsView>(targetA, targetB, finger);
   host.AddComponent<TutorialGuide>(
       TutorialGuide::Deps{c.ballViewProvider, in.GetBallModelProvider(), in.GetGameConfig(), c.ballConnectPresenter,
-                          c.score, c.gameCamera, WindowSize, &c.inputPhaseManager},
+                          c.score, c.gameCamera, WindowSize, &c.itemPresenter},
       tips, targetA, targetB);
 
   // The change item's picture: two balls over the box trading places.

@@ -18,12 +18,15 @@ void TutorialGuide::Start() {
   _startedAt = kit::Clock::Main().RealTime();
   // A chain merged (or being merged): the player knows how.
   _subscriptions += _deps.connect.ObservableMergeStart().Subscribe([this](const kit::Unit&) { Finish(); });
+  if (_deps.items) {
+    _subscriptions += _deps.items->ObservableStartItemTime().Subscribe([this](const ItemType&) { _itemTime = true; });
+    _subscriptions += _deps.items->ObservableFinishedItemTime().Subscribe([this](const ItemType&) { _itemTime = false; });
+  }
 }
 
 void TutorialGuide::Update(float) {
   if (_done || kit::Clock::Main().RealTime() - _startedAt < kSettleSeconds) return;
-  bool playing = !_deps.phases || _deps.phases->Phase() == InputPhase::Playing;
-  bool shown = playing && (Follow() || PickPair());
+  bool shown = !_itemTime && (Follow() || PickPair());
   if (_tips && _tips->ActiveSelf() != shown) _tips->SetActive(shown);
 }
 

@@ -13,7 +13,7 @@
 #include "game/model/ball_view_provider.h"
 #include "game/model/game_config.h"
 #include "game/model/i_ball_connect_presenter.h"
-#include "game/model/input_phase_manager.h"
+#include "game/model/i_item_presenter.h"
 #include "game/model/score.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/component.h"
@@ -33,8 +33,8 @@ class TutorialGuide : public kit::Component {
     const Score& score;
     const kit::CameraComponent& camera;
     std::function<kit::Vec2()> viewport;  // the window in pixels
-    // With it, the finger shows only while chains can be drawn (not during an item).
-    const InputPhaseManager* phases = nullptr;
+    // With it, the finger hides while an item is in use.
+    IItemPresenter* items = nullptr;
   };
   // `tips` is the object shown while the finger plays (holding the TipsView,
   // the finger and the targets); the targets are moved in canvas units.
@@ -59,6 +59,7 @@ class TutorialGuide : public kit::Component {
   std::string _ballA, _ballB;
   double _startedAt = 0;
   bool _done = false;
+  bool _itemTime = false;
   kit::SubscriptionBag _subscriptions;
 };
 

@@ -206,7 +206,8 @@ struct GuideFixture : ViewFixture {
     ZorbelInstaller& in = puzzle.installer;
     guide = scene->CreateObject("Guide")->AddComponent<TutorialGuide>(
         TutorialGuide::Deps{in.GetBallViewProvider(), in.GetBallModelProvider(), in.GetGameConfig(),
-                            in.GetBallConnectPresenter(), in.GetScore(), *camera, [] { return kit::Vec2{540, 960}; }},
+                            in.GetBallConnectPresenter(), in.GetScore(), *camera, [] { return kit::Vec2{540, 960}; },
+                            &in.GetItemPresenter()},
         tips, targetA, targetB);
   }
 };
@@ -227,6 +228,12 @@ TEST(TutorialGuide, PointsAtTwoTouchingBallsOfOneLevelUntilTheFirstMerge) {
   const kit::Vec2 a = (f.guide->BallA() == left.uuid ? f.targetA : f.targetB)->Rect().anchoredPosition;
   EXPECT_NEAR(a.x, centre.x * 2, 0.5f);
   EXPECT_NEAR(a.y, centre.y * 2, 0.5f);
+
+  f.puzzle.installer.GetItemPresenter().Use(ItemType::Fan);  // an item in use hides it for its time
+  f.Step();
+  EXPECT_FALSE(f.tips->ActiveSelf());
+  f.Step(Frames(2.0) + 1);
+  EXPECT_TRUE(f.tips->ActiveSelf());
 
   f.puzzle.Drag({&left, &right});
   f.Step();
