@@ -49,8 +49,8 @@ kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string
 
 }  // namespace
 
-// The bug-report button (hidden in review mode) and, in development builds,
-// the name of the settings sheet in use.
+// The bug-report button and, in development builds, the name of the
+// settings sheet in use (hidden in review mode).
 void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel) {
   ConfigManager* config = ConfigManager::Instance();
   ui::ButtonParts report = ui::MakeButton(panel, "BugReportButton", RectTransform::At({0.5f, 0}, {0, 730}, {620, 120}),
@@ -60,11 +60,12 @@ void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel) {
       [](const std::string& url) {
         if (kit::Engine* engine = kit::Engine::Current()) engine->GetPlatform().OpenUrl(url);
       });
-  report.object->AddComponent<ReviewHideObjectView>(config && config->GetReviewMode());
   if (!BuildSettings::Current().is_development || !c.configName) return;
   kit::UiText* name = ui::MakeText(panel, "ConfigNameText", RectTransform::At({0.5f, 0}, {0, 835}, {700, 50}), "", 32,
                                    Hex(ui::palette::kMuted));
   panel.AddComponent<ConfigNameText>(name, c.configName);
+  // A store reviewer sees no development details.
+  name->gameObject().AddComponent<ReviewHideObjectView>(config && config->GetReviewMode());
 }
 
 kit::GameObject* BuildCycloneFan(PuzzleUiContext& c) {

@@ -11,8 +11,8 @@ namespace zorbel {
 // that spins each time it is shown.
 kit::GameObject* BuildCycloneFan(PuzzleUiContext& c);
 
-// The settings popup's bug-report button (hidden in review mode) and, in
-// development builds, the name of the settings sheet in use.
+// The settings popup's bug-report button and, in development builds, the
+// name of the settings sheet in use (hidden in review mode).
 void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel);
 
 // Praise, tutorial finger and change picture; `host` holds their views.
