@@ -156,9 +156,9 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
   badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count);
 
   ui::ButtonParts shop = ui::MakeButton(*button.object, name + "ShopButton",
-                                        RectTransform::At({1, 1}, {15, -25}, {80, 80}), "+", 56,
+                                        RectTransform::At({1, 1}, {15, -25}, {92, 92}), "+", 56,
                                         Hex(ui::palette::kAccent), Hex(0xFFFFFF));
-  shop.image->cornerRadius = 40;
+  shop.image->cornerRadius = 46;  // a thumb's size (88 units) at least
   shop.object->AddComponent<ItemShopButton>(c.itemPresenter, type);
 }
 
