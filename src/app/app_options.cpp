@@ -36,8 +36,12 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_flag("--automation", o.automation, "Read JSON commands on stdin, answer on stdout (with --headless)");
   app.add_flag("--no-render", o.no_render, "Run frames without drawing (soak runs); the simulation is unchanged");
   app.add_flag("--autoplay", o.autoplay, "The puzzle plays legal chains by itself (demos, soak runs, benchmarks)");
+  app.add_flag("--debug-window", o.debug_window,
+               "Development builds: show the point system's debug window (\"ミッション達成\" claims a mission)");
   app.add_option("--data-dir", o.data_dir, "Persistent data folder (key-value store, save file, caches)");
-  app.add_option("--config", o.config, "Build settings asset (JSON), e.g. assets/build/development.json");
+  // The last one counts, so scripts/play's production settings can be replaced.
+  app.add_option("--config", o.config, "Build settings asset (JSON), e.g. assets/build/development.json")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--services", o.services,
                  "Base address of one zorbel-server for the point service, data host, region check and house ads, "
                  "e.g. http://127.0.0.1:8765/")
@@ -53,6 +57,15 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--clock-offset-hours", o.clock_offset_hours,
                  "Development builds: move the point system's clock by this many hours (daily missions)")
       ->check(CLI::Range(-kTenYearsOfHours, kTenYearsOfHours));
+  app.add_option("--ads", o.ads,
+                 "Settings of the local advert SDK (JSON: fill, latency, failures per format); default: everything "
+                 "fills after a short latency");
+  app.add_option("--language", o.language, "System language for this run, a two- or three-letter code (ja, en)")
+      ->check([](const std::string& code) -> std::string {
+        bool ok = code.size() >= 2 && code.size() <= 3;
+        for (char c : code) ok = ok && c >= 'a' && c <= 'z';
+        return ok ? "" : "the language must be two or three lower-case letters, e.g. ja";
+      });
   std::string safe_area;
   auto* safe_area_opt =
       app.add_option("--safe-area", safe_area,

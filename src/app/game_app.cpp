@@ -70,10 +70,22 @@ void PointEverythingAt(const std::string& services) {
   BuildSettings::SetCurrent(settings);
 }
 
+// --ads: the local advert SDK's behaviour for the run.
+bool LoadAdsSettings(const AppOptions& o) {
+  if (o.ads.empty()) return true;
+  std::string error;
+  if (!ads::LocalAdSettings::Load(o.ads, AppContext::Current().ads, &error)) {
+    kit::log::Error("zorbel: --ads: %s", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 void SetUpRun(const AppOptions& o) {
   AppContext::Current().seed = o.seed;
   AppContext::Current().headless = o.headless;
   AppContext::Current().autoplay = o.autoplay;
+  AppContext::Current().debug_window = o.debug_window;
   AppContext::Current().services_url = o.services;
   AppContext::Current().clock_offset_hours = o.clock_offset_hours;
   if (!o.services.empty()) PointEverythingAt(o.services);
@@ -92,7 +104,7 @@ int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
 
 int RunGame(const AppOptions& o, const char* argv0) {
   InitAssetRoot(argv0);
-  if (!LoadBuildSettings(o) || !OpenDataFolder(o)) return 1;
+  if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !OpenDataFolder(o)) return 1;
   SetUpRun(o);
 
   kit::EngineConfig config;
@@ -104,6 +116,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
+  if (!o.language.empty()) engine->GetPlatform().SetSystemLanguage(o.language);
   if (o.safe_area) {
     const auto& a = *o.safe_area;
     engine->GetPlatform().SimulateSafeArea(kit::Rect{a[0], a[1], a[2], a[3]});

@@ -1,7 +1,7 @@
 #include "app/main_point_system.h"
 
+#include "app/app_context.h"
 #include "app/asset_paths.h"
-
 #include "app/point_system_host.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/mission_complete_notice_view.h"
@@ -62,14 +62,16 @@ IMissionProgressDataRegisterController* PointSystemProgressData() {
   return host ? &host->Installer().MissionProgressDataRegister() : nullptr;
 }
 
-void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics) {
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics,
+                          IHouseAdLoader* houseAd) {
   PointSystemHost* host = PointSystemHost::Find();
   if (!host) return;
   PointSystemInstaller& installer = host->Installer();
 
   // The point system's interface: points first (it fills in the menu), then missions.
   PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
-                               AssetPath("."), {}};
+                               AssetPath("."), {}, houseAd};
+  context.debugWindow = AppContext::Current().debug_window;
   BuildPointsUi(context);
   BuildMissionUi(context);
 

@@ -13,6 +13,8 @@
 
 namespace zorbel {
 
+class IHouseAdLoader;
+
 // The point system's mission counting, or `standIn` without a point system.
 IAdvanceMissionController& MissionControllerOr(IAdvanceMissionController& standIn);
 // The point system's mission display and make-ball data; nullptr without one.
@@ -23,6 +25,8 @@ IMissionProgressDataRegisterController* PointSystemProgressData();
 // interface (points, exchange and gift codes first, then missions) under
 // `canvas`. The advert manager and analytics are the scene's, shared with
 // the puzzle's interface. Nothing without a point system.
-void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics);
+// `houseAd` (may be null) asks for the house advert once per run.
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics,
+                          IHouseAdLoader* houseAd);
 
 }  // namespace zorbel

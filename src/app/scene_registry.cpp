@@ -1,6 +1,8 @@
 #include "app/scene_registry.h"
 
 #include "app/app_context.h"
+#include "ads/ads_state.h"
+#include "app/point_screens_setup.h"
 #include "app/point_system_host.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/showcase_scene.h"
@@ -47,6 +49,7 @@ void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kMainSceneName, [](kit::Scene& scene) {
     BuildMainScene(scene, MainSceneOptions::From(AppContext::Current()));
   });
+  RegisterPointScreens(scenes);
 }
 
 std::string FirstSceneName() { return kLoadSceneName; }
@@ -56,6 +59,8 @@ void AddGameStateProviders(kit::AutomationChannel& channel) {
   channel.AddStateProvider(AddPointSystemState);
   channel.AddStateProvider(AddPopupState);
   channel.AddStateProvider(AddPuzzleState);
+  channel.AddStateProvider(AddAdsState);
+  channel.AddStateProvider(AddPointScreensState);
 }
 
 }  // namespace zorbel

@@ -8,7 +8,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,8 +39,9 @@ inline void WriteJson(const fs::path& path, const json& value) { std::ofstream(p
 struct TestDir {
   fs::path path;
   TestDir() {
-    path = fs::temp_directory_path() / ("zorbel-ps-e2e-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests: "Name/param"
+    path = fs::temp_directory_path() / ("zorbel-ps-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(path);
     fs::create_directories(path);
   }
@@ -65,6 +68,7 @@ class ServerProcess {
   }
   bool Ready() const { return !url_.empty(); }
   const std::string& Url() const { return url_; }
+  int Port() const { return port_; }
   long ClockOffsetHours() const { return clock_offset_hours_; }
   // The game's arguments for the server's day.
   std::vector<std::string> ClockArgs() const {
@@ -123,22 +127,28 @@ class ServerProcess {
     auto line = proc_->ReadLine(10000);
     if (!line) return;
     auto colon = line->rfind(':');
-    if (colon != std::string::npos) url_ = "http://127.0.0.1:" + line->substr(colon + 1) + "/";
+    if (colon == std::string::npos) return;
+    port_ = std::atoi(line->c_str() + colon + 1);
+    url_ = "http://127.0.0.1:" + std::to_string(port_) + "/";
   }
 
   std::unique_ptr<kit::testing::ChildProcess> proc_;
   fs::path db_;
   fs::path seed_;
   long clock_offset_hours_ = 0;
+  int port_ = 0;
   std::string url_;
 };
 
-// The game, headless, started in its first scene against the server.
+// The game, headless, started in its first scene against the server;
+// `render` draws its frames (for screenshots), else they are only run.
 class GameProcess {
  public:
-  GameProcess(const fs::path& dataDir, const std::string& services, std::vector<std::string> extra = {}) {
-    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--no-render", "--data-dir",
-                                     dataDir.string(), "--services", services, "--seed", "7"};
+  GameProcess(const fs::path& dataDir, const std::string& services, std::vector<std::string> extra = {},
+              bool render = false) {
+    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--data-dir", dataDir.string(),
+                                     "--services", services, "--seed", "7"};
+    if (!render) argv.push_back("--no-render");
     argv.insert(argv.end(), extra.begin(), extra.end());
     proc_ = std::make_unique<kit::testing::ChildProcess>(argv);
   }

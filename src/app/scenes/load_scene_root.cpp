@@ -1,5 +1,7 @@
 #include "app/scenes/load_scene_root.h"
 
+#include "app/advertising.h"
+
 #include "shared/config/build_settings.h"
 #include "app/country_checker.h"
 #include "app/point_system_host.h"
@@ -225,6 +227,9 @@ void BuildLoadScene(kit::Scene& scene) {
   KIT_CHECK_VOID(config && country && remote && sheet && update, "Load built while the app quits");
   config->SetIsJapanSource([country] { return country->IsJapan(); });
   const LoadServices app{*config, *remote, *sheet, *update};
+  // The adverts of the run; their SDK starts now (the launch is over when
+  // "Load" begins).
+  StartAdvertising();
 
   // Scene root: what the scene's objects share.
   auto* root = scene.CreateObject("LoadRoot")->AddComponent<LoadRoot>(*update);

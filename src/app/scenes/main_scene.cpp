@@ -4,6 +4,11 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "ads/ad_services.h"
+#include "ads/mediation/ad_manager.h"
+#include "ads/mediation/ad_util.h"
+#include "ads/trap/trap_ad_manager.h"
+#include "app/advertising.h"
 #include "app/main_point_system.h"
 #include "app/remote_config_provisional.h"
 #include "shared/config/build_settings.h"
@@ -11,7 +16,6 @@
 #include "game/model/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
-#include "game/provisional/provisional_ads.h"
 #include "game/provisional/provisional_analytics.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/autoplay.h"
@@ -52,7 +56,7 @@ class PuzzleRoot : public kit::Component {
 
   ProvisionalAdvanceMissionController mission;  // only without the point system
   ProvisionalAnalyticsManager analytics;
-  ProvisionalAdManager ads;  // shared by the puzzle's and the point system's interface
+  AdUtil adUtil;  // the run's popup counters
   ProvisionalFirstSessionSegmetnsManager segments;
   std::unique_ptr<Random> random;
   BoardFeedback feedback;
@@ -142,7 +146,13 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
                           *root->camera,
                           *effects,
                           root->feedback};
-  context.adManager = &root->ads;
+  // Adverts: the run's services (started here when the run began with this
+  // scene), the scene's trap canvas and its house advert.
+  IHouseAdLoader& houseAd = BuildSceneAdvertising(scene);
+  AdManager& ads = *AdServices::Ads();
+  context.adManager = &ads;
+  context.adUtil = &root->adUtil;
+  context.trapAdManager = AdServices::Traps();
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   context.configName = [] {
@@ -153,7 +163,7 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
-  BuildMainPointSystem(scene, *canvas, root->ads, root->analytics);
+  BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
   // The item window covers the point system's top band while an item is in use.
   RaiseItemWindow(*canvas);
 

@@ -8,7 +8,7 @@
 // Screen layout, in canvas units (1080 wide, y down): the board fills the
 // middle; the top band of kTopBandHeight is for the score and the level
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
-// thumb reach). Popups may cover everything.
+// thumb reach) above the footer banner's strip. Popups may cover everything.
 #include <functional>
 #include <string>
 
@@ -31,7 +31,12 @@ namespace zorbel {
 
 struct PuzzleUiContext {
   static constexpr float kTopBandHeight = 300.0f;
-  static constexpr float kBottomBandHeight = 380.0f;
+  // The strip along the very bottom where the footer banner advert sits.
+  static constexpr float kFooterBannerHeight = 150.0f;
+  static constexpr float kBottomBandHeight = 380.0f + kFooterBannerHeight;
+  // Popups that show the rectangle advert at the bottom centre keep their
+  // panel within this distance of the top, clear of the advert (600 high).
+  static constexpr float kRectanglePopupBottom = 1300.0f;
 
   kit::Scene& scene;
   // The scene's Canvas object (sortingOrder 0); add UI children under it.
@@ -57,11 +62,11 @@ struct PuzzleUiContext {
   // at every moment, so they may be set at any time while the scene lives).
   BoardFeedback& boardFeedback;
 
-  // Services of the item shop and the level popups (adverts, trap adverts,
-  // the mission display and the make-ball mission's data). Optional: the
-  // interface builder puts the provisional stand-ins in place of any left
-  // null, for as long as the scene lives. A provisional advert manager
-  // gets the rewarded-video dialog.
+  // Services of the item shop and the level popups. The adverts, their
+  // popup counters and the trap adverts are required and must outlive the
+  // scene. The mission display and the make-ball mission's data are
+  // optional: the interface builder puts stand-ins in place of any left null,
+  // for as long as the scene lives.
   IAdManager* adManager = nullptr;
   IAdUtil* adUtil = nullptr;
   ITrapAdManager* trapAdManager = nullptr;

@@ -113,7 +113,8 @@ nlohmann::ordered_json AutomationChannel::Screenshot(const nlohmann::json& cmd) 
 
 int AutomationChannel::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
+  // The program itself may ask to end (a quit button): the channel ends with it.
+  while (!quit_ && !engine_->QuitRequested() && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     out << Handle(line) << '\n' << std::flush;

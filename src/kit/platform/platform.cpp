@@ -66,6 +66,7 @@ bool Platform::OpenUrl(std::string_view url) {
 }
 
 std::string Platform::SystemLanguage() const {
+  if (!language_override_.empty()) return language_override_;
   SDL_Locale* locales = SDL_GetPreferredLocales();
   std::string language;
   if (locales && locales[0].language) language = locales[0].language;

@@ -33,6 +33,9 @@ class Platform {
   // Two-letter language code of the user's first preferred locale, lower
   // case ("ja", "en"); "ja" when the system names none.
   std::string SystemLanguage() const;
+  // Stands in for the system's language from now on ("" gives the system's
+  // own back): runs and tests of language-dependent behaviour.
+  void SetSystemLanguage(std::string code) { language_override_ = std::move(code); }
   // Region of the window not covered by notches or system bars, in window
   // pixels (y down). The whole window on a desktop, unless a phone's safe
   // area is simulated (runs and screenshots); a simulated area is cut to
@@ -47,6 +50,7 @@ class Platform {
   bool headless_ = false;
   std::string clipboard_;
   std::vector<std::string> opened_urls_;
+  std::string language_override_;
   std::optional<Rect> simulated_safe_area_;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/render/image.h"
 #include "kit/log/log.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -27,6 +28,22 @@ std::optional<Image> Image::Load(const std::string& path) {
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) {
     kit::log::Error("image: cannot load %s: %s", path.c_str(), stbi_failure_reason());
+    return std::nullopt;
+  }
+  Image image{w, h, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(w) * h * 4)};
+  stbi_image_free(data);
+  return image;
+}
+
+std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
+  int w = 0, h = 0, channels = 0;
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+    kit::log::Error("image: cannot decode %zu bytes", bytes.size());
+    return std::nullopt;
+  }
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) {
+    kit::log::Error("image: cannot decode %zu bytes: %s", bytes.size(), stbi_failure_reason());
     return std::nullopt;
   }
   Image image{w, h, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(w) * h * 4)};

@@ -15,6 +15,9 @@ struct Image {
 
   // nullopt and a log line on stderr when the file is missing or not an image.
   static std::optional<Image> Load(const std::string& path);
+  // The same for a file's bytes in memory (a downloaded picture); nullopt
+  // and a log line when they are not an image.
+  static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
   // Writes width*height*4 RGBA bytes, top row first, as PNG. False on failure.
   static bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba);
 };

@@ -57,6 +57,13 @@ bool BuildSettings::Load(const std::string& path, BuildSettings& out, std::strin
   Read(*j, "http_connect_timeout_ms", out.http_connect_timeout_ms);
   Read(*j, "http_total_timeout_ms", out.http_total_timeout_ms);
   Read(*j, "save_password", out.save_password);
+  Read(*j, "ad_sdk_key", out.ad_sdk_key);
+  Read(*j, "interstitial_ad_unit_id", out.interstitial_ad_unit_id);
+  Read(*j, "rewarded_ad_unit_id", out.rewarded_ad_unit_id);
+  Read(*j, "banner_ad_unit_id", out.banner_ad_unit_id);
+  Read(*j, "rectangle_ad_unit_id", out.rectangle_ad_unit_id);
+  Read(*j, "house_ad_id_ios", out.house_ad_id_ios);
+  Read(*j, "house_ad_id_android", out.house_ad_id_android);
   return true;
 }
 

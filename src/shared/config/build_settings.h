@@ -30,6 +30,16 @@ struct BuildSettings {
   // Password of the encrypted save file; empty means the application identifier.
   std::string save_password;
 
+  // Advertising: the mediation SDK's key and the four ad-unit ids (an empty
+  // interstitial id switches mediated adverts off), and the house advert's
+  // registration ids per platform (the Android one is used).
+  std::string ad_sdk_key;
+  std::string interstitial_ad_unit_id;
+  std::string rewarded_ad_unit_id;
+  std::string banner_ad_unit_id;
+  std::string rectangle_ad_unit_id;
+  std::string house_ad_id_ios;
+  std::string house_ad_id_android;
 
   // Reads an asset; missing keys keep the defaults above. False with a message
   // when the file cannot be read or is not a JSON object.

@@ -27,6 +27,26 @@ std::string JsonString(const std::string& body, const char* key) {
   return json ? json->value(key, std::string("<missing>")) : "<not json>";
 }
 
+// Callers recognise their own failures by the request a send prepared.
+TEST(QzPointSystem, LastRequestNamesTheRequestOfTheLatestSendOrNone) {
+  LoopbackServer server;
+  server.On("POST", "/api/mission/get", Ok);
+  zorbel::testing::PointSystemHarness harness(server.Url("/"));
+  EXPECT_EQ(harness.ps->LastRequest(), nullptr);
+  harness.ps->SendMissionGet([](const auto&) {});
+  EXPECT_EQ(harness.ps->LastRequest(), nullptr) << "before Initialize nothing is sent";
+  harness.ps->Initialize(true);
+  harness.ps->SendMissionGet([](const auto&) {});
+  const auto first = harness.ps->LastRequest();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Url(), "api/mission/get");
+  harness.ps->SendMissionGet([](const auto&) {});
+  EXPECT_NE(harness.ps->LastRequest(), first) << "one request per send";
+  harness.ps->SendUserInfo([](const auto&) {});
+  EXPECT_EQ(harness.ps->LastRequest(), nullptr) << "user info without a token sends nothing";
+  ASSERT_TRUE(harness.PumpIdle());
+}
+
 TEST(QzPointSystem, FirstRegistrationStoresANewTokenBeforeSending) {
   LoopbackServer server;
   server.On("POST", "/api/user/register", Ok);

@@ -55,6 +55,9 @@ TEST(PointSystemFailures, EachSendEndsInExactlyOneOutcome) {
 
     std::optional<std::vector<MissionGetResult>> got;
     harness.ps->SendMissionGet([&got](const std::vector<MissionGetResult>& r) { got = r; });
+    // The request this send prepared; both error events name it.
+    const auto sent = harness.ps->LastRequest();
+    ASSERT_NE(sent, nullptr);
     ASSERT_TRUE(harness.PumpIdle());
 
     const int outcomes = int(got.has_value()) + int(harness.requestErrorList.size()) +
@@ -69,12 +72,13 @@ TEST(PointSystemFailures, EachSendEndsInExactlyOneOutcome) {
         ASSERT_EQ(harness.requestErrorList.size(), 1u);
         EXPECT_EQ(harness.requestErrorList[0].ErrorCode(), c.code);
         EXPECT_FALSE(harness.requestErrorList[0].ErrorMessage().empty());
-        ASSERT_NE(harness.requestErrorList[0].Request(), nullptr);
-        EXPECT_EQ(harness.requestErrorList[0].Request()->Url(), "api/mission/get");
+        EXPECT_EQ(harness.requestErrorList[0].Request(), sent);
+        EXPECT_EQ(sent->Url(), "api/mission/get");
         break;
       case Outcome::PointSystemError:
         ASSERT_EQ(harness.psErrorList.size(), 1u);
         EXPECT_EQ(static_cast<int>(harness.psErrorList[0].ErrorCode()), c.code);
+        EXPECT_EQ(harness.psErrorList[0].Request(), sent);
         break;
     }
   }

@@ -102,9 +102,10 @@ TEST_F(ExchangeFixture, EnabledOfferExchangesAHundredThenRefreshesTheBalance) {
   subs += installer->UserData().ObservableChangedPoint().Subscribe([&](const int& p) { balances.push_back(p); });
   view->ExchangePayPay();
   Frames(5);
-  EXPECT_EQ(client.Ops(), (std::vector<std::string>{"exchange_detail", "exchange_point", "register"}));
-  EXPECT_EQ(client.calls[1].id, 1);
-  EXPECT_EQ(client.calls[1].point, 100);
+  EXPECT_EQ(client.Ops(),
+            (std::vector<std::string>{"exchange_detail", "exchange_history", "exchange_point", "register"}));
+  EXPECT_EQ(client.calls[2].id, 1);
+  EXPECT_EQ(client.calls[2].point, 100);
   EXPECT_EQ(results, std::vector<std::size_t>{1});
   EXPECT_EQ(balances, std::vector<int>{50});
 }
@@ -131,15 +132,59 @@ TEST_F(ExchangeFixture, SecondTapWhileExchangingIsIgnored) {
   EXPECT_EQ(client.Count("exchange_point"), 2);
 }
 
-TEST_F(ExchangeFixture, FailedExchangeKeepsWaitingUntilCancelled) {
-  client.balance = 500;
+// An exchange whose answer was lost is never sent again: the service's
+// exchange history tells whether it went through.
+struct LostExchange : ExchangeFixture {
+  std::vector<std::string> codes;  // published as the answer
+  std::vector<std::string> shown;  // texts of the failures shown
+  void Run() {
+    client.balance = 500;
+    subs += installer->ExchangeComplete().ObservableSuccess().Subscribe(
+        [&](const ExchangeCompletePresenter::Results& r) {
+          for (const auto& result : r) codes.push_back(result.exchange_code);
+        });
+    subs += installer->RequestFailures().ObservableFailed().Subscribe(
+        [&](const RequestFailure& f) { shown.push_back(f.Message()); });
+    view->ExchangeAmazon();
+    Frames(10);
+    EXPECT_EQ(client.Count("exchange_point"), 1);
+    EXPECT_TRUE(client.retried.empty());
+    EXPECT_FALSE(view->IsExchanging());
+  }
+};
+
+TEST_F(LostExchange, ThatNeverReachedTheServiceSpentNothingAndSaysSo) {
   client.failing = {"exchange_point"};
+  Run();
+  EXPECT_TRUE(codes.empty());
+  EXPECT_EQ(shown, std::vector<std::string>{ExchangePointUseCase::kNotExchangedText});
+  EXPECT_EQ(client.Count("register"), 0);
+}
+
+TEST_F(LostExchange, ThatWentThroughShowsItsCodeAndTheServicesBalance) {
+  client.dropping = {"exchange_point"};
+  Run();
+  EXPECT_EQ(codes, std::vector<std::string>{"CODE-1"});
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(installer->User().GetUserPoint(), 400);
+}
+
+TEST_F(ExchangeFixture, ExchangeGivenUpWhileTheHistoryCannotBeReachedSpendsNothingMore) {
+  client.balance = 500;
+  client.failing = {"exchange_history"};
+  std::vector<RequestFailure> shown;
+  auto failSub = installer->RequestFailures().ObservableFailed().Subscribe(
+      [&](const RequestFailure& f) { shown.push_back(f); });
   view->ExchangeAmazon();
   Frames(5);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].CanRetry()) << "a read may be sent again";
   EXPECT_TRUE(view->IsExchanging());
-  EXPECT_EQ(client.Count("register"), 0);  // balance not refreshed meanwhile
-  view->CancelPending();
+  shown[0].close();
+  Frames(3);
   EXPECT_FALSE(view->IsExchanging());
+  EXPECT_EQ(client.Count("exchange_point"), 0) << "nothing is exchanged without the history to compare";
+  EXPECT_EQ(client.Count("register"), 0);
 }
 
 TEST_F(ExchangeFixture, ListsArePublishedAfterLoadingEnds) {

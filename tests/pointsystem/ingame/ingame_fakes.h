@@ -1,8 +1,11 @@
 #pragma once
 // Test doubles of the in-game point system: a hand-moved wall clock and a
-// point-service client that records requests and answers them when told.
+// point-service client that records requests and answers them when told,
+// adverts that never show and a counting house-ad loader.
 #include <chrono>
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,8 +18,33 @@
 #include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
 #include "pointsystem/client/facade/i_qz_point_system_request.h"
 #include "pointsystem/ingame/common/local_time.h"
+#include "pointsystem/ingame/view/points/i_house_ad_loader.h"
+#include "shared/ads/i_ad_manager.h"
 
 namespace zorbel::testing {
+
+// Adverts that never show: every advert closes at once without its reward.
+struct NoAdverts : IAdManager {
+  void ShowRectangle() override {}
+  void HideRectangle() override {}
+  void ShowInterstitial(std::function<void()> close) override {
+    if (close) close();
+  }
+  void ShowReward(std::function<void()>, std::function<void()> close) override {
+    if (close) close();
+  }
+  void ResetTimer() override {}
+  bool HasElapsedPopupTime() override { return true; }
+};
+
+// Counts the house-ad loads and keeps the "asked this run" flag.
+struct CountingHouseAdLoader : IHouseAdLoader {
+  bool HasShowedHouseAd() const override { return showed; }
+  void SetHasShowedHouseAd() override { showed = true; }
+  void LoadQzAD() override { ++loads; }
+  bool showed = false;
+  int loads = 0;
+};
 
 struct ManualClock : ILocalClock {
   TimePoint now = LocalTime::FromLocal(2024, 5, 1, 10, 0, 0);
@@ -63,6 +91,13 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   std::vector<qz::PointHistory::PointHistoryResult> history;
   // Operations whose requests fail (a request error instead of an answer).
   std::vector<std::string> failing;
+  // Operations the service refuses, with the error code it answers.
+  std::map<std::string, int> refusing;
+  // Operations the service carries out but whose answer is lost on the way.
+  std::vector<std::string> dropping;
+  // The service's record of exchanges and the gift codes they handed out.
+  std::vector<qz::ExchangeHistory::ExchangeHistoryResult> exchanges;
+  std::vector<qz::ExchangeCode::ExchangeCodeResult> giftCodes;
 
   std::vector<Call> calls;
   bool initialized = false;
@@ -74,7 +109,22 @@ class FakePointSystemClient : public qz::IQzPointSystem,
     initializedAsDevelopment = isDevelopmentMode;
   }
   bool HasUserClientToken() const override { return true; }
-  void Retry(qz::Shared::PSServerRequestPtr) override {}
+  // A re-send of a failed request: it fails again while its operation is
+  // still failing, else it is answered.
+  void Retry(qz::Shared::PSServerRequestPtr request) override {
+    retried.push_back(request ? request->Url() : "");
+    auto it = std::find_if(failed.begin(), failed.end(), [&](const Failed& f) { return f.request == request; });
+    if (it == failed.end()) return;
+    if (IsFailing(request->Url())) {
+      pending.push_back(
+          [this, request] { requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0)); });
+      return;
+    }
+    pending.push_back(std::move(it->answer));
+    failed.erase(it);
+  }
+  qz::Shared::PSServerRequestPtr LastRequest() const override { return last; }
+  std::vector<std::string> retried;  // operations sent again
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<qz::Shared::PSRequestError>& OnRequestError() const override { return requestError; }
@@ -90,9 +140,9 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   }
   // Answers the requests that failed earlier, as a successful re-send would.
   void RetryFailed() {
-    auto retried = std::move(failed);
+    auto again = std::move(failed);
     failed.clear();
-    for (auto& answer : retried) answer();
+    for (auto& f : again) f.answer();
   }
   void RaiseServiceError(qz::Shared::PointSystemErrorCode code) { serviceError.OnNext(qz::Shared::PointSystemError(code)); }
 
@@ -167,7 +217,7 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   }
   void SendExchangeHistory(qz::ExchangeHistoryCallback callback) override {
     calls.push_back({"exchange_history"});
-    Queue("exchange_history", [callback] { callback({}); });
+    Queue("exchange_history", [this, callback] { callback(exchanges); });
   }
   void SendExchangeInfoList(qz::ExchangeInfoListCallback) override { calls.push_back({"exchange_info_list"}); }
   void SendExchangeInfoDetail(int exchangeInfoId, qz::ExchangeInfoDetailCallback callback) override {
@@ -182,41 +232,73 @@ class FakePointSystemClient : public qz::IQzPointSystem,
   }
   void SendExchangePoint(int exchangeInfoId, int point, qz::ExchangePointCallback callback) override {
     calls.push_back({"exchange_point", exchangeInfoId, "", point});
-    Queue("exchange_point", [this, callback, exchangeInfoId, point] {
+    auto exchange = [this, exchangeInfoId, point] {
       std::vector<qz::ExchangePoint::ExchangePointResult> results;
       if (exchangeGivesCodes) {
         qz::ExchangePoint::ExchangePointResult r;
+        r.exchange_id = static_cast<int>(exchanges.size()) + 1;
         r.exchange_info_id = exchangeInfoId;
         r.point = point;
-        r.exchange_code = "CODE-1";
+        r.exchange_code = "CODE-" + std::to_string(r.exchange_id);
         results.push_back(r);
         balance -= point;
+        qz::ExchangeHistory::ExchangeHistoryResult made;
+        made.id = r.exchange_id;
+        made.point = point;
+        exchanges.insert(exchanges.begin(), made);
+        qz::ExchangeCode::ExchangeCodeResult code;
+        code.exchange_id = r.exchange_id;
+        code.exchange_code = r.exchange_code;
+        giftCodes.insert(giftCodes.begin(), code);
       }
-      callback(results);
-    });
+      return results;
+    };
+    if (std::find(dropping.begin(), dropping.end(), "exchange_point") != dropping.end()) {
+      auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, "exchange_point", "{}");
+      last = request;
+      pending.push_back([this, request, exchange] {
+        exchange();
+        requestError.OnNext(qz::Shared::PSRequestError(request, "接続が切れました", 0));
+      });
+      return;
+    }
+    Queue("exchange_point", [callback, exchange] { callback(exchange()); });
   }
   void SendExchangeCode(qz::ExchangeCodeCallback callback) override {
     calls.push_back({"exchange_code"});
-    Queue("exchange_code", [callback] { callback({}); });
+    Queue("exchange_code", [this, callback] { callback(giftCodes); });
   }
   void SendExpiredDueDate(qz::ExpiredDueDateCallback) override { calls.push_back({"expired"}); }
   void SendMessageList(qz::MessageListCallback) override { calls.push_back({"message_list"}); }
 
- private:
+ protected:
+  bool IsFailing(const std::string& op) const { return std::find(failing.begin(), failing.end(), op) != failing.end(); }
+  // Each call's request is named after its operation.
   void Queue(const std::string& op, std::function<void()> answer) {
-    bool fails = false;
-    for (const auto& f : failing) fails = fails || f == op;
-    if (!fails) {
+    auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, op, "{}");
+    last = request;
+    if (auto refusal = refusing.find(op); refusal != refusing.end()) {
+      const auto code = static_cast<qz::Shared::PointSystemErrorCode>(refusal->second);
+      pending.push_back([this, code, request] { serviceError.OnNext(qz::Shared::PointSystemError(code, request)); });
+      return;
+    }
+    if (!IsFailing(op)) {
       pending.push_back(std::move(answer));
       return;
     }
-    failed.push_back(std::move(answer));
-    auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, op, "{}");
-    requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0));
+    // Reported with the answers, as a real transfer reports it later.
+    failed.push_back({request, std::move(answer)});
+    pending.push_back(
+        [this, request] { requestError.OnNext(qz::Shared::PSRequestError(request, "接続に失敗しました", 0)); });
   }
 
+  struct Failed {
+    qz::Shared::PSServerRequestPtr request;
+    std::function<void()> answer;
+  };
+  qz::Shared::PSServerRequestPtr last;
   std::deque<std::function<void()>> pending;
-  std::vector<std::function<void()>> failed;
+  std::vector<Failed> failed;
   int optionCounter = 0;
   kit::Subject<qz::Shared::PSRequestError> requestError;
   kit::Subject<qz::Shared::PointSystemError> serviceError;

@@ -178,6 +178,26 @@ TEST_F(FlowFixture, SheetAddressCacheFileAndOneDownloadPerRun) {
   EXPECT_EQ(loaded, 1);
 }
 
+// The sheet name comes from the settings sheet: it must not reach another
+// folder, add a query or end the address early.
+TEST_F(FlowFixture, SheetNameGoesIntoTheAddressPercentEncoded) {
+  struct Case {
+    std::string name, segment;
+  };
+  const std::vector<Case> cases = {
+      {"prd_and", "mission_prd_and_1.0.0.json?nocache="},
+      {"../../secret", "mission_..%2F..%2Fsecret_1.0.0.json?nocache="},
+      {"a?b=1#c d", "mission_a%3Fb%3D1%23c%20d_1.0.0.json?nocache="},
+      {"\xE3\x83\x86~x", "mission_%E3%83%86~x_1.0.0.json?nocache="},
+  };
+  for (const Case& c : cases) {
+    auto run = NewRun();
+    EXPECT_EQ(run->installer->MissionData().SheetUrl(c.name).rfind("http://host/data/comexamplezorbel/" + c.segment, 0),
+              0u)
+        << run->installer->MissionData().SheetUrl(c.name);
+  }
+}
+
 TEST_F(FlowFixture, FirstStartRegistersActionsTheFirstRowOfEachKeyAndCompletes) {
   auto run = NewRun();
   int completions = 0;
@@ -326,18 +346,62 @@ TEST_F(FlowFixture, FailedRegistrationHoldsStartUpUntilReSent) {
   EXPECT_TRUE(run->view->HasCompleteInit());
 }
 
-TEST_F(FlowFixture, ServiceErrorTexts) {
-  using Code = Qz::PointSystem::Shared::PointSystemErrorCode;
-  auto run = NewRun();
-  run->StartView();
+TEST_F(FlowFixture, RefusedRequestsEndTheirLoadingAndNameTheirCode) {
+  auto run = StartedRun();
   std::vector<std::string> texts;
   auto sub = run->view->ObservablePointSystemError().Subscribe([&](const std::string& t) { texts.push_back(t); });
-  run->client.RaiseServiceError(Code::RequestError);
-  run->client.RaiseServiceError(Code::NotFoundData);
-  run->client.RaiseServiceError(static_cast<Code>(31));
+  int loads = 0;
+  auto startSub = run->installer->Loading().ObservableLoadStart().Subscribe([&](const kit::Unit&) { ++loads; });
+  auto endSub = run->installer->Loading().ObservableComplete().Subscribe([&](const kit::Unit&) { --loads; });
+  run->client.refusing = {{"point_history", 11}, {"exchange_code", 22}, {"exchange_detail", 31}};
+  run->view->StartRoutine(run->installer->PointSystem().PointHistory());
+  run->view->StartRoutine(run->installer->PointSystem().ExchangeCode());
+  run->view->StartRoutine(run->installer->PointSystem().GetExchangeInfoDetail(2));
+  run->Frames(3);
   EXPECT_EQ(texts, (std::vector<std::string>{"ポイントシステムエラーコード RequestError",
                                              "ポイントシステムエラーコード NotFoundData",
                                              "ポイントシステムエラーコード 31"}));
+  EXPECT_EQ(loads, 0) << "every refusal ends its loading";
+}
+
+TEST_F(FlowFixture, FailedRequestEndsItsLoadingAndWaitsForThePlayersChoice) {
+  for (const bool retry : {false, true}) {
+    auto run = StartedRun();
+    int loads = 0, published = 0;
+    std::vector<RequestFailure> failures;
+    auto startSub = run->installer->Loading().ObservableLoadStart().Subscribe([&](const kit::Unit&) { ++loads; });
+    auto endSub = run->installer->Loading().ObservableComplete().Subscribe([&](const kit::Unit&) { --loads; });
+    auto codesSub = run->installer->ExchangeCodes().ObservableExchangeCode().Subscribe(
+        [&](const ExchangeCodePresenter::Results&) { ++published; });
+    auto failSub = run->installer->RequestFailures().ObservableFailed().Subscribe(
+        [&](const RequestFailure& f) { failures.push_back(f); });
+    run->client.failing = {"exchange_code"};
+    kit::RoutineHandle list = run->view->StartRoutine(run->installer->PointSystem().ExchangeCode());
+    run->Frames(3);
+    ASSERT_EQ(failures.size(), 1u) << "retry " << retry;
+    EXPECT_EQ(loads, 0) << "the failure ends the loading";
+    EXPECT_TRUE(failures[0].CanRetry()) << "a read may be sent again";
+    EXPECT_TRUE(list.IsRunning());
+    if (!retry) {
+      failures[0].close();
+      run->Frames(2);
+      EXPECT_FALSE(list.IsRunning()) << "given up";
+      EXPECT_EQ(published, 0);
+      continue;
+    }
+    run->client.failing.clear();
+    failures[0].retry();
+    EXPECT_EQ(loads, 1) << "loading again while it is re-sent";
+    run->Frames(3);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(published, 1);
+    EXPECT_FALSE(list.IsRunning());
+    EXPECT_EQ(run->client.Count("exchange_code"), 1) << "the recorded request, not a new one";
+    failures[0].retry();
+    failures[0].close();
+    run->Frames(3);
+    EXPECT_EQ(published, 1) << "the late answer reaches its caller once";
+  }
 }
 
 TEST_F(FlowFixture, LostClaimAndPointGain) {

@@ -7,10 +7,10 @@
 #include "ingame_fakes.h"
 #include "kit/scene/game_object.h"
 #include "pointsystem/client/ps_test_harness.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
 #include "server/server.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {
@@ -102,7 +102,9 @@ TEST_F(AgainstServer, StartUpClaimAndExchange) {
   // Play until the first merge mission clears, then claim it as the mission list does.
   for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
   auto saveClaims = installer->MissionCompleteEvents().ObservableCompleteMission().Subscribe(
-      [&](const MissionCompletePresenter::Claim& c) { installer->SaveCompletedMission().SaveCompletedMission(c.first); });
+      [&](const MissionCompletePresenter::Claim& c) {
+        installer->SaveCompletedMission().SaveCompletedMission(c.first);
+      });
   host().Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
   ASSERT_TRUE(PumpUntil([&] {
     return installer->User().GetUserPoint() == first.Point &&
@@ -116,7 +118,7 @@ TEST_F(AgainstServer, StartUpClaimAndExchange) {
   auto resultSub = installer->ExchangeComplete().ObservableSuccess().Subscribe(
       [&](const ExchangeCompletePresenter::Results& r) { results.push_back(r.size()); });
   auto* exchange = host().AddComponent<ExchangePointView>(installer->PointSystem(), installer->ExchangeInfo(),
-                                                        installer->ExchangeIds());
+                                                          installer->ExchangeIds());
   exchange->ExchangeAmazon();
   ASSERT_TRUE(PumpUntil([&] { return !exchange->IsExchanging(); }));
   EXPECT_EQ(results, std::vector<std::size_t>{0});
@@ -143,6 +145,155 @@ TEST_F(AgainstServer, NewDayAfterAClaimStillCompletesStartUp) {
   installer->MissionData().Request("prd_and", nullptr, [] { ADD_FAILURE() << "sheet download failed"; });
   EXPECT_TRUE(PumpUntil([&] { return view->HasCompleteInit(); }));
   EXPECT_TRUE(harness->psErrorList.empty()) << "error code " << static_cast<int>(harness->psErrorList[0].ErrorCode());
+}
+
+// Failures the game would show the player, collected for a run.
+struct ShownFailures {
+  std::vector<RequestFailure> list;
+  kit::Subscription sub;
+  explicit ShownFailures(PointSystemInstaller& in)
+      : sub(in.RequestFailures().ObservableFailed().Subscribe([this](const RequestFailure& f) { list.push_back(f); })) {
+  }
+};
+
+struct ClaimSettling : AgainstServer {
+  MissionData first, second;
+  void StartUp() {
+    installer->MissionData().Request("prd_and", nullptr, [] { ADD_FAILURE() << "sheet download failed"; });
+    ASSERT_TRUE(PumpUntil([&] { return view->HasCompleteInit(); }));
+  }
+  void SetUp() override {
+    AgainstServer::SetUp();
+    kit::PlayerPrefs::SetInt("PointSystem_FirstLaunch", 1);
+    StartUp();
+    first = installer->MissionData().MissionDatas().Find("merge_ball")->at(0);
+    second = installer->MissionData().MissionDatas().Find("merge_ball")->at(1);
+    for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
+  }
+  // The service approves the claim, but its answer never reaches the game
+  // (the game was killed, or the connection dropped after the commit).
+  void ApproveBehindTheGamesBack() {
+    bool answered = false;
+    harness->ps->SendMissionComplete(first.MissionID, "", [&](const auto&) { answered = true; });
+    ASSERT_TRUE(harness->PumpUntil([&] { return answered; }));
+  }
+  void Claim() {
+    host().Routines().Start(installer->PointSystem().MissionComplete(first.MissionID, first.MissionNumber));
+  }
+  // The balance the service holds for the game's player.
+  int ServerBalance() {
+    harness->ps->Initialize(true);  // reads the game's client token
+    int point = -1;
+    harness->ps->SendUserRegister("", [&](const auto& r) { point = r.point; });
+    EXPECT_TRUE(harness->PumpUntil([&] { return point >= 0; }));
+    return point;
+  }
+};
+
+// Killed after the service approved the claim: the restarted game still
+// shows the mission cleared and unclaimed; claiming it again is refused
+// ("not found") and settled from the service's history, paying nothing more.
+TEST_F(ClaimSettling, ClaimWhoseAnswerWasLostIsSettledFromTheServiceHistory) {
+  ApproveBehindTheGamesBack();
+  StartRun();
+  ShownFailures shown(*installer);
+  StartUp();
+  EXPECT_FALSE(installer->MissionActions().GetOptionData(first.MissionNumber).empty()) << "not actioned again";
+
+  Claim();
+  ASSERT_TRUE(PumpUntil([&] {
+    return installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 1 &&
+           !installer->MissionActions().GetOptionData(second.MissionNumber).empty();
+  }));
+  ASSERT_TRUE(PumpUntil([&] { return installer->User().GetUserPoint() == first.Point; }));
+  EXPECT_TRUE(shown.list.empty()) << shown.list[0].detail;
+  EXPECT_EQ(ServerBalance(), first.Point) << "credited once";
+  EXPECT_TRUE(installer->MissionActions().GetOptionData(first.MissionNumber).empty());
+}
+
+// The next day's failure pass meets the approved attempt ("already closed")
+// and goes on: start-up never stops at that refusal.
+TEST_F(ClaimSettling, NextDaysFailurePassSettlesAnAttemptApprovedBehindItsBack) {
+  ApproveBehindTheGamesBack();
+  clock.Advance(std::chrono::hours(24));
+  StartRun();
+  ShownFailures shown(*installer);
+  StartUp();
+  EXPECT_TRUE(shown.list.empty());
+  EXPECT_EQ(installer->MissionProgress().GetAdvanceCount("merge_ball"), 0) << "a new day";
+  EXPECT_FALSE(installer->MissionActions().GetOptionData(first.MissionNumber).empty()) << "actioned afresh";
+}
+
+// The claim's local effect is two writes: the claimed count (save file),
+// then the attempt's option data forgotten (key-value store). Each row is a
+// kill at one moment around a successful claim, modelled by undoing what the
+// kill would not have let reach the disk; after the restart the same day the
+// player can go on, and the service has paid once.
+struct KilledClaim : ClaimSettling {
+  enum class KilledAt { BeforeTheCount, BetweenTheWrites, AfterBoth };
+  void Run(KilledAt kill) {
+    const std::string attempt = installer->MissionActions().GetOptionData(first.MissionNumber);
+    Claim();
+    ASSERT_TRUE(PumpUntil([&] { return installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return harness->ps->PendingRequests() == 0; }));
+    // Undo what had not reached the disk.
+    if (kill == KilledAt::BeforeTheCount) {
+      installer->MissionProgress().ResetAllAdvance();
+      for (int i = 0; i < first.Value1; ++i) installer->AdvanceMission().Advance("merge_ball", 1);
+      installer->MissionActions().SaveOptionData(first.MissionNumber, attempt);
+      installer->MissionActions().SaveOptionData(second.MissionNumber, "");
+    } else if (kill == KilledAt::BetweenTheWrites) {
+      installer->MissionActions().SaveOptionData(first.MissionNumber, attempt);
+      installer->MissionActions().SaveOptionData(second.MissionNumber, "");
+    }
+
+    StartRun();
+    ShownFailures shown(*installer);
+    StartUp();
+    // Whatever is still cleared and unclaimed gets claimed again.
+    if (installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 0) {
+      Claim();
+      ASSERT_TRUE(PumpUntil([&] { return installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 1; }));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !installer->MissionActions().GetOptionData(second.MissionNumber).empty(); }))
+        << "the next mission is actioned";
+    ASSERT_TRUE(PumpUntil([&] { return harness->ps->PendingRequests() == 0; }));
+    // Saving the same claim again (a second listener, a late settle) changes nothing.
+    installer->SaveCompletedMission().SaveCompletedMission(first.MissionNumber);
+    EXPECT_EQ(installer->MissionProgress().GetCompletedMissionCount("merge_ball"), 1);
+    EXPECT_TRUE(shown.list.empty());
+    EXPECT_EQ(ServerBalance(), first.Point) << "paid once";
+  }
+};
+
+TEST_F(KilledClaim, BeforeTheClaimedCountWasSaved) { Run(KilledAt::BeforeTheCount); }
+TEST_F(KilledClaim, BetweenTheCountAndTheOptionData) { Run(KilledAt::BetweenTheWrites); }
+TEST_F(KilledClaim, AfterBothWrites) { Run(KilledAt::AfterBoth); }
+
+// The service has no approval (its attempt was rejected, or its data were
+// reset): the claim is refused and the history shows nothing approved, so
+// the mission is actioned again and the next claim pays, once.
+TEST_F(ClaimSettling, ClaimWithoutAnAttemptAtTheServiceIsActionedAgain) {
+  bool rejected = false;
+  harness->ps->SendMissionFailed(first.MissionID, installer->MissionActions().GetOptionData(first.MissionNumber),
+                                 [&](const auto&) { rejected = true; });
+  ASSERT_TRUE(harness->PumpUntil([&] { return rejected; }));
+  ShownFailures shown(*installer);
+  const std::string before = installer->MissionActions().GetOptionData(first.MissionNumber);
+
+  Claim();
+  ASSERT_TRUE(PumpUntil([&] {
+    const std::string now = installer->MissionActions().GetOptionData(first.MissionNumber);
+    return !now.empty() && now != before;
+  }));
+  ASSERT_EQ(shown.list.size(), 1u);
+  EXPECT_EQ(shown.list[0].Message(), MissionCompleteUseCase::kNotApprovedText);
+  EXPECT_FALSE(shown.list[0].CanRetry());
+  EXPECT_EQ(installer->MissionProgress().GetCompletedMissionCount("merge_ball"), 0);
+
+  Claim();
+  ASSERT_TRUE(PumpUntil([&] { return installer->MissionProgress().GetCompletedMissionCount("merge_ball") == 1; }));
+  EXPECT_EQ(ServerBalance(), first.Point);
 }
 
 }  // namespace

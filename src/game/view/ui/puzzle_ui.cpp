@@ -8,9 +8,7 @@
 #include "game/model/level_range_raise_trigger.h"
 #include "game/model/make_ball_mission_trigger.h"
 #include "game/model/max_level_event_trigger.h"
-#include "game/provisional/provisional_ads.h"
 #include "game/provisional/provisional_mission.h"
-#include "game/provisional/rewarded_video_dialog.h"
 #include "game/view/popup/big_ball_popup.h"
 #include "ui/callback_button.h"
 #include "game/view/popup/item_shop_popup.h"
@@ -35,6 +33,7 @@
 #include "ui/ui_builder.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/render3d/renderers.h"
+#include "kit/log/log.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
@@ -48,7 +47,6 @@ using kit::Vec2;
 constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
 constexpr int kPopupCanvasOrder = 10;
 constexpr const char* kItemWindowArea = "ItemWindowArea";
-constexpr int kDialogCanvasOrder = 20;
 
 using ui::Hex;
 
@@ -56,9 +54,6 @@ using ui::Hex;
 // OnDestroy, while the object's routines (the big-ball popup's) still exist.
 class PuzzleUiRoot : public kit::Component {
  public:
-  ProvisionalAdManager provisionalAds;
-  ProvisionalAdUtil provisionalAdUtil;
-  ProvisionalTrapAdManager provisionalTraps;
   ProvisionalAdvanceMissionPresenter provisionalMissionPresenter;
   ProvisionalMissionProgressDataRegisterController provisionalProgressData;
 
@@ -86,8 +81,7 @@ struct Services {
 };
 
 Services ResolveServices(PuzzleUiContext& c, PuzzleUiRoot& root) {
-  return Services{c.adManager ? *c.adManager : root.provisionalAds, c.adUtil ? *c.adUtil : root.provisionalAdUtil,
-                  c.trapAdManager ? *c.trapAdManager : root.provisionalTraps,
+  return Services{*c.adManager, *c.adUtil, *c.trapAdManager,
                   c.missionPresenter ? *c.missionPresenter : root.provisionalMissionPresenter,
                   c.missionProgressData ? *c.missionProgressData : root.provisionalProgressData};
 }
@@ -163,7 +157,7 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
 }
 
 void BuildItemBar(PuzzleUiContext& c) {
-  kit::GameObject* bar = ui::MakePanel(c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -190}, {1040, 300}),
+  kit::GameObject* bar = ui::MakePanel(c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -190 - PuzzleUiContext::kFooterBannerHeight}, {1040, 300}),
                                        Hex(ui::palette::kBand, 0.85f), 60);
   constexpr float kPitch = 250;
   for (std::size_t i = 0; i < kItems.size(); ++i) {
@@ -249,8 +243,16 @@ kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at
   return ball->GetComponent<kit::UiImage>();
 }
 
+// Moves a popup's panel up so that it ends above the rectangle advert.
+void AboveTheRectangle(kit::GameObject& panel) {
+  RectTransform& r = panel.Rect();
+  r.anchorMin = r.anchorMax = {0.5f, 0};
+  r.anchoredPosition = {0, PuzzleUiContext::kRectanglePopupBottom - r.sizeDelta.y / 2};
+}
+
 LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, "LevelRaisePopup", {900, 1040});
+  AboveTheRectangle(*shell.panel);
   auto* popup = shell.root->AddComponent<LevelRaisePopup>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "レベルアップ！", 68,
@@ -270,6 +272,7 @@ LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& roo
 
 BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, "BigBallPopup", {900, 1160});
+  AboveTheRectangle(*shell.panel);
   auto* popup = shell.root->AddComponent<BigBallPopup>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "すごい！", 72,
@@ -331,27 +334,6 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
                                            "設定", Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
   open.image->cornerRadius = 70;
   open.label->style.pixel_size = 40;
-}
-
-void BuildRewardDialog(PuzzleUiContext& c, IAdManager& ads) {
-  auto* provisional = dynamic_cast<ProvisionalAdManager*>(&ads);
-  if (!provisional) return;  // a real advert manager shows its own videos
-  kit::GameObject* canvas = MakeCanvas(c.scene, "RewardDialogCanvas", kDialogCanvasOrder);
-  ui::PopupShell shell = ui::MakePopupShell(*canvas, "RewardedVideoDialog", {820, 700});
-  auto* dialog = shell.root->AddComponent<RewardedVideoDialog>(kit::Clock::Main());
-  dialog->SetParts(shell.background, shell.panel);
-  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), RewardedVideoDialog::kTitle, 60,
-               Hex(ui::palette::kInk), true);
-  kit::UiText* message = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 270}, {700, 160}),
-                                      RewardedVideoDialog::kMessage, 40, Hex(ui::palette::kInk));
-  message->wrap = true;
-  AddCallbackButton(*shell.panel, "RewardDialogWatchButton", RectTransform::At({0.5f, 1}, {0, -220}, {560, 130}),
-                    "見る", Hex(ui::palette::kPositive), [dialog] { dialog->Watch(); });
-  AddCallbackButton(*shell.panel, "RewardDialogCloseButton", RectTransform::At({0.5f, 1}, {0, -80}, {360, 100}),
-                    "閉じる", Hex(ui::palette::kMuted), [dialog] { dialog->Close(); });
-  provisional->SetRewardDialog([dialog](std::function<void()> reward, std::function<void()> close) {
-    dialog->Open(std::move(reward), std::move(close));
-  });
 }
 
 // The panels named move under one panel fitted to the screen's safe area.
@@ -418,6 +400,7 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   // The services' object: presenters, stand-ins and the routines they run.
   kit::GameObject* host = c.scene.CreateObject("PuzzleUi");
   auto* root = host->AddComponent<PuzzleUiRoot>();
+  KIT_CHECK_VOID(c.adManager && c.adUtil && c.trapAdManager, "the puzzle's interface needs its advert services");
   Services services = ResolveServices(c, *root);
 
   // Sound and vibration: the persistent services and the board's moments.
@@ -442,9 +425,6 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   BigBallPopup* bigBall = BuildBigBallPopup(*popups, *root);
   BuildMaxBallPopup(*popups, c);
   BuildPresenters(c, *root, services, *shop, *raise, *bigBall);
-
-  // The rewarded-video stand-in, above every popup.
-  BuildRewardDialog(c, services.ads);
 }
 
 }  // namespace zorbel

@@ -14,6 +14,10 @@ class IQzPointSystem {
   // Sends a request taken from a PSRequestError again; its outcome reaches the
   // handlers of the first send.
   virtual void Retry(Shared::PSServerRequestPtr request) = 0;
+  // The request prepared by the latest send operation (none when it sent
+  // nothing). Read right after a send, it names that call's request, which
+  // both error events carry: a caller recognises its own failures by it.
+  virtual Shared::PSServerRequestPtr LastRequest() const = 0;
 };
 
 }  // namespace Qz::PointSystem

@@ -8,6 +8,25 @@
 
 namespace Qz::PointSystem {
 
+// Passes every request on to the shared client and remembers the latest.
+class RequestRecorder : public Shared::IServerClient {
+ public:
+  explicit RequestRecorder(std::shared_ptr<Shared::IServerClient> inner) : _inner(std::move(inner)) {}
+  kit::Routine Request(Shared::PSServerRequestPtr request) override {
+    _last = request;
+    return _inner->Request(std::move(request));
+  }
+  Shared::PSServerRequestPtr TakeLast() {
+    auto last = _last.lock();
+    _last.reset();
+    return last;
+  }
+
+ private:
+  std::shared_ptr<Shared::IServerClient> _inner;
+  std::weak_ptr<Shared::PSServerRequest> _last;
+};
+
 QzPointSystem::QzPointSystem(QzPointSystemSettings settingsIOS, QzPointSystemSettings settingsAndroid,
                              PointSystemPlatform platform, kit::HttpClient& http, kit::Clock& clock)
     : _settingsIOS(std::move(settingsIOS)),
@@ -24,7 +43,9 @@ void QzPointSystem::OnDestroy() { _scheduler.StopAll(); }
 
 void QzPointSystem::Initialize(bool isDevelopmentMode) {
   Settings().SetIsDevelopmentMode(isDevelopmentMode);
-  auto client = std::make_shared<Shared::PSServerClient>(Settings().ServerUrl(), *_http);
+  _recorder = std::make_shared<RequestRecorder>(
+      std::make_shared<Shared::PSServerClient>(Settings().ServerUrl(), *_http));
+  std::shared_ptr<Shared::IServerClient> client = _recorder;
   _clientToken = ClientTokenMaker().Make();
   _missionOption = MissionOptionDataMaker().Make();
   _retry = Retry::RetryMaker(client).Make();
@@ -78,19 +99,27 @@ Shared::RequestErrorCallback QzPointSystem::FailInRequest() {
   return [this](const Shared::PSRequestError& error) { _onRequestError.OnNext(error); };
 }
 
-Shared::PointSystemErrorCallback QzPointSystem::FailInPointSystem() {
-  return [this](Shared::PointSystemErrorCode code) { _onPointSystemError.OnNext(Shared::PointSystemError(code)); };
+Shared::PointSystemErrorCallback QzPointSystem::FailInPointSystem(
+    std::shared_ptr<std::weak_ptr<Shared::PSServerRequest>> request) {
+  return [this, request](Shared::PointSystemErrorCode code) {
+    _onPointSystemError.OnNext(Shared::PointSystemError(code, request->lock()));
+  };
 }
 
 template <class Sender, class... Values>
 void QzPointSystem::Start(const char* operation, const std::shared_ptr<Sender>& sender,
                           typename Sender::Gateway::SuccessCallback callback, Values... values) {
+  _lastRequest.reset();
   if (!sender) {
     kit::log::Info("QzPointSystem: %s before Initialize is ignored", operation);
     return;
   }
+  auto request = std::make_shared<std::weak_ptr<Shared::PSServerRequest>>();
+  _recorder->TakeLast();
   _scheduler.Start(sender->Drive(std::move(values)..., Success(std::move(callback)), FailInRequest(),
-                                 FailInPointSystem()));
+                                 FailInPointSystem(request)));
+  *request = _recorder->TakeLast();
+  _lastRequest = *request;
 }
 
 // --- user ------------------------------------------------------------------
@@ -100,7 +129,10 @@ void QzPointSystem::SendAppInfo(AppInfoCallback callback) {
 }
 
 void QzPointSystem::SendUserInfo(UserInfoCallback callback) {
-  if (!_commonData.HasClientToken()) return;
+  if (!_commonData.HasClientToken()) {
+    _lastRequest.reset();
+    return;
+  }
   Start("SendUserInfo", _sendUserInfo, std::move(callback), _commonData.AppId(), _commonData.AppToken(),
         _commonData.ClientToken());
 }
@@ -111,6 +143,7 @@ void QzPointSystem::SendUserRegister(UserRegisterCallback callback) {
 
 void QzPointSystem::SendUserRegister(std::string playerId, UserRegisterCallback callback) {
   if (!_sendUserRegister) {
+    _lastRequest.reset();
     kit::log::Info("QzPointSystem: SendUserRegister before Initialize is ignored");
     return;
   }

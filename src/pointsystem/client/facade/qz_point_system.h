@@ -24,6 +24,8 @@
 
 namespace Qz::PointSystem {
 
+class RequestRecorder;
+
 class QzPointSystem : public kit::Component,
                       public IQzPointSystem,
                       public IQzPointSystemRequest,
@@ -44,6 +46,7 @@ class QzPointSystem : public kit::Component,
   void Initialize(bool isDevelopmentMode) override;
   bool HasUserClientToken() const override { return _commonData.HasClientToken(); }
   void Retry(Shared::PSServerRequestPtr request) override;
+  Shared::PSServerRequestPtr LastRequest() const override { return _lastRequest.lock(); }
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<Shared::PSRequestError>& OnRequestError() const override { return _onRequestError; }
@@ -99,7 +102,8 @@ class QzPointSystem : public kit::Component,
   template <class Result>
   std::function<void(const Result&)> Success(std::function<void(const Result&)> callback);
   Shared::RequestErrorCallback FailInRequest();
-  Shared::PointSystemErrorCallback FailInPointSystem();
+  // `request` is filled in once the call has prepared its request.
+  Shared::PointSystemErrorCallback FailInPointSystem(std::shared_ptr<std::weak_ptr<Shared::PSServerRequest>> request);
   // Runs sender->Drive(values..., handlers) on the scheduler; before
   // Initialize it only logs.
   template <class Sender, class... Values>
@@ -114,6 +118,10 @@ class QzPointSystem : public kit::Component,
   std::shared_ptr<ClientTokenDomain> _clientToken;
   std::shared_ptr<MissionOptionDataDomain> _missionOption;
   std::shared_ptr<Retry::RetryRequestSending> _retry;
+  // The shared server client, seen through a recorder of the request it was
+  // last given (a send prepares its request and hands it over at once).
+  std::shared_ptr<RequestRecorder> _recorder;
+  std::weak_ptr<Shared::PSServerRequest> _lastRequest;
 
   std::shared_ptr<AppInfo::SendAppInfo> _sendAppInfo;
   std::shared_ptr<UserRegister::SendUserRegister> _sendUserRegister;

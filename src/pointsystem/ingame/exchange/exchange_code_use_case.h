@@ -8,18 +8,19 @@ namespace zorbel {
 class ExchangeCodeUseCase : public PointSystemUseCase {
  public:
   using Results = ExchangeCodePresenter::Results;
-  ExchangeCodeUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  ExchangeCodeUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                       ExchangeCodePresenter& presenter)
-      : PointSystemUseCase(request, loading), _presenter(presenter) {}
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter) {}
 
   kit::Task<bool> Drive(kit::CancellationToken cancel) {
     _loading.LoadStart();
-    Done done = NewDone();
-    _request.SendExchangeCode(OnResult<Results>(done, [this](const Results& r) {
+    CallPtr call = NewCall();
+    _request.SendExchangeCode(OnResult<Results>(call, [this](const Results& r) {
       _loading.Complete();
       _presenter.CodesLoadComplete(r);
     }));
-    co_return co_await WaitFor(done, std::move(cancel));
+    Watch(call, FailurePolicy::Resendable());
+    co_return co_await WaitFor(call, std::move(cancel));
   }
 
  private:

@@ -27,7 +27,8 @@ kit::Routine ExchangePointView::Exchange(int exchangeInfoId) {
   if (!co_await canExchange) co_return;
 
   kit::CancellationSource source;
-  co_await _pointSystem.ExchangePoint(exchangeInfoId, zorbel::ExchangePoint::Default, source.Token());
+  // An exchange given up (its error popup closed) leaves the balance as it is.
+  if (!co_await _pointSystem.ExchangePoint(exchangeInfoId, zorbel::ExchangePoint::Default, source.Token())) co_return;
   co_await _pointSystem.RegisterUser(source.Token());
   source.Cancel();
 }

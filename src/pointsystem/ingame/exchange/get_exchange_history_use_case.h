@@ -8,18 +8,19 @@ namespace zorbel {
 class GetExchangeHistoryUseCase : public PointSystemUseCase {
  public:
   using Results = GetExchangeHistoryPresenter::Results;
-  GetExchangeHistoryUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  GetExchangeHistoryUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                             GetExchangeHistoryPresenter& presenter)
-      : PointSystemUseCase(request, loading), _presenter(presenter) {}
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter) {}
 
   kit::Task<bool> Drive(kit::CancellationToken cancel) {
     _loading.LoadStart();
-    Done done = NewDone();
-    _request.SendExchangeHistory(OnResult<Results>(done, [this](const Results& r) {
+    CallPtr call = NewCall();
+    _request.SendExchangeHistory(OnResult<Results>(call, [this](const Results& r) {
       _presenter.HistoryLoadComplete(r);
       _loading.Complete();
     }));
-    co_return co_await WaitFor(done, std::move(cancel));
+    Watch(call, FailurePolicy::Resendable());
+    co_return co_await WaitFor(call, std::move(cancel));
   }
 
  private:

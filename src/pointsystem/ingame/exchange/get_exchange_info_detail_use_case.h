@@ -8,19 +8,20 @@ namespace zorbel {
 class GetExchangeInfoDetailUseCase : public PointSystemUseCase {
  public:
   using Result = Qz::PointSystem::ExchangeInfoDetail::ExchangeInfoDetailResult;
-  GetExchangeInfoDetailUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  GetExchangeInfoDetailUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                                ExchangeInfoPresenter& presenter)
-      : PointSystemUseCase(request, loading), _presenter(presenter) {}
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter) {}
 
   kit::Task<bool> Drive(int exchangeInfoId, kit::CancellationToken cancel) {
     _loading.LoadStart();
-    Done done = NewDone();
-    _request.SendExchangeInfoDetail(exchangeInfoId, OnResult<Result>(done, [this](const Result& r) {
+    CallPtr call = NewCall();
+    _request.SendExchangeInfoDetail(exchangeInfoId, OnResult<Result>(call, [this](const Result& r) {
                                       _presenter.GiftFaceValue(r.gift_face_value);
                                       _presenter.EnableExchange(r.exchange_enable == 1);
                                       _loading.Complete();
                                     }));
-    co_return co_await WaitFor(done, std::move(cancel));
+    Watch(call, FailurePolicy::Resendable());
+    co_return co_await WaitFor(call, std::move(cancel));
   }
 
  private:

@@ -8,18 +8,19 @@ namespace zorbel {
 class PointHistoryUseCase : public PointSystemUseCase {
  public:
   using Results = PointHistoryPresenter::Results;
-  PointHistoryUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  PointHistoryUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                       PointHistoryPresenter& presenter)
-      : PointSystemUseCase(request, loading), _presenter(presenter) {}
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter) {}
 
   kit::Task<bool> Drive(kit::CancellationToken cancel) {
     _loading.LoadStart();
-    Done done = NewDone();
-    _request.SendPointHistory(OnResult<Results>(done, [this](const Results& r) {
+    CallPtr call = NewCall();
+    _request.SendPointHistory(OnResult<Results>(call, [this](const Results& r) {
       _loading.Complete();
       _presenter.HistoryLoadComplete(r);
     }));
-    co_return co_await WaitFor(done, std::move(cancel));
+    Watch(call, FailurePolicy::Resendable());
+    co_return co_await WaitFor(call, std::move(cancel));
   }
 
  private:

@@ -4,13 +4,14 @@ namespace zorbel {
 
 kit::Task<GetMissionUseCase::Missions> GetMissionUseCase::Drive(kit::CancellationToken cancel) {
   _loading.LoadStart();
-  Done done = NewDone();
+  CallPtr call = NewCall();
   auto missions = std::make_shared<Missions>();
-  _request.SendMissionGet(OnResult<Missions>(done, [this, missions](const Missions& r) {
+  _request.SendMissionGet(OnResult<Missions>(call, [this, missions](const Missions& r) {
     *missions = r;
     _loading.Complete();
   }));
-  co_await WaitFor(done, std::move(cancel));
+  Watch(call, FailurePolicy::Resendable());
+  co_await WaitFor(call, std::move(cancel));
   co_return *missions;
 }
 

@@ -11,16 +11,17 @@ kit::Task<bool> MissionActionUseCase::Drive(int missionId, int missionNumber, ki
     _presenter.ActionMission(missionNumber);
     co_return true;
   }
-  Done done = NewDone();
+  CallPtr call = NewCall();
   _request.SendMissionAction(
-      missionId, OnResult<MissionActionResult>(done, [this, missionNumber](const MissionActionResult& r) {
+      missionId, OnResult<MissionActionResult>(call, [this, missionNumber](const MissionActionResult& r) {
         _loading.Complete();
         // Stored before the confirmation goes out, so whatever reacts to it
         // finds the attempt already known.
         _actions.SaveOptionData(missionNumber, r.option_data);
         _presenter.ActionMission(missionNumber);
       }));
-  co_return co_await WaitFor(done, std::move(cancel));
+  Watch(call, FailurePolicy::Resendable());
+    co_return co_await WaitFor(call, std::move(cancel));
 }
 
 }  // namespace zorbel

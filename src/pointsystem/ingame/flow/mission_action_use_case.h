@@ -10,9 +10,9 @@ namespace zorbel {
 
 class MissionActionUseCase : public PointSystemUseCase {
  public:
-  MissionActionUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  MissionActionUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                        ActionMissionPresenter& presenter, MissionActionRepository& actions)
-      : PointSystemUseCase(request, loading), _presenter(presenter), _actions(actions) {}
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter), _actions(actions) {}
 
   kit::Task<bool> Drive(int missionId, int missionNumber, kit::CancellationToken cancel);
 

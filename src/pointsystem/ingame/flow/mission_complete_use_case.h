@@ -1,5 +1,14 @@
 #pragma once
 // Claims a mission at the server and publishes the accepted claim.
+//
+// A claim the service refuses as "not found" (22) or "already closed" (33)
+// is settled by asking the service about the attempt (its point history for
+// the stored option data): an approval there is the claim whose answer was
+// lost, published as accepted; without one the attempt is gone, its option
+// data is forgotten and ClaimNotApproved is published (the mission is then
+// actioned again). A transport failure may be re-sent: a completion of the
+// same attempt is refused by the service once it was approved.
+#include "pointsystem/ingame/flow/mission_action_repository.h"
 #include "pointsystem/ingame/flow/mission_complete_presenter.h"
 #include "pointsystem/ingame/flow/point_system_use_case.h"
 
@@ -7,14 +16,22 @@ namespace zorbel {
 
 class MissionCompleteUseCase : public PointSystemUseCase {
  public:
-  MissionCompleteUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
-                         MissionCompletePresenter& presenter)
-      : PointSystemUseCase(request, loading), _presenter(presenter) {}
+  MissionCompleteUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
+                         MissionCompletePresenter& presenter, MissionActionRepository& actions)
+      : PointSystemUseCase(client, loading, failures), _presenter(presenter), _actions(actions) {}
 
   kit::Task<bool> Drive(int missionId, int missionNumber, kit::CancellationToken cancel);
 
+  // The text shown when a refused claim has no approval at the service.
+  static constexpr const char* kNotApprovedText =
+      "このミッションの受け取りを確認できませんでした。もう一度「受取」を押してください。";
+
  private:
+  void Settle(const CallPtr& claim, int missionId, int missionNumber);
+  void NotApproved(const CallPtr& claim, int missionId, int missionNumber);
+
   MissionCompletePresenter& _presenter;
+  MissionActionRepository& _actions;
 };
 
 }  // namespace zorbel

@@ -1,5 +1,7 @@
 #include "pointsystem/ingame/flow/mission_failed_use_case.h"
 
+#include "kit/log/log.h"
+
 namespace zorbel {
 
 using Qz::PointSystem::MissionFailed::MissionFailedResult;
@@ -12,14 +14,30 @@ kit::Task<bool> MissionFailedUseCase::Drive(int missionId, int missionNumber, ki
     _presenter.FailedMission(missionNumber);
     co_return true;
   }
-  Done done = NewDone();
+  CallPtr call = NewCall();
+  auto forget = [this, missionNumber] {
+    _presenter.FailedMission(missionNumber);
+    _actions.SaveOptionData(missionNumber, "");
+  };
   _request.SendMissionFailed(missionId, optionData,
-                             OnResult<MissionFailedResult>(done, [this, missionNumber](const MissionFailedResult&) {
+                             OnResult<MissionFailedResult>(call, [this, forget](const MissionFailedResult&) {
                                _loading.Complete();
-                               _presenter.FailedMission(missionNumber);
-                               _actions.SaveOptionData(missionNumber, "");
+                               forget();
                              }));
-  co_return co_await WaitFor(done, std::move(cancel));
+  FailurePolicy policy;
+  policy.retry = true;
+  // The attempt is closed already (approved, perhaps by a claim whose answer
+  // was lost) or unknown to the service: there is nothing left to report.
+  policy.settleRefusal = [call, forget, missionId, missionNumber](std::int32_t code) {
+    if (!IsSettled(code)) return false;
+    kit::log::Info("point system: mission %d (number %d) has no open attempt (code %d); its option data is dropped",
+                   missionId, missionNumber, code);
+    Answer(call);
+    forget();
+    return true;
+  };
+  Watch(call, std::move(policy));
+  co_return co_await WaitFor(call, std::move(cancel));
 }
 
 }  // namespace zorbel

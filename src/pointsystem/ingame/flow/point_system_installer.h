@@ -20,7 +20,9 @@
 #include "pointsystem/ingame/exchange/exchange_id.h"
 #include "pointsystem/ingame/flow/action_mission_presenter.h"
 #include "pointsystem/ingame/flow/mission_failed_presenter.h"
+#include "pointsystem/ingame/flow/point_system_client.h"
 #include "pointsystem/ingame/flow/point_system_controller.h"
+#include "pointsystem/ingame/flow/request_failure_presenter.h"
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 #include "pointsystem/ingame/flow/user_controller.h"
 #include "pointsystem/ingame/mission/advance_mission_controller.h"
@@ -36,13 +38,6 @@
 namespace zorbel {
 
 class ConfigManager;
-
-// The point-service client component, seen through its four interfaces.
-struct PointSystemClient {
-  Qz::PointSystem::IQzPointSystem& system;
-  Qz::PointSystem::IQzPointSystemRequest& request;
-  Qz::PointSystem::IQzPointSystemErrorTrigger& errors;
-};
 
 struct PointSystemOptions {
   std::string data_dir;       // persistent data folder (save file, mission sheet cache), ends in "/"
@@ -74,6 +69,7 @@ class PointSystemInstaller {
   IAnyMessageController& AnyMessage() { return _anyMessageController; }
 
   LoadingPresenter& Loading() { return _loadingPresenter; }
+  RequestFailurePresenter& RequestFailures() { return _requestFailurePresenter; }
   AdvanceMissionPresenter& AdvanceMissionEvents() { return _advanceMissionPresenter; }
   MissionCompletePresenter& MissionCompleteEvents() { return _missionCompletePresenter; }
   UserDataPresenter& UserData() { return _userDataPresenter; }
@@ -125,6 +121,7 @@ class PointSystemInstaller {
 
   // Presenters.
   LoadingPresenter _loadingPresenter;
+  RequestFailurePresenter _requestFailurePresenter;
   AdvanceMissionPresenter _advanceMissionPresenter;
   MissionCompletePresenter _missionCompletePresenter;
   UserDataPresenter _userDataPresenter;
@@ -140,35 +137,39 @@ class PointSystemInstaller {
   AnyMessagePresenter _anyMessagePresenter;
 
   // Use cases.
-  UserRegisterUseCase _userRegisterUseCase{_client.request, _loadingPresenter, _userDataPresenter, _userRepository};
-  GetMissionUseCase _getMissionUseCase{_client.request, _loadingPresenter};
-  MissionActionUseCase _missionActionUseCase{_client.request, _loadingPresenter, _actionMissionPresenter,
-                                             _missionActionRepository};
-  MissionCompleteUseCase _missionCompleteUseCase{_client.request, _loadingPresenter, _missionCompletePresenter};
+  UserRegisterUseCase _userRegisterUseCase{_client, _loadingPresenter, _requestFailurePresenter, _userDataPresenter,
+                                           _userRepository};
+  GetMissionUseCase _getMissionUseCase{_client, _loadingPresenter, _requestFailurePresenter};
+  MissionActionUseCase _missionActionUseCase{_client, _loadingPresenter, _requestFailurePresenter,
+                                             _actionMissionPresenter, _missionActionRepository};
+  MissionCompleteUseCase _missionCompleteUseCase{_client, _loadingPresenter, _requestFailurePresenter,
+                                                 _missionCompletePresenter, _missionActionRepository};
   GetUserIdUseCase _getUserIdUseCase{_userEntity};
   CalculateCompleteMissionUseCase _calculateCompleteMissionUseCase{_missionProgressProvider,
                                                                    _completedMissionCountPresenter};
   SaveCompletedMissionUseCase _saveCompletedMissionUseCase{_missionDataManager.MissionDatas(),
                                                            _missionProgressRepository};
-  GetExchangeInfoDetailUseCase _getExchangeInfoDetailUseCase{_client.request, _loadingPresenter,
+  GetExchangeInfoDetailUseCase _getExchangeInfoDetailUseCase{_client, _loadingPresenter, _requestFailurePresenter,
                                                              _exchangeInfoPresenter};
   GetUserPointUseCase _getUserPointUseCase{_userEntity};
-  ExchangePointUseCase _exchangePointUseCase{_client.request, _loadingPresenter, _exchangeCompletePresenter};
-  GetExchangeHistoryUseCase _getExchangeHistoryUseCase{_client.request, _loadingPresenter,
+  ExchangePointUseCase _exchangePointUseCase{_client, _loadingPresenter, _requestFailurePresenter,
+                                             _exchangeCompletePresenter};
+  GetExchangeHistoryUseCase _getExchangeHistoryUseCase{_client, _loadingPresenter, _requestFailurePresenter,
                                                        _getExchangeHistoryPresenter};
-  ExchangeCodeUseCase _exchangeCodeUseCase{_client.request, _loadingPresenter, _exchangeCodePresenter};
-  PointHistoryUseCase _pointHistoryUseCase{_client.request, _loadingPresenter, _pointHistoryPresenter};
+  ExchangeCodeUseCase _exchangeCodeUseCase{_client, _loadingPresenter, _requestFailurePresenter,
+                                           _exchangeCodePresenter};
+  PointHistoryUseCase _pointHistoryUseCase{_client, _loadingPresenter, _requestFailurePresenter,
+                                           _pointHistoryPresenter};
   GetMissionCompletedCountUseCase _getMissionCompletedCountUseCase{_missionProgressRepository};
-  MissionFailedUseCase _missionFailedUseCase{_client.request, _loadingPresenter, _missionFailedPresenter,
-                                             _missionActionRepository};
+  MissionFailedUseCase _missionFailedUseCase{_client, _loadingPresenter, _requestFailurePresenter,
+                                             _missionFailedPresenter, _missionActionRepository};
   ResetMissionProgressUseCase _resetMissionProgressUseCase{_missionProgressRepository};
 
   // Controllers.
-  PointSystemController _pointSystemController{{_userRegisterUseCase, _getMissionUseCase, _missionActionUseCase,
-                                                _missionCompleteUseCase, _missionFailedUseCase,
-                                                _getExchangeInfoDetailUseCase, _exchangePointUseCase,
-                                                _getExchangeHistoryUseCase, _exchangeCodeUseCase,
-                                                _pointHistoryUseCase}};
+  PointSystemController _pointSystemController{
+      {_userRegisterUseCase, _getMissionUseCase, _missionActionUseCase, _missionCompleteUseCase, _missionFailedUseCase,
+       _getExchangeInfoDetailUseCase, _exchangePointUseCase, _getExchangeHistoryUseCase, _exchangeCodeUseCase,
+       _pointHistoryUseCase}};
   AdvanceMissionController _advanceMissionController{_advanceUseCaseProvider, _advanceMissionPresenter};
   SaveCompletedMissionController _saveCompletedMissionController{_saveCompletedMissionUseCase};
   UserController _userController{_getUserIdUseCase, _getUserPointUseCase};

@@ -14,18 +14,7 @@ using Qz::PointSystem::Shared::PointSystemErrorCode;
 using Qz::PointSystem::Shared::PSRequestError;
 
 std::string PointSystemView::PointSystemErrorText(PointSystemErrorCode code) {
-  std::string name;
-  switch (code) {
-    case PointSystemErrorCode::RequestError:
-      name = "RequestError";
-      break;
-    case PointSystemErrorCode::NotFoundData:
-      name = "NotFoundData";
-      break;
-    default:
-      name = std::to_string(static_cast<std::int32_t>(code));
-  }
-  return "ポイントシステムエラーコード " + name;
+  return RequestFailure::CodeText(static_cast<std::int32_t>(code));
 }
 
 void PointSystemView::Start() {
@@ -53,10 +42,17 @@ void PointSystemView::Subscribe() {
     _hasCombined = true;
     StartRoutine(RunAfterCombined());
   });
-  _subscriptions += _installer.Client().errors.OnRequestError().Subscribe(
-      [this](const PSRequestError& error) { _requestError.OnNext(error.ErrorMessage()); });
-  _subscriptions += _installer.Client().errors.OnPointSystemError().Subscribe(
-      [this](const PointSystemError& error) { _pointSystemError.OnNext(PointSystemErrorText(error.ErrorCode())); });
+  _subscriptions += _installer.MissionCompleteEvents().ObservableClaimNotApproved().Subscribe(
+      [this](const MissionCompletePresenter::Claim& claim) { OnClaimNotApproved(claim.first, claim.second); });
+  // Failures the requests could not settle themselves (the loading scene
+  // reads these during start-up).
+  _subscriptions += _installer.RequestFailures().ObservableFailed().Subscribe([this](const RequestFailure& failure) {
+    if (failure.kind == RequestFailure::Kind::Transport) {
+      _requestError.OnNext(failure.detail);
+    } else {
+      _pointSystemError.OnNext(failure.detail);
+    }
+  });
 }
 
 void PointSystemView::CheckChangedDate() {
@@ -72,7 +68,8 @@ kit::Routine PointSystemView::Initialize() {
   _installer.ExchangeIds().Init(_installer.IsDevelopment());
   _installer.Client().system.Initialize(_installer.IsDevelopment());
   kit::CancellationSource source;
-  co_await _installer.PointSystem().RegisterUser(source.Token());
+  // A step that was given up ends start-up here; the loading scene offers a retry.
+  if (!co_await _installer.PointSystem().RegisterUser(source.Token())) co_return;
   _missionResults = co_await _installer.PointSystem().GetMission(source.Token());
   source.Cancel();
   _hasMissionsFetched = true;
@@ -89,6 +86,7 @@ kit::Routine PointSystemView::RunAfterCombined() {
   if (_hasChangedDate) {
     _installer.MissionProgress().ResetAllAdvance();
     co_await FailurePass(source.Token());
+    if (!_failurePassDone) co_return;
   }
   co_await ActionPass(source.Token());
 }
@@ -98,9 +96,10 @@ kit::Routine PointSystemView::FailurePass(kit::CancellationToken cancel) {
   const auto entries = _installer.MissionData().MissionDatas().Entries();
   for (const auto& [key, rows] : entries) {
     for (const MissionData& row : rows) {
-      co_await _installer.PointSystem().MissionFailed(row.MissionID, row.MissionNumber, cancel);
+      if (!co_await _installer.PointSystem().MissionFailed(row.MissionID, row.MissionNumber, cancel)) co_return;
     }
   }
+  _failurePassDone = true;
 }
 
 kit::Routine PointSystemView::ActionPass(kit::CancellationToken cancel) {
@@ -139,14 +138,32 @@ void PointSystemView::CompleteInit() {
 }
 
 void PointSystemView::OnCompleteMission(int missionNumber) {
-  // The attempt is approved and closed: a later failure pass must not report
-  // it (the service refuses to fail an approved attempt, and start-up would
-  // wait on that refusal for good).
+  // The claim's local effect touches two stores, in this order, each write
+  // durable before the next:
+  //  1. the claimed count in the save file (the key moves on to its next
+  //     mission; saving the same claim again changes nothing);
+  //  2. the option data of the attempt in the key-value store, forgotten (a
+  //     later failure pass has nothing to report for it).
+  // A kill before 1 leaves the attempt's option data: the row is still
+  // cleared, not re-actioned (an actioned mission is not sent again), and a
+  // new claim is refused by the service and settled from its history. A kill
+  // between 1 and 2 leaves option data of a mission that is no longer
+  // current: only the next day's failure pass reads it, and its refusal
+  // ("already closed") is settled. No order of kills opens a second attempt
+  // of a claimed mission on the same day, so nothing is paid twice.
+  if (missionNumber > 0) _installer.SaveCompletedMission().SaveCompletedMission(missionNumber);
   _installer.MissionActions().SaveOptionData(missionNumber, "");
   StartRoutine(_installer.PointSystem().RegisterUser());
   if (const MissionData* next = NextRowAfter(missionNumber)) {
     StartRoutine(_installer.PointSystem().MissionAction(next->MissionID, next->MissionNumber));
   }
+}
+
+void PointSystemView::OnClaimNotApproved(int missionNumber, int missionId) {
+  // The service has no attempt to complete: open a new one, so the cleared
+  // mission can be claimed, and show the service's balance.
+  StartRoutine(_installer.PointSystem().RegisterUser());
+  if (missionNumber > 0) StartRoutine(_installer.PointSystem().MissionAction(missionId, missionNumber));
 }
 
 const MissionData* PointSystemView::NextRowAfter(int missionNumber) const {

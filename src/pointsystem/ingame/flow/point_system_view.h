@@ -12,8 +12,9 @@
 // Claims (later): a completed claim refreshes the balance by registering
 // again and actions the next mission of the key, both without waiting.
 //
-// Client failures are republished as texts for the error popup; a failed
-// step keeps start-up waiting (the client has no retry of its own here).
+// Failures that no request settled are republished as texts (the loading
+// scene shows them); a failed step keeps start-up waiting, and a step given
+// up ends it.
 #include <string>
 
 #include "kit/scene/component.h"
@@ -56,6 +57,7 @@ class PointSystemView : public kit::Component {
   kit::Routine ActionPass(kit::CancellationToken cancel);
   void OnActionMission(int missionNumber);
   void OnCompleteMission(int missionNumber);
+  void OnClaimNotApproved(int missionNumber, int missionId);
   const MissionData* NextRowAfter(int missionNumber) const;
   void CompleteInit();
 
@@ -67,6 +69,7 @@ class PointSystemView : public kit::Component {
   bool _hasCombined = false;
   bool _hasCompleteInit = false;
   bool _actionPassStarted = false;
+  bool _failurePassDone = false;
   int _missionsCount = 0;
   int _actionMissionCount = 0;
   IPointSystemController::Missions _missionResults;

@@ -1,4 +1,6 @@
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
+
+#include "pointsystem/ingame/common/percent_encoding.h"
 #include "kit/log/log.h"
 #include "kit/platform/data_folder.h"
 
@@ -26,7 +28,7 @@ RequestMissionDataManager::RequestMissionDataManager(Settings settings, const Co
 std::string RequestMissionDataManager::SheetUrl(const std::string& fileType) const {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(_clock.Now().time_since_epoch()).count() % 1000;
   return _settings.data_host_base_url + RequestConfigDataManager::HostFolderOf(_settings.application_identifier) +
-         "/mission_" + fileType + "_" + _settings.version + ".json?nocache=" + std::to_string(ms);
+         "/mission_" + PercentEncode(fileType) + "_" + _settings.version + ".json?nocache=" + std::to_string(ms);
 }
 
 void RequestMissionDataManager::Request(const std::string& fileType, Success success, Failed failed) {

@@ -51,6 +51,7 @@ class RequestMissionDataManager {
   const kit::Observable<kit::Unit>& OnLoaded() const { return _onLoaded; }
   const kit::Observable<kit::Unit>& OnCombined() const { return _onCombined; }
 
+  // The sheet name (from the settings sheet) goes in percent-encoded.
   std::string SheetUrl(const std::string& fileType) const;
   std::string CacheFilePath() const { return _settings.data_dir + "Mission/data.json"; }
 

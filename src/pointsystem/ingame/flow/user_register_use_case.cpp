@@ -6,10 +6,11 @@ using Qz::PointSystem::UserRegister::UserRegisterResult;
 
 kit::Task<bool> UserRegisterUseCase::Drive(kit::CancellationToken cancel) {
   _loading.LoadStart();
-  Done done = NewDone();
+  CallPtr call = NewCall();
   _request.SendUserRegister(_users.GetPlayerId(),
-                            OnResult<UserRegisterResult>(done, [this](const UserRegisterResult& r) { Apply(r); }));
-  co_return co_await WaitFor(done, std::move(cancel));
+                            OnResult<UserRegisterResult>(call, [this](const UserRegisterResult& r) { Apply(r); }));
+  Watch(call, FailurePolicy::Resendable());
+    co_return co_await WaitFor(call, std::move(cancel));
 }
 
 void UserRegisterUseCase::Apply(const UserRegisterResult& result) {

@@ -9,9 +9,9 @@ namespace zorbel {
 
 class UserRegisterUseCase : public PointSystemUseCase {
  public:
-  UserRegisterUseCase(Qz::PointSystem::IQzPointSystemRequest& request, LoadingPresenter& loading,
+  UserRegisterUseCase(PointSystemClient client, LoadingPresenter& loading, RequestFailurePresenter& failures,
                       UserDataPresenter& userData, UserRepository& users)
-      : PointSystemUseCase(request, loading), _userData(userData), _users(users) {}
+      : PointSystemUseCase(client, loading, failures), _userData(userData), _users(users) {}
 
   // True when the answer arrived, false when cancelled first.
   kit::Task<bool> Drive(kit::CancellationToken cancel);

@@ -28,9 +28,6 @@ void MissionTaskView::Listen() {
   auto refresh = [this](const std::string&) { UpdateInfo(); };
   _subscriptions += kit::SubscribeFiltered(_services.advanceEvents.ObservableAdvancedMission(), own, refresh);
   _subscriptions += kit::SubscribeFiltered(_services.advanceEvents.ObservableUpdateInfo(), own, refresh);
-  if (_services.requestFailed) {
-    _subscriptions += _services.requestFailed->Subscribe([this](const kit::Unit&) { _claimGivenUp = true; });
-  }
 }
 
 void MissionTaskView::OnDestroy() {
@@ -103,8 +100,6 @@ void MissionTaskView::TapGetButton() {
   // The server answers a repeated completion as approved again, and every
   // approval moves the key on by one mission: one claim at a time.
   if (IsClaiming()) return;
-  // A request that fails reports it while being sent, before Start returns.
-  _claimGivenUp = false;
   _claim = _services.claimRoutines.Start(
       _services.pointSystem.MissionComplete(_progressData->MissionId(), _progressData->MissionNumber()));
 }

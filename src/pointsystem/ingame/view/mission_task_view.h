@@ -45,9 +45,6 @@ class MissionTaskView : public kit::Component {
     IAdManager& ads;
     IAnalyticsManager& analytics;
     kit::Scheduler& claimRoutines;
-    // Fires when a point-service request fails (optional): a claim on its
-    // way is then given up, so the player can tap again.
-    const kit::Observable<kit::Unit>* requestFailed = nullptr;
   };
   // The display parts of the row, in its tree; any may be null.
   struct Parts {
@@ -87,8 +84,9 @@ class MissionTaskView : public kit::Component {
   const std::shared_ptr<BaseMissionProgressData>& ProgressData() const { return _progressData; }
   const std::string& DescriptionStr() const { return _descriptionStr; }
   bool HasUnlocked() const { return _hasUnlocked; }
-  // A claim is on its way (and no request failed since it was sent).
-  bool IsClaiming() const { return _claim.IsRunning() && !_claimGivenUp; }
+  // A claim is on its way (a failed one ends when the player closes its
+  // error popup, or goes on when it is sent again).
+  bool IsClaiming() const { return _claim.IsRunning(); }
 
  private:
   // Unlocks the row once its record is no longer locked; true when that
@@ -107,7 +105,6 @@ class MissionTaskView : public kit::Component {
   bool _hasUnlocked = false;
   bool isUnlockedAtStartup = false;
   kit::RoutineHandle _claim;
-  bool _claimGivenUp = false;
   // Cleared when the row ends, so a video that ends later finds no row.
   std::shared_ptr<MissionTaskView*> _self = std::make_shared<MissionTaskView*>(this);
   kit::Subject<bool> _onTapGetButton;

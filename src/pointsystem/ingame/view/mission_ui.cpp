@@ -8,14 +8,8 @@
 namespace zorbel {
 namespace mission_ui {
 
-MissionUiRoot::MissionUiRoot(PointSystemInstaller& installer, const std::string& assetRoot)
-    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(assetRoot))) {
-  const PointSystemClient& client = installer.Client();
-  _subscriptions += client.errors.OnRequestError().Subscribe(
-      [this](const Qz::PointSystem::Shared::PSRequestError&) { _requestFailed.OnNext({}); });
-  _subscriptions += client.errors.OnPointSystemError().Subscribe(
-      [this](const Qz::PointSystem::Shared::PointSystemError&) { _requestFailed.OnNext({}); });
-}
+MissionUiRoot::MissionUiRoot(const std::string& assetRoot)
+    : displayNumber(std::make_unique<BallDisplayNumber>(BallDisplayNumberList::Load(assetRoot))) {}
 
 }  // namespace mission_ui
 
@@ -32,10 +26,10 @@ void BuildMissionUi(PointSystemUiContext& context) { BuildMissionUi(context, nul
 void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   PointSystemInstaller& installer = context.installer;
 
-  // The interface's own object: ball texts, request failures, and the
+  // The interface's own object: ball texts and the
   // badge count's refresh on puzzle events and new balances.
   kit::GameObject* host = context.scene.CreateObject("MissionUi");
-  auto* root = host->AddComponent<mission_ui::MissionUiRoot>(installer, context.assetRoot);
+  auto* root = host->AddComponent<mission_ui::MissionUiRoot>(context.assetRoot);
 
   // Popups get a canvas of their own over the puzzle's.
   kit::GameObject* popups = context.scene.CreateObject("MissionPopupCanvas");
@@ -54,8 +48,8 @@ void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
   // What a claim ends with: the gain or the lost-claim popup.
   mission_ui::BuildPointPopups(build);
 
-  // Developer tools, hidden in other builds.
-  mission_ui::BuildDebugWindow(build);
+  // Developer tools, only when asked for, and hidden outside development builds.
+  if (context.debugWindow) mission_ui::BuildDebugWindow(build);
 }
 
 }  // namespace zorbel

@@ -99,7 +99,7 @@ MissionTaskView::Services RowServices(const Build& b) {
   return MissionTaskView::Services{in.AdvanceMissionEvents(), in.CompleteMissionNotice(),
                                    in.PointSystem(),          in.ResetMissionProgress(),
                                    b.context.adManager,       b.context.analytics,
-                                   b.context.routines,        &b.root.RequestFailed()};
+                                   b.context.routines};
 }
 
 // One mission row; its buttons find the row's view on the row object.

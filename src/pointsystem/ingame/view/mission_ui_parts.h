@@ -23,17 +23,15 @@ namespace mission_ui {
 using ui::Hex;
 
 // What the mission interface keeps for the scene: the ball texts of the
-// make-ball rows and one stream of the client's request failures.
+// make-ball rows.
 class MissionUiRoot : public kit::Component {
  public:
-  MissionUiRoot(PointSystemInstaller& installer, const std::string& assetRoot);
+  explicit MissionUiRoot(const std::string& assetRoot);
   void OnDestroy() override { _subscriptions.Clear(); }
 
   std::unique_ptr<BallDisplayNumber> displayNumber;
-  const kit::Observable<kit::Unit>& RequestFailed() const { return _requestFailed; }
 
  private:
-  kit::Subject<kit::Unit> _requestFailed;
   kit::SubscriptionBag _subscriptions;
 };
 

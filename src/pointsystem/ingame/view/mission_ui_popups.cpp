@@ -2,6 +2,7 @@
 // points) and the developer window.
 #include "ui/callback_button.h"
 #include "ui/ui_builder.h"
+#include "kit/scene/scene_manager.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/i_mission_completed_count_controller.h"
@@ -95,11 +96,17 @@ void BuildPointPopups(const Build& b) {
 void BuildDebugWindow(const Build& b) {
   PointSystemInstaller& in = b.context.installer;
   kit::GameObject* window = ui::MakePanel(b.context.canvas, "DebugWindow",
-                                          RectTransform::At({1, 0}, {-16, 340}, {300, 110}, {1, 0.5f}),
+                                          RectTransform::At({1, 0}, {-16, 395}, {300, 220}, {1, 0.5f}),
                                           Hex(ui::palette::kBand, 0.8f), 24);
   window->AddComponent<DebugWindow>(in.IsDevelopment());
-  ui::ButtonParts button = ui::MakeButton(*window, "MissionCompleteDebugButton", RectTransform::Fill(10),
-                                          "ミッション達成", 34, Hex(ui::palette::kDanger), Hex(0xFFFFFF));
+  ui::ButtonParts button = ui::MakeButton(*window, "MissionCompleteDebugButton",
+                                          RectTransform::At({0.5f, 0}, {0, 60}, {280, 90}), "ミッション達成", 34,
+                                          Hex(ui::palette::kDanger), Hex(0xFFFFFF));
+  // The point-system screens, by their host scene's name (the package is not linked here).
+  ui::ButtonParts screens = ui::MakeButton(*window, "PointScreensDebugButton",
+                                           RectTransform::At({0.5f, 0}, {0, 160}, {280, 90}), "ポイント画面", 34,
+                                           Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  screens.object->AddComponent<CallbackButton>([] { kit::SceneManager::Main().LoadScene("PointScreensHost"); });
   auto* debug = button.object->AddComponent<MissionCompleteDebugButton>(in.PointSystem(), b.context.routines);
   if (const MissionData* mission = FirstCurrentMission(in)) {
     debug->missionId = mission->MissionID;

@@ -27,6 +27,7 @@ namespace zorbel {
 
 class PointSystemInstaller;
 class ConfigManager;
+class IHouseAdLoader;
 
 struct PointSystemUiContext {
   kit::Scene& scene;
@@ -51,6 +52,12 @@ struct PointSystemUiContext {
     std::function<void()> openPointHistory; // "PointHistoryOpenButton"
     std::function<void()> openGuideline;    // "GuideLineOpenButton"
   } menu;
+
+  // The house advert, asked for once per run; none without a house-ad service.
+  IHouseAdLoader* houseAd = nullptr;
+  // The debug window ("ミッション達成") was asked for (--debug-window); it
+  // still hides itself outside development builds.
+  bool debugWindow = false;
 };
 
 // The exchange popup with its error and result popups, the gift-code list,
@@ -60,8 +67,8 @@ void BuildPointsUi(PointSystemUiContext& context);
 
 // The side button ("PointMenuButton") and its menu, the mission popup
 // ("MissionOpenButton") with its rows and badges, the balance display, the
-// point-gain and lost-claim popups and, in development builds, the debug
-// window.
+// point-gain and lost-claim popups and, when asked for in a development
+// build, the debug window.
 void BuildMissionUi(PointSystemUiContext& context);
 
 }  // namespace zorbel

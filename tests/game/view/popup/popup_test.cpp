@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/model/item_shop_presenter.h"
-#include "game/provisional/rewarded_video_dialog.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "ui/ui_builder.h"
 #include "kit/ui/ui_element.h"
@@ -106,31 +105,6 @@ TEST(ItemShopPopup, WatchedVideoAddsOneAndAVideoNotShownAddsNothing) {
     f.Step(19);
     EXPECT_FALSE(f.popup->IsShown()) << "closes either way";
   }
-}
-
-TEST(RewardedVideoDialog, WatchGrantsThenClosesAndCloseGrantsNothing) {
-  ViewFixture f;
-  auto* dialog = MakePopup<RewardedVideoDialog>(*f.scene, kit::Clock::Main());
-  f.Step();
-  std::vector<std::string> calls;
-  auto reward = [&] { calls.push_back("reward"); };
-  auto close = [&] { calls.push_back("close"); };
-
-  dialog->Open(reward, close);
-  EXPECT_EQ(kit::Clock::Main().TimeScale(), 0.0f) << "game time stands still during a video";
-  dialog->Watch();
-  EXPECT_EQ(calls, (std::vector<std::string>{"reward", "close"}));
-  EXPECT_EQ(kit::Clock::Main().TimeScale(), 1.0f);
-  f.Step(19);
-  EXPECT_FALSE(dialog->IsShown());
-
-  calls.clear();
-  dialog->Open(reward, close);
-  dialog->Open(reward, close);  // the first video is closed without reward
-  dialog->Close();
-  dialog->Watch();  // nothing open any more
-  EXPECT_EQ(calls, (std::vector<std::string>{"close", "close"}));
-  EXPECT_EQ(kit::Clock::Main().TimeScale(), 1.0f);
 }
 
 }  // namespace

@@ -172,13 +172,22 @@ TEST(MissionTaskView, ClaimsOnceWhileAClaimIsOnItsWayAndAgainAfterItFailed) {
   ClaimFixture g;
   ASSERT_TRUE(g.OpenMissions());
   g.client.failing = {"complete"};
+  std::vector<RequestFailure> failures;
+  auto sub = g.installer->RequestFailures().ObservableFailed().Subscribe(
+      [&](const RequestFailure& failure) { failures.push_back(failure); });
   const int builds = g.List().BuildCount();
   ASSERT_TRUE(g.Tap("MissionGetButton_1"));
   g.Step(2);
   EXPECT_EQ(g.List().BuildCount(), builds) << "a failed claim leaves the list as it was";
   EXPECT_EQ(g.Node("MissionGetButton_1")->text, "受取");
   ASSERT_TRUE(g.Tap("MissionGetButton_1"));
-  EXPECT_EQ(g.client.Count("complete"), 2);
+  EXPECT_EQ(g.client.Count("complete"), 1) << "the failed claim waits for the player's answer to its error";
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(failures[0].CanRetry()) << "a completion of the same attempt may be sent again";
+  failures[0].close();
+  g.Step(2);
+  ASSERT_TRUE(g.Tap("MissionGetButton_1"));
+  EXPECT_EQ(g.client.Count("complete"), 2) << "given up, the row can be claimed again";
 }
 
 // "merge_ball"'s second mission is current, with 4 counts made before it was shown.

@@ -121,14 +121,18 @@ TEST(MissionBadgeView, IgnoresTheSlotWhenItIsSwitchedOff) {
   EXPECT_EQ(f.Find("SlotEntry"), nullptr);
 }
 
-TEST(DebugWindow, ClaimsTheFirstCurrentMissionInDevelopmentBuildsOnly) {
-  for (bool development : {true, false}) {
+TEST(DebugWindow, ClaimsTheFirstCurrentMissionWhenAskedForInDevelopmentBuildsOnly) {
+  struct Case {
+    bool development, flag, shown;
+  };
+  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
     MissionUiSetup setup = TwoKeys();
-    setup.isDevelopment = development;
+    setup.isDevelopment = c.development;
+    setup.debugWindow = c.flag;
     MissionUiFixture f(setup);
     f.Step();
-    EXPECT_EQ(f.Tap("MissionCompleteDebugButton"), development);
-    if (!development) continue;
+    EXPECT_EQ(f.Tap("MissionCompleteDebugButton"), c.shown) << c.development << c.flag;
+    if (!c.shown) continue;
     EXPECT_EQ(f.client.calls.back().op, "complete");
     EXPECT_EQ(f.client.calls.back().id, 101);
   }

@@ -103,6 +103,7 @@ struct MissionUiSetup {
   int balance = 300;
   FakeSlot* slot = nullptr;
   bool isDevelopment = true;
+  bool debugWindow = false;  // --debug-window
   // Run before the start-up (counters, claimed counts).
   std::function<void(PointSystemInstaller&)> prepare;
 };
@@ -138,6 +139,7 @@ class MissionUiFixture {
     kit::GameObject* canvas = scene->CreateObject("Canvas");
     canvas->AddComponent<kit::Canvas>();
     PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
+    context.debugWindow = setup.debugWindow;
     context.menu.openExchange = [this] { ++exchangeOpened; };
     BuildMissionUi(context, setup.slot);
     Step();

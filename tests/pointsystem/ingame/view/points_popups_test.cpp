@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kit/scene/scene_manager.h"
+#include "kit/ui/button.h"
 #include "kit/ui/ui_text.h"
 #include "points_ui_fixture.h"
 #include "pointsystem/ingame/view/points/error_canvas.h"
@@ -22,22 +24,50 @@ std::vector<ErrorMessageView*> ErrorPopups(kit::Scene& scene) {
   return popups;
 }
 
-TEST(ErrorCanvasSpawner, EachPointServiceFailureOpensAnErrorPopupWithItsText) {
+std::string TextOf(ErrorMessageView& popup, kit::UiText* ErrorMessageView::*part) {
+  return (popup.*part) ? (popup.*part)->text : "";
+}
+
+TEST(ErrorCanvasSpawner, TransportFailureOffersARetryAndARefusalSaysWhatHappened) {
   PointsUiFixture f;
   f.client.failing = {"point_history"};
+  f.client.refusing = {{"exchange_code", 22}};
   f.menu.openPointHistory();
-  f.client.RaiseServiceError(Qz::PointSystem::Shared::PointSystemErrorCode::NotFoundData);
+  f.menu.openGiftCodes();
   f.Seconds(0.7);
   std::vector<ErrorMessageView*> popups = ErrorPopups(*f.scene);
   ASSERT_EQ(popups.size(), 2u);
-  EXPECT_EQ(popups[0]->Message(), "接続に失敗しました");
-  EXPECT_EQ(popups[1]->Message(), "ポイントシステムエラーコード NotFoundData");
   EXPECT_TRUE(popups[0]->IsShown() && popups[1]->IsShown()) << "open as soon as made";
-  EXPECT_EQ(popups[0]->messageText->text, "接続に失敗しました");
+
+  ErrorMessageView& lost = *popups[0];
+  EXPECT_EQ(TextOf(lost, &ErrorMessageView::titleText), "通信エラー");
+  EXPECT_EQ(TextOf(lost, &ErrorMessageView::hintText), "通信環境をご確認のうえ、もう一度お試しください。");
+  EXPECT_EQ(lost.messageText->text, "接続に失敗しました");
+  ErrorMessageView& refused = *popups[1];
+  EXPECT_EQ(TextOf(refused, &ErrorMessageView::titleText), "受け付けられませんでした");
+  EXPECT_EQ(TextOf(refused, &ErrorMessageView::hintText), "対象のデータが見つかりませんでした。");
+  EXPECT_EQ(refused.messageText->text, "ポイントシステムエラーコード NotFoundData");
+
+  // The refusal has no retry (the same request gets the same answer); the
+  // transport failure has one, and it sends the recorded request again.
+  int retryButtons = 0;
+  for (const auto& n : f.Nodes()) retryButtons += n.name == "ErrorMessagePopupRetryButton" ? 1 : 0;
+  EXPECT_EQ(retryButtons, 1);
+  f.client.failing.clear();
+  Qz::PointSystem::PointHistory::PointHistoryResult approved;
+  approved.status = "approval";
+  approved.point = 100;
+  f.client.history = {approved};
+  ASSERT_TRUE(f.Tap("ErrorMessagePopupRetryButton"));
+  f.Seconds(0.4);
+  EXPECT_EQ(f.client.retried, std::vector<std::string>{"point_history"});
+  EXPECT_EQ(f.client.Count("point_history"), 1) << "a re-send, not a new request";
+  EXPECT_EQ(ErrorPopups(*f.scene).size(), 1u) << "closing ends its canvas";
+  EXPECT_NE(f.Find("PointHistoryRow_0"), nullptr) << "the late answer reaches the list";
 
   ASSERT_TRUE(f.Tap("ErrorMessagePopupCloseButton"));
   f.Seconds(0.4);
-  EXPECT_EQ(ErrorPopups(*f.scene).size(), 1u) << "closing ends its canvas";
+  EXPECT_TRUE(ErrorPopups(*f.scene).empty());
 }
 
 TEST(HouseAdView, AsksOncePerRunAndNeverOnTheFirstLaunch) {
@@ -48,14 +78,13 @@ TEST(HouseAdView, AsksOncePerRunAndNeverOnTheFirstLaunch) {
   for (Case c : {Case{0, 0}, Case{1, 1}}) {
     kit::PlayerPrefs::UseInMemory();
     kit::PlayerPrefs::SetInt(HouseAdView::kFirstLaunchKey, c.firstLaunchFlag);
-    ProvisionalHouseAdLoader::ResetForTests();
-    ProvisionalHouseAdLoader loader;
+    testing::CountingHouseAdLoader loader;
     kit::GameObject first("HouseAd"), second("HouseAdAgain");
     first.AddComponent<HouseAdView>(loader);
     second.AddComponent<HouseAdView>(loader);
     first.StartAndUpdate(0);
     second.StartAndUpdate(0);
-    EXPECT_EQ(loader.LoadCount(), c.loads) << "IsFirstLaunch " << c.firstLaunchFlag;
+    EXPECT_EQ(loader.loads, c.loads) << "IsFirstLaunch " << c.firstLaunchFlag;
     EXPECT_EQ(loader.HasShowedHouseAd(), c.loads > 0);
     first.Teardown();
     second.Teardown();

@@ -9,7 +9,6 @@
 
 #include "../ingame_fakes.h"
 #include "view_frames.h"
-#include "game/provisional/provisional_ads.h"
 #include "game/provisional/provisional_analytics.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
@@ -21,7 +20,6 @@
 #include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/points/points_ui.h"
-#include "pointsystem/ingame/view/points/provisional_house_ad_loader.h"
 
 namespace zorbel::testing {
 
@@ -31,7 +29,7 @@ class PointsClient : public FakePointSystemClient {
   std::vector<qz::ExchangeCode::ExchangeCodeResult> codes;
   void SendExchangeCode(qz::ExchangeCodeCallback callback) override {
     calls.push_back({"exchange_code"});
-    callback(codes);
+    Queue("exchange_code", [this, callback] { callback(codes); });
   }
 };
 
@@ -54,7 +52,6 @@ class PointsUiFixture {
     kit::SceneManager::Main().Clear();
     kit::TweenManager::Main().KillAll();
     kit::Clock::Main().Reset();
-    ProvisionalHouseAdLoader::ResetForTests();
     config.SetJson(sheet);
     PointSystemOptions options;
     options.data_dir = dir.Dir();
@@ -71,7 +68,7 @@ class PointsUiFixture {
     scene = kit::SceneManager::Main().ActiveScene();
     kit::GameObject* canvas = scene->CreateObject("Canvas");
     PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
-    BuildPointsUi(context, PointsUiServices{platform, houseAd});
+    BuildPointsUi(context, PointsUiServices{platform, &houseAd});
     menu = context.menu;
     Step();
   }
@@ -123,10 +120,10 @@ class PointsUiFixture {
   PointsClient client;
   std::unique_ptr<PointSystemInstaller> installer;
   kit::Scheduler routines;
-  ProvisionalAdManager ads;
+  NoAdverts ads;
   ProvisionalAnalyticsManager analytics;
   kit::Platform platform{/*headless=*/true};
-  ProvisionalHouseAdLoader houseAd;
+  CountingHouseAdLoader houseAd;
   kit::UiSystem ui;
   kit::Scene* scene = nullptr;
   PointSystemUiContext::MenuEntries menu;

@@ -7,7 +7,7 @@
 #include "kit/scene/component.h"
 #include "kit/scene/scene.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
+#include "pointsystem/ingame/flow/request_failure_presenter.h"
 
 namespace zorbel {
 
@@ -15,24 +15,25 @@ class ErrorMessageView;
 
 inline constexpr int kPointSystemErrorCanvasOrder = 50;
 
-// Makes the canvas as a root object of `scene` with `message` shown.
+// Makes the canvas as a root object of `scene` for `failure`: its heading,
+// its sentence for the player, the client's words in small type, "閉じる"
+// (which calls `failure.close`) and, when offered, "リトライ" (which calls
+// `failure.retry`).
+ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const RequestFailure& failure);
+// A transport failure with `message` as the client's words.
 ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const std::string& message);
 
-// Opens an error canvas in its own object's scene for every failure the
-// point-service client reports while that scene lives: a request error shows
-// its message, a point-service error "ポイントシステムエラーコード " and the
-// code's name (the texts of PointSystemView).
+// Opens an error canvas in its own object's scene for every failed request
+// the point system publishes while that scene lives.
 class ErrorCanvasSpawner : public kit::Component {
  public:
-  // `errors` must outlive the spawner.
-  explicit ErrorCanvasSpawner(const Qz::PointSystem::IQzPointSystemErrorTrigger& errors) : _errors(errors) {}
+  // `failures` must outlive the spawner.
+  explicit ErrorCanvasSpawner(const RequestFailurePresenter& failures) : _failures(failures) {}
   void Start() override;
   void OnDestroy() override { _subscriptions.Clear(); }
 
  private:
-  void Open(const std::string& message);
-
-  const Qz::PointSystem::IQzPointSystemErrorTrigger& _errors;
+  const RequestFailurePresenter& _failures;
   kit::SubscriptionBag _subscriptions;
 };
 

@@ -15,13 +15,16 @@ void ErrorMessageView::SetMessage(const std::string& text) {
   if (messageText) messageText->text = text;
 }
 
-void ErrorMessageView::Close() {
+bool ErrorMessageView::Close() {
+  if (_closing) return false;
+  _closing = true;
   kit::GameObject* canvas = owner;
   Hide(
       [canvas] {
         if (canvas) kit::SceneManager::Main().Destroy(canvas);
       },
       kCloseSeconds);
+  return true;
 }
 
 }  // namespace zorbel

@@ -16,18 +16,22 @@ class ErrorMessageView : public BasePopupView {
  public:
   static constexpr float kCloseSeconds = 0.3f;
 
-  kit::UiText* messageText = nullptr;  // a part of the panel
+  kit::UiText* titleText = nullptr;    // parts of the panel
+  kit::UiText* hintText = nullptr;
+  kit::UiText* messageText = nullptr;
 
   void Start() override;
   void SetMessage(const std::string& text);
   const std::string& Message() const { return _message; }
   // Hides the popup, then destroys `owner` (the error canvas) when set.
-  void Close();
+  // False when it was closed already (a second tap during the hide).
+  bool Close();
 
   kit::GameObject* owner = nullptr;
 
  private:
   std::string _message;
+  bool _closing = false;
 };
 
 }  // namespace zorbel

@@ -24,7 +24,6 @@
 #include "pointsystem/ingame/view/points/point_history_list_view.h"
 #include "pointsystem/ingame/view/points/point_rows.h"
 #include "pointsystem/ingame/view/points/points_platform.h"
-#include "pointsystem/ingame/view/points/provisional_house_ad_loader.h"
 #include "pointsystem/ingame/view/points/web_link_button.h"
 #include "pointsystem/ingame/view/scroll_view.h"
 
@@ -40,11 +39,6 @@ constexpr unsigned kWhite = 0xFFFFFF;
 constexpr unsigned kFrame = 0xF1E6D2;
 
 // The services' object: the stand-in house-ad loader lives as long as the scene.
-class PointsUiRoot : public kit::Component {
- public:
-  ProvisionalHouseAdLoader provisionalHouseAd;
-};
-
 kit::GameObject* MakeCanvas(kit::Scene& scene, const std::string& name, int order) {
   kit::GameObject* obj = scene.CreateObject(name);
   obj->AddComponent<kit::Canvas>()->sortingOrder = order;
@@ -293,8 +287,8 @@ void BuildPointsUi(PointSystemUiContext& c, PointsUiServices services) {
   // The house ad, asked for once per run; the error popups of the point
   // service while this scene lives.
   kit::GameObject* host = c.scene.CreateObject("PointsUi");
-  host->AddComponent<HouseAdView>(services.houseAd);
-  host->AddComponent<ErrorCanvasSpawner>(c.installer.Client().errors);
+  if (services.houseAd) host->AddComponent<HouseAdView>(*services.houseAd);
+  host->AddComponent<ErrorCanvasSpawner>(c.installer.RequestFailures());
 
   // The point menu's entries.
   c.menu.openExchange = [exchange] { exchange->Show(); };
@@ -304,9 +298,7 @@ void BuildPointsUi(PointSystemUiContext& c, PointsUiServices services) {
 }
 
 void BuildPointsUi(PointSystemUiContext& c) {
-  kit::GameObject* host = c.scene.CreateObject("PointsUiServices");
-  auto* root = host->AddComponent<PointsUiRoot>();
-  BuildPointsUi(c, PointsUiServices{PointsPlatform(), root->provisionalHouseAd});
+  BuildPointsUi(c, PointsUiServices{PointsPlatform(), c.houseAd});
 }
 
 }  // namespace zorbel

@@ -1,7 +1,7 @@
 #pragma once
 // BuildPointsUi with its system services given (tests, tools); the
 // context-only form in point_system_ui_context.h uses the engine's platform
-// and the provisional house-ad loader.
+// and the context's house-ad loader.
 #include "pointsystem/ingame/view/point_system_ui_context.h"
 
 namespace kit {
@@ -17,10 +17,10 @@ inline constexpr int kMessageCanvasOrder = 13;      // the banner, above the poi
 
 struct PointsUiServices {
   kit::Platform& platform;  // clipboard and browser
-  IHouseAdLoader& houseAd;
+  IHouseAdLoader* houseAd;  // nullptr: no house advert
 };
 
-// Both services must outlive the "Main" scene.
+// The services must outlive the "Main" scene.
 void BuildPointsUi(PointSystemUiContext& context, PointsUiServices services);
 
 }  // namespace zorbel

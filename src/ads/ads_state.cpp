@@ -1,0 +1,57 @@
+#include "ads/ads_state.h"
+
+#include "ads/ad_services.h"
+#include "ads/house/qz_ad_manager.h"
+#include "ads/mediation/ad_manager.h"
+#include "ads/mediation/ad_util.h"
+#include "ads/mediation/mediation_manager.h"
+#include "ads/mediation/sdk/local_mediation_sdk.h"
+#include "ads/trap/trap_ad_manager.h"
+#include "kit/time/clock.h"
+
+namespace zorbel {
+namespace {
+
+const char* MediationStateName(MediationManager::State s) {
+  switch (s) {
+    case MediationManager::State::NotInitialised:
+      return "not_initialised";
+    case MediationManager::State::Initialising:
+      return "initialising";
+    case MediationManager::State::Initialised:
+      return "initialised";
+    case MediationManager::State::Finished:
+      return "off";
+  }
+  return "off";
+}
+
+}  // namespace
+
+void AddAdsState(nlohmann::ordered_json& state) {
+  if (!AdServices::IsStarted()) return;
+  nlohmann::ordered_json a;
+  const ads::LocalMediationSdk* sdk = AdServices::LocalSdk();
+  const auto* banner = sdk ? sdk->Banner() : nullptr;
+  const auto* rect = sdk ? sdk->Rectangle() : nullptr;
+  a["mediation"] = MediationStateName(AdServices::Mediation()->GetState());
+  a["banner"] = banner && banner->loaded && banner->shown;
+  a["rectangle"] = {{"shown", rect && rect->loaded && rect->shown},
+                    {"position", ads::AdViewPositionName(rect ? rect->position : ads::AdViewPosition::BottomCenter)}};
+  auto full = sdk ? sdk->FullscreenOnScreen() : std::nullopt;
+  a["fullscreen"] = !full ? "none"
+                    : full->format == ads::LocalMediationSdk::Fullscreen::Rewarded ? "rewarded"
+                                                                                     : "interstitial";
+  a["fullscreen_countdown"] = full ? full->secondsLeft : 0.0;
+  a["game_time_scale"] = kit::Clock::Main().TimeScale();
+  a["fullscreen_waiting"] = AdServices::Ads()->FullscreenShowing() != AdManager::Fullscreen::None;
+  AdUtil util;
+  a["show_popup_count"] = util.ShowPopupCount();
+  a["has_show_ad"] = util.HasShowAd();
+  TrapAdManager* traps = AdServices::Traps();
+  a["trap"] = {{"scheduled", traps->WillShow()}, {"shown", traps->IsShowing()}, {"checks", traps->CallCount()}};
+  a["house_ad"] = QzADManager::StateName(AdServices::HouseAds()->GetState());
+  state["ads"] = a;
+}
+
+}  // namespace zorbel

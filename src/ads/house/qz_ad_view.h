@@ -1,0 +1,22 @@
+#pragma once
+// The scene's house-advert objects: "QzAdView" with its QzAdCode (the
+// server address and registration ids of the build) and the loading
+// spinner "HouseAdSpinner" over a dimmed background.
+#include <string>
+
+#include "ads/house/qz_ad_code.h"
+#include "kit/scene/scene.h"
+
+namespace zorbel {
+
+struct HouseAdSettings {
+  std::string url;     // the house-ad server's base address
+  std::string idIos;
+  std::string idAndroid;
+};
+
+inline constexpr int kHouseAdSpinnerSortingOrder = 890;
+
+QzAdCode* MakeQzAdView(kit::Scene& scene, QzADManager& manager, const HouseAdSettings& settings);
+
+}  // namespace zorbel

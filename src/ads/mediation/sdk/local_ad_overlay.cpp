@@ -1,0 +1,160 @@
+#include "ads/mediation/sdk/local_ad_overlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "kit/scene/game_object.h"
+#include "kit/ui/button.h"
+#include "kit/ui/canvas.h"
+#include "kit/ui/ui_image.h"
+#include "kit/ui/ui_text.h"
+
+namespace zorbel::ads {
+namespace {
+
+using kit::Color;
+using kit::RectTransform;
+
+// The test creatives' colours.
+const Color kScrim = Color::FromHex(0x000000, 0.92f);
+const Color kCreativeTop = Color::FromHex(0x3A7BD5);
+const Color kCreativeBottom = Color::FromHex(0x00D2A0);
+const Color kInk = Color::FromHex(0xFFFFFF);
+const Color kTagColor = Color::FromHex(0xFFD23F);
+const Color kTagInk = Color::FromHex(0x222222);
+
+kit::GameObject* Panel(kit::GameObject& parent, const std::string& name, const RectTransform& rect, Color color,
+                       float radius, bool catchesTouches = true) {
+  kit::GameObject* obj = parent.CreateChild(name);
+  obj->Rect() = rect;
+  auto* image = obj->AddComponent<kit::UiImage>();
+  image->color = color;
+  image->cornerRadius = radius;
+  image->raycastTarget = catchesTouches;
+  return obj;
+}
+
+kit::UiText* Text(kit::GameObject& parent, const std::string& name, const RectTransform& rect, const std::string& text,
+                  float size, Color color, bool bold = true) {
+  kit::GameObject* obj = parent.CreateChild(name);
+  obj->Rect() = rect;
+  auto* label = obj->AddComponent<kit::UiText>(text, size, color);
+  if (bold) label->style.weight = kit::FontWeight::Bold;
+  return label;
+}
+
+// The small "Ad" tag every creative carries.
+void AdTag(kit::GameObject& parent, kit::Vec2 at) {
+  kit::GameObject* tag = Panel(parent, "AdTag", RectTransform::At({0, 0}, at, {96, 52}, {0, 0}), kTagColor, 10, false);
+  Text(*tag, "Label", RectTransform::Fill(), "広告", 32, kTagInk);
+}
+
+std::string Seconds(double left) { return std::to_string(static_cast<int>(std::ceil(left - 1e-6))); }
+
+}  // namespace
+
+LocalAdOverlay::LocalAdOverlay(LocalAdSettings settings)
+    : _sdk(std::make_unique<LocalMediationSdk>(std::move(settings))) {}
+
+void LocalAdOverlay::Awake() {
+  gameObject().AddComponent<kit::Canvas>()->sortingOrder = kSortingOrder;
+  Build();
+  Sync();
+  _sdk->SetOnChanged([this] { Sync(); });
+}
+
+void LocalAdOverlay::Build() {
+  kit::GameObject& root = gameObject();
+
+  // Footer banner: a strip along the bottom.
+  _banner = Panel(root, "AdBanner", RectTransform::At({0.5f, 1}, {0, 0}, {1080, kBannerHeight}, {0.5f, 1}),
+                  kCreativeTop, 0);
+  _banner->AddComponent<kit::Button>()->pressedScale = 1.0f;
+  Panel(*_banner, "Stripe", RectTransform::At({0, 0.5f}, {40, 0}, {110, 110}, {0, 0.5f}), kCreativeBottom, 24, false);
+  Text(*_banner, "Label", RectTransform::At({0.5f, 0.5f}, {60, 0}, {760, 110}), "テスト広告  ZORBEL ADS", 48, kInk);
+  AdTag(*_banner, {10, 8});
+  _subscriptions += _banner->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
+    _sdk->ClickBanner();
+  });
+
+  // Medium rectangle.
+  _rectangle = Panel(root, "AdRectangle", RectTransform::At({0.5f, 1}, {0, 0}, {kRectangleWidth, kRectangleHeight},
+                                                            {0.5f, 1}),
+                     kCreativeBottom, 16);
+  _rectangle->AddComponent<kit::Button>()->pressedScale = 1.0f;
+  Panel(*_rectangle, "Art", RectTransform::At({0.5f, 0}, {0, 60}, {600, 300}, {0.5f, 0}), kCreativeTop, 30, false);
+  Text(*_rectangle, "Label", RectTransform::At({0.5f, 0}, {0, 210}, {600, 100}), "テスト広告", 64, kInk);
+  Text(*_rectangle, "Size", RectTransform::At({0.5f, 1}, {0, -130}, {640, 70}), "300 × 250", 44, kInk, false);
+  Text(*_rectangle, "Call", RectTransform::At({0.5f, 1}, {0, -60}, {640, 70}), "タップして詳しく", 40, kInk, false);
+  AdTag(*_rectangle, {12, 12});
+  _subscriptions += _rectangle->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
+    _sdk->ClickRectangle();
+  });
+
+  // Full-screen advert: a scrim over the whole game with the creative,
+  // its countdown and the close control.
+  _fullscreen = Panel(root, "AdFullscreen", RectTransform::Fill(), kScrim, 0);
+  kit::GameObject* creative =
+      Panel(*_fullscreen, "AdCreative", RectTransform::At({0.5f, 0.5f}, {0, 40}, {940, 1400}), kCreativeTop, 40);
+  creative->AddComponent<kit::Button>()->pressedScale = 1.0f;
+  Panel(*creative, "Lower", RectTransform::At({0.5f, 1}, {0, 0}, {940, 560}, {0.5f, 1}), kCreativeBottom, 40, false);
+  Panel(*creative, "Icon", RectTransform::At({0.5f, 0}, {0, 200}, {300, 300}, {0.5f, 0}), kInk.WithAlpha(0.9f), 70,
+        false);
+  Text(*creative, "IconMark", RectTransform::At({0.5f, 0}, {0, 350}, {300, 300}), "Z", 200, kCreativeTop);
+  Text(*creative, "Title", RectTransform::At({0.5f, 0}, {0, 640}, {880, 120}), "テスト広告", 96, kInk);
+  _formatText = Text(*creative, "Format", RectTransform::At({0.5f, 0}, {0, 760}, {880, 80}), "", 48, kInk, false);
+  Text(*creative, "Note", RectTransform::At({0.5f, 1}, {0, -180}, {880, 80}), "ZORBEL ADS テスト配信", 44, kInk, false);
+  AdTag(*creative, {20, 20});
+  _subscriptions += creative->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
+    _sdk->ClickFullscreen();
+  });
+  _countdownText = Text(*_fullscreen, "AdCountdown", RectTransform::At({0.5f, 0}, {0, 90}, {700, 80}), "", 44, kInk);
+  kit::GameObject* close =
+      Panel(*_fullscreen, "AdCloseButton", RectTransform::At({1, 0}, {-90, 90}, {120, 120}), kInk.WithAlpha(0.25f), 60);
+  close->AddComponent<kit::Button>();
+  Text(*close, "Label", RectTransform::Fill(), "×", 80, kInk);
+  _closeButton = close;
+  _subscriptions += close->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
+    _sdk->CloseFullscreen();
+  });
+}
+
+void LocalAdOverlay::Update(float) { _sdk->Tick(); }
+
+void LocalAdOverlay::Sync() {
+  auto place = [](kit::GameObject& view, AdViewPosition position) {
+    RectTransform& r = view.Rect();
+    switch (position) {
+      case AdViewPosition::BottomCenter:
+        r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1};
+        break;
+      case AdViewPosition::Centered:
+        r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+        break;
+      case AdViewPosition::TopCenter:
+        r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0};
+        break;
+    }
+    r.anchoredPosition = {0, 0};
+  };
+  const auto* banner = _sdk->Banner();
+  _banner->SetActive(banner && banner->loaded && banner->shown);
+  if (banner) place(*_banner, banner->position);
+  const auto* rect = _sdk->Rectangle();
+  _rectangle->SetActive(rect && rect->loaded && rect->shown);
+  if (rect) place(*_rectangle, rect->position);
+
+  auto full = _sdk->FullscreenOnScreen();
+  _fullscreen->SetActive(full.has_value());
+  if (!full) return;
+  const bool rewarded = full->format == LocalMediationSdk::Fullscreen::Rewarded;
+  _formatText->text = rewarded ? "動画広告（リワード）" : "インタースティシャル広告";
+  if (rewarded) {
+    _countdownText->text = full->rewardEarned ? "ごほうびを獲得しました" : "あと " + Seconds(full->secondsLeft) + " 秒でごほうび";
+  } else {
+    _countdownText->text = full->closable ? "" : Seconds(full->secondsLeft) + " 秒後に閉じられます";
+  }
+  _closeButton->SetActive(full->closable);
+}
+
+}  // namespace zorbel::ads

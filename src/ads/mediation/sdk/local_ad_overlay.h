@@ -1,0 +1,55 @@
+#pragma once
+// What the player sees of the local mediation SDK: its test creatives drawn
+// on a canvas above the game. A full-screen advert covers everything and
+// takes every touch; the footer banner and the rectangle take touches only
+// where they are. The component owns the SDK and ticks it once per frame.
+//
+// Automation names: "AdFullscreen" (the advert), "AdCreative" (a tap on the
+// creative), "AdCountdown", "AdCloseButton", "AdBanner", "AdRectangle".
+#include <memory>
+
+#include "ads/mediation/sdk/local_mediation_sdk.h"
+#include "kit/scene/component.h"
+#include "kit/stream/subscription.h"
+
+namespace kit {
+class GameObject;
+class UiText;
+}  // namespace kit
+
+namespace zorbel::ads {
+
+class LocalAdOverlay : public kit::Component {
+ public:
+  // Above every canvas of the game.
+  static constexpr int kSortingOrder = 1000;
+  // A 320 x 50 banner on a phone 360 points wide.
+  static constexpr float kBannerHeight = 150;
+  static constexpr float kRectangleWidth = 720;
+  static constexpr float kRectangleHeight = 600;
+
+  explicit LocalAdOverlay(LocalAdSettings settings);
+  void Awake() override;
+  void Update(float delta_seconds) override;
+  void OnDestroy() override {
+    _sdk->SetOnChanged(nullptr);
+    _subscriptions.Clear();
+  }
+
+  LocalMediationSdk& Sdk() { return *_sdk; }
+
+ private:
+  void Build();
+  void Sync();
+
+  std::unique_ptr<LocalMediationSdk> _sdk;
+  kit::GameObject* _fullscreen = nullptr;
+  kit::UiText* _formatText = nullptr;
+  kit::UiText* _countdownText = nullptr;
+  kit::GameObject* _closeButton = nullptr;
+  kit::GameObject* _banner = nullptr;
+  kit::GameObject* _rectangle = nullptr;
+  kit::SubscriptionBag _subscriptions;
+};
+
+}  // namespace zorbel::ads

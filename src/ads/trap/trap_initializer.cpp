@@ -1,0 +1,40 @@
+#include "ads/trap/trap_initializer.h"
+
+#include "shared/config/config_manager.h"
+
+namespace zorbel {
+
+void TrapInitializer::SetupTrap() {
+  if (const ConfigManager* c = ConfigManager::Instance()) {
+    _manager.SetTrapStatus(TrapStatus{c->GetFirstTrapCount(), c->GetTrapInterval(), c->GetTrapDelay()});
+  }
+  _manager.SetTemplate(_template);
+  _subscriptions += _manager.OnShowed().Subscribe([this](const kit::Unit&) { ShowTrapRectangle(); });
+  _subscriptions += _manager.OnClosed().Subscribe([this](const kit::Unit&) { HideTrapRectangle(); });
+}
+
+void TrapInitializer::OnDestroy() {
+  _subscriptions.Clear();
+  _manager.SetTemplate(nullptr);
+}
+
+void TrapInitializer::ShowTrapRectangle() {
+  if (!CanUseTrapAd()) return;
+  _ads.RectangleAdjustCenter();
+  _ads.ShowRectangle();
+  _ads.HideFooterBanner();
+}
+
+void TrapInitializer::HideTrapRectangle() {
+  _ads.RectangleAdjustBottom();
+  _ads.HideRectangle();
+  _ads.ShowFooterBanner();
+}
+
+bool TrapInitializer::CanUseTrapAd() const {
+  const ConfigManager* c = ConfigManager::Instance();
+  const bool japanese = _systemLanguage && _systemLanguage() == "ja";
+  return japanese && c && !c->GetReviewMode();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,66 @@
+#include "app/advertising.h"
+
+#include <memory>
+
+#include "ads/ad_services.h"
+#include "ads/house/qz_ad_view.h"
+#include "ads/mediation/ad_manager.h"
+#include "ads/trap/trap_canvas.h"
+#include "ads/trap/trap_initializer.h"
+#include "app/app_context.h"
+#include "app/country_checker.h"
+#include "app/house_ad_loader.h"
+#include "app/time_manager_timers.h"
+#include "kit/app/engine.h"
+#include "kit/platform/platform.h"
+#include "kit/scene/scene_manager.h"
+#include "shared/config/build_settings.h"
+
+namespace zorbel {
+namespace {
+
+// Keeps the scene's house-ad loader alive with the scene.
+class SceneAdvertising : public kit::Component {
+ public:
+  explicit SceneAdvertising(QzAdCode& code) : loader(code) {}
+  HouseAdLoader loader;
+};
+
+std::string SystemLanguage() {
+  kit::Engine* engine = kit::Engine::Current();
+  return engine ? engine->GetPlatform().SystemLanguage() : "ja";
+}
+
+}  // namespace
+
+void StartAdvertising() {
+  if (AdServices::IsStarted()) return;
+  static TimeManagerTimers timers;
+  TimeManager::Instance();
+  const BuildSettings& b = BuildSettings::Current();
+  AdServices::Config config;
+  config.mediation = {b.ad_sdk_key,          b.interstitial_ad_unit_id, b.rewarded_ad_unit_id,
+                      b.banner_ad_unit_id,   b.rectangle_ad_unit_id,    b.is_development};
+  config.sdk = AppContext::Current().ads;
+  config.timers = &timers;
+  // The country check runs from "Load"; the puzzle started alone has none
+  // and counts as outside Japan.
+  config.isJapan = [] {
+    auto* checker = kit::SceneManager::Main().FindObjectOfType<CountryChecker>();
+    return checker && checker->IsJapan();
+  };
+  AdServices::Start(config);
+}
+
+IHouseAdLoader& BuildSceneAdvertising(kit::Scene& scene) {
+  StartAdvertising();
+  scene.CreateObject("TrapInitializer")
+      ->AddComponent<TrapInitializer>(*AdServices::Traps(), *AdServices::Ads(),
+                                      [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);
+  const BuildSettings& b = BuildSettings::Current();
+  QzAdCode* code = MakeQzAdView(scene, *AdServices::HouseAds(),
+                                HouseAdSettings{b.house_ad_url, b.house_ad_id_ios, b.house_ad_id_android});
+  return code->gameObject().AddComponent<SceneAdvertising>(*code)->loader;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,23 @@
+#pragma once
+// The wall clock the screens read "now" from (replaceable in tests).
+#include <chrono>
+
+namespace zorbel::screens {
+
+class IPsClock {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+  virtual ~IPsClock() = default;
+  virtual TimePoint Now() const = 0;
+};
+
+class SystemPsClock : public IPsClock {
+ public:
+  TimePoint Now() const override { return std::chrono::system_clock::now(); }
+  static const SystemPsClock& Instance() {
+    static const SystemPsClock clock;
+    return clock;
+  }
+};
+
+}  // namespace zorbel::screens

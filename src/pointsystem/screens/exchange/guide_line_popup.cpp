@@ -1,0 +1,97 @@
+#include "pointsystem/screens/exchange/guide_line_popup.h"
+
+#include <algorithm>
+
+#include "kit/app/engine.h"
+#include "kit/render/text_layout.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/ui/button.h"
+#include "kit/ui/ui_text.h"
+
+namespace zorbel::screens {
+
+void GuideLinePopup::Initialize() {
+  if (_parts.closeButton) _close = _parts.closeButton->OnClick().Subscribe([this](const kit::Unit&) { Hide(); });
+  if (_parts.scroll) _parts.scroll->SetScrollEnabled(false);
+  PopupBase::Initialize();
+}
+
+std::string GuideLinePopup::Retag(const std::string& shown, const std::vector<HyperlinkUI::Link>& links,
+                                  std::size_t begin, std::size_t end) {
+  std::string out;
+  std::size_t at = begin;
+  for (const HyperlinkUI::Link& link : links) {
+    std::size_t from = std::max(link.begin, begin), to = std::min(link.end, end);
+    if (from >= to) continue;
+    out += shown.substr(at, from - at);
+    out += "<link=\"" + link.id + "\">" + shown.substr(from, to - from) + "</link>";
+    at = to;
+  }
+  out += shown.substr(at, end - at);
+  return out;
+}
+
+void GuideLinePopup::SetMessage(const std::string& tagged) {
+  std::vector<HyperlinkUI::Link> links;
+  _text = HyperlinkUI::StripTags(tagged, &links);
+  if (!_parts.scroll) return;
+  kit::GameObject* content = _parts.scroll->Content();
+  for (const auto& row : content->Children()) kit::SceneManager::Main().Destroy(row.get());
+
+  const kit::TextStyle style = _parts.textStyle;
+  const float width = _parts.scroll->gameObject().Rect().sizeDelta.x;
+  kit::Engine* engine = kit::Engine::Current();
+  kit::MeasureWidth measure;
+  if (engine) {
+    kit::Renderer& renderer = engine->GetRenderer();
+    measure = [&renderer, style](std::string_view t) { return renderer.MeasureText(t, style).x; };
+  } else {
+    measure = [style](std::string_view t) { return static_cast<float>(t.size()) * style.pixel_size * 0.5f; };
+  }
+  _lines = kit::WrapText(_text, width, measure);
+
+  const float lineHeight = style.pixel_size * style.line_spacing;
+  std::size_t searchFrom = 0;
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    std::size_t begin = _text.find(_lines[i], searchFrom);
+    if (begin == std::string::npos) begin = searchFrom;
+    std::size_t end = std::min(_text.size(), begin + _lines[i].size());
+    searchFrom = end;
+    kit::GameObject* row = content->CreateChild("GuideLineRow" + std::to_string(i));
+    kit::RectTransform rect;
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, lineHeight * static_cast<float>(i)};
+    rect.sizeDelta = {0, lineHeight};
+    row->Rect() = rect;
+    auto* label =
+        row->AddComponent<kit::UiText>(_lines[i], style.pixel_size, style.color, kit::HAlign::Left, kit::VAlign::Top);
+    std::string rowTagged = Retag(_text, links, begin, end);
+    if (rowTagged != _lines[i]) {
+      label->style.color = kit::Color::FromHex(0x2F6FD0);
+      label->raycastTarget = true;
+      auto* tap = row->AddComponent<kit::Button>();
+      tap->pressedScale = 1.0f;
+      row->SetName("GuideLineLink" + std::to_string(i));
+      row->AddComponent<HyperlinkUI>(label, tap, _parts.openUrl)->SetTaggedText(rowTagged);
+    }
+  }
+  _parts.scroll->SetContentHeight(lineHeight * static_cast<float>(_lines.size()));
+}
+
+void GuideLinePopup::Show() {
+  PopupBase::Show();
+  if (_parts.scroll) {
+    _parts.scroll->SetScrollEnabled(true);
+    _parts.scroll->ScrollToTop();
+  }
+}
+
+void GuideLinePopup::Hide() {
+  PopupBase::Hide();
+  if (_parts.scroll) _parts.scroll->SetScrollEnabled(false);
+}
+
+}  // namespace zorbel::screens

@@ -1,0 +1,22 @@
+#include "pointsystem/screens/exchange/platform_content.h"
+
+#include "kit/ui/button.h"
+#include "kit/ui/ui_text.h"
+
+namespace zorbel::screens {
+
+void PlatformContent::Awake() {
+  if (_exchangeButton) {
+    _click = _exchangeButton->OnClick().Subscribe([this](const kit::Unit&) { _onExchangeClick.OnNext(_info); });
+  }
+}
+
+void PlatformContent::SetInfo(const ExchangeInfoDto& info) {
+  _info = info;
+  if (_title) _title->text = info.ExchangeInfoName;
+  if (_state) {
+    _state->text = std::to_string(info.GiftFaceValue) + " pt / 1口" + (info.ExchangeEnable ? "" : "  (在庫切れ)");
+  }
+}
+
+}  // namespace zorbel::screens

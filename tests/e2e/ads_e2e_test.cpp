@@ -1,0 +1,182 @@
+// The adverts as a player meets them: the game headless against a
+// zorbel-server, each run with the local SDK's settings of its case.
+#include "e2e/point_system_e2e.h"
+
+namespace zorbel::e2e {
+namespace {
+
+class AdsE2e : public ::testing::Test {
+ public:
+  // Starts the server (its settings sheet patched by `sheet`) and the game
+  // with the --ads file `ads` (none when null) and `extra` options.
+  void Start(const json& ads, std::vector<std::string> extra = {}, const json& sheet = json::object()) {
+    fs::path seed = CopySeed(dir.path);
+    for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
+      json config = ReadJson(DataHostFile(seed, name));
+      config.update(sheet);
+      WriteJson(DataHostFile(seed, name), config);
+    }
+    server = std::make_unique<ServerProcess>(dir.path / "server.sqlite", seed);
+    ASSERT_TRUE(server->Ready());
+    if (!ads.is_null()) {
+      WriteJson(dir.path / "ads.json", ads);
+      extra.insert(extra.end(), {"--ads", (dir.path / "ads.json").string()});
+    }
+    game = std::make_unique<GameProcess>(dir.path / "data", server->Url(), extra);
+    ASSERT_TRUE(game->ReachMain());
+    ASSERT_TRUE(game->WaitFor([](const json& s) { return s["ads"]["mediation"] == "initialised"; }));
+    game->Step(90);  // the adverts load
+  }
+  json Ads() { return game->State()["ads"]; }
+  int Hammers() { return game->State()["puzzle"]["items"]["Hammer"].get<int>(); }
+  bool ShopOpen() {
+    json popups = game->State()["popups"];
+    return std::find(popups.begin(), popups.end(), "ItemShopPopup") != popups.end();
+  }
+  // Opens the hammer's shop and asks for its video.
+  void WatchShopVideo() {
+    ASSERT_TRUE(game->Click("HammerShopButton"));
+    game->Step(40);
+    ASSERT_TRUE(game->Click("ItemShopRewardButton"));
+    game->Step(2);
+  }
+
+  TestDir dir;
+  std::unique_ptr<ServerProcess> server;
+  std::unique_ptr<GameProcess> game;
+};
+
+TEST_F(AdsE2e, TheItemShopsVideoStopsTheGameAndGrantsTheItemAfterItsCountdown) {
+  Start(nullptr);
+  EXPECT_TRUE(Ads()["banner"]) << "the footer banner is up";
+  const int before = Hammers();
+  WatchShopVideo();
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return s["ads"]["fullscreen"] == "rewarded"; }));
+  EXPECT_EQ(Ads()["game_time_scale"], 0.0);
+  EXPECT_FALSE(game->Node("AdCloseButton").is_null()) << "a rewarded video can be closed at any time";
+  game->Step(5 * 60 + 10);
+  EXPECT_EQ(Hammers(), before + 1);
+  ASSERT_TRUE(game->Click("AdCloseButton"));
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return !s["ads"]["fullscreen_waiting"].get<bool>(); }));
+  game->Step(30);
+  EXPECT_EQ(Ads()["fullscreen"], "none");
+  EXPECT_EQ(Ads()["game_time_scale"], 1.0);
+  EXPECT_FALSE(ShopOpen());
+  EXPECT_EQ(Hammers(), before + 1);
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+TEST_F(AdsE2e, ClosingTheVideoEarlyForfeitsTheReward) {
+  Start(nullptr);
+  const int before = Hammers();
+  WatchShopVideo();
+  game->Step(60);
+  ASSERT_TRUE(game->Click("AdCloseButton"));
+  game->Step(40);
+  EXPECT_EQ(Hammers(), before);
+  EXPECT_FALSE(ShopOpen());
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+struct FailingAds {
+  const char* name;
+  json ads;
+};
+
+class AdsFailureE2e : public AdsE2e, public ::testing::WithParamInterface<FailingAds> {};
+
+TEST_P(AdsFailureE2e, TheShopsFlowGoesOnWithoutTheItem) {
+  Start(GetParam().ads);
+  const int before = Hammers();
+  WatchShopVideo();
+  game->Step(80);
+  if (!game->Node("AdCloseButton").is_null()) game->Click("AdCloseButton");
+  EXPECT_TRUE(game->WaitFor([](const json& s) { return !s["ads"]["fullscreen_waiting"].get<bool>(); },
+                            std::chrono::seconds(60)));
+  game->Step(30);
+  EXPECT_FALSE(ShopOpen());
+  EXPECT_EQ(Ads()["game_time_scale"], 1.0);
+  EXPECT_EQ(Hammers(), before) << "no reward without a watched video";
+  // And the puzzle still plays: the board is whole and can be touched.
+  EXPECT_EQ(game->Settled()["puzzle"]["balls"].size(), 40u);
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AdsFailureE2e,
+    ::testing::Values(FailingAds{"NeverFills", {{"interstitial", {{"fill", false}}}, {"rewarded", {{"fill", false}}}}},
+                      FailingAds{"DisplayFails", {{"rewarded", {{"display_failure", true}}}}},
+                      FailingAds{"NeverCloses",
+                                 {{"rewarded", {{"missing_close", true}, {"reward_withheld", true}, {"countdown", 1}}}}}),
+    [](const ::testing::TestParamInfo<FailingAds>& c) { return c.param.name; });
+
+// With the game playing itself and big-ball popups as often as the sheet
+// allows, the third popup's close asks for the first interstitial (and the
+// third popup opening brings a trap); whether the interstitial shows, never
+// fills or never reports its close, the game goes on.
+struct BigBallCase {
+  const char* name;
+  json ads;
+  bool shows;  // the interstitial comes on screen
+};
+
+class AdsBigBallE2e : public AdsE2e, public ::testing::WithParamInterface<BigBallCase> {};
+
+TEST_P(AdsBigBallE2e, TheThirdBigBallPopupsCloseAsksForAnInterstitialAndTheGameGoesOn) {
+  Start(GetParam().ads, {"--autoplay"},
+        {{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"big_ball_difference", 3}, {"show_nothanks_time", 0.1}});
+  bool sawInterstitial = false, sawTrap = false;
+  int popupCountAtInterstitial = -1, lastCount = 0;
+  ASSERT_TRUE(game->WaitFor(
+      [&](const json& s) {
+        const json& a = s["ads"];
+        if (a["trap"]["shown"]) sawTrap = true;
+        if (a["fullscreen"] == "interstitial" && !sawInterstitial) {
+          sawInterstitial = true;
+          popupCountAtInterstitial = lastCount;
+        }
+        lastCount = a["show_popup_count"].get<int>();
+        return a["has_show_ad"].get<bool>() && !a["fullscreen_waiting"].get<bool>() &&
+               s["popups"] == json::array();
+      },
+      std::chrono::seconds(240)))
+      << Ads().dump();
+  EXPECT_TRUE(sawTrap);
+  EXPECT_EQ(sawInterstitial, GetParam().shows);
+  if (GetParam().shows) {
+    EXPECT_EQ(popupCountAtInterstitial, 3);
+  }
+  EXPECT_EQ(Ads()["game_time_scale"], 1.0);
+  const int merges = game->State()["puzzle"]["autoplay"]["merges"].get<int>();
+  game->Step(600);
+  EXPECT_GT(game->State()["puzzle"]["autoplay"]["merges"].get<int>(), merges) << "the game goes on";
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AdsBigBallE2e,
+    ::testing::Values(BigBallCase{"Defaults", nullptr, true},
+                      BigBallCase{"NeverFills", {{"interstitial", {{"fill", false}}}}, false},
+                      BigBallCase{"NeverCloses", {{"interstitial", {{"missing_close", true}}}}, true}),
+    [](const ::testing::TestParamInfo<BigBallCase>& c) { return c.param.name; });
+
+TEST_F(AdsE2e, TheHouseAdvertShowsOnceOnALaterLaunchAndCloses) {
+  // Not the first launch.
+  {
+    kit::testing::ChildProcess prefs({ZORBEL_EXE, "prefs", "set", "IsFirstLaunch", "1", "--type", "int",
+                                      "--data-dir", (dir.path / "data").string()});
+    ASSERT_EQ(prefs.Wait(), 0);
+  }
+  Start(nullptr);
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return s["ads"]["house_ad"] == "shown"; }));
+  game->Step(5);
+  EXPECT_FALSE(game->Node("HouseAdImage").is_null());
+  ASSERT_TRUE(game->Click("HouseAdCloseButton"));
+  game->Step(5);
+  EXPECT_EQ(Ads()["house_ad"], "closed");
+  EXPECT_TRUE(game->Node("HouseAdImage").is_null());
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+}  // namespace
+}  // namespace zorbel::e2e
