@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
@@ -66,12 +68,25 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
         for (char c : code) ok = ok && c >= 'a' && c <= 'z';
         return ok ? "" : "the language must be two or three lower-case letters, e.g. ja";
       });
+  std::string safe_area;
+  auto* safe_area_opt =
+      app.add_option("--safe-area", safe_area,
+                     "Simulate a phone's safe area X,Y,W,H in window pixels (y down), e.g. 0,88,540,838")
+          ->check([](const std::string& text) {
+            std::array<float, 4> area{};
+            return ParseSafeArea(text, area);
+          });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
   if (seed_opt->count() > 0) o.seed = seed;
+  if (safe_area_opt->count() > 0) {
+    std::array<float, 4> area{};
+    ParseSafeArea(safe_area, area);
+    o.safe_area = area;
+  }
   if (o.automation && !o.headless) o.headless = true;
   if (!o.services.empty()) CheckServicesUrl(o.services);
   return -1;
@@ -83,6 +98,25 @@ std::string QueryOf(const std::string& url) {
   if (question == std::string::npos) return url.find("://") == std::string::npos && url.find('=') != std::string::npos ? url : "";
   std::size_t hash = url.find('#', question);
   return url.substr(question + 1, hash == std::string::npos ? std::string::npos : hash - question - 1);
+}
+
+std::string ParseSafeArea(const std::string& text, std::array<float, 4>& out) {
+  std::array<float, 4> parsed{};
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < parsed.size(); ++i) {
+    std::size_t end = i + 1 < parsed.size() ? text.find(',', start) : text.size();
+    if (end == std::string::npos) return "expected four numbers X,Y,W,H";
+    std::string part = text.substr(start, end - start);
+    char* stop = nullptr;
+    parsed[i] = std::strtof(part.c_str(), &stop);
+    if (part.empty() || stop != part.c_str() + part.size() || !std::isfinite(parsed[i])) {
+      return "\"" + part + "\" is not a number (expected X,Y,W,H)";
+    }
+    start = end + 1;
+  }
+  if (parsed[2] <= 0 || parsed[3] <= 0) return "the width and height must be above 0";
+  out = parsed;
+  return "";
 }
 
 }  // namespace zorbel

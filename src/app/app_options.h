@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the game.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +28,14 @@ struct AppOptions {
   std::string ads;           // the local advert SDK's settings file; empty: everything fills
   std::string language;      // stands in for the system language ("ja", "en"); empty: the machine's
   std::string open_url;      // the URL that opened the app (its query is read for the consent switch)
+  // --safe-area X,Y,W,H: a phone's safe area (window pixels, y down) to
+  // simulate around a notch and a home bar; none: the whole window.
+  std::optional<std::array<float, 4>> safe_area;
 };
+
+// "" when `text` is "X,Y,W,H" (four numbers, W and H above 0), filling `out`;
+// otherwise the reason.
+std::string ParseSafeArea(const std::string& text, std::array<float, 4>& out);
 
 // Fills `options`; returns -1 to go on, or the exit status (help, errors).
 int ParseAppOptions(int argc, char** argv, AppOptions& options);

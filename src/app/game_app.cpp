@@ -121,6 +121,10 @@ int RunGame(const AppOptions& o, const char* argv0) {
     return 1;
   }
   if (!o.language.empty()) engine->GetPlatform().SetSystemLanguage(o.language);
+  if (o.safe_area) {
+    const auto& a = *o.safe_area;
+    engine->GetPlatform().SimulateSafeArea(kit::Rect{a[0], a[1], a[2], a[3]});
+  }
   RegisterScenes(kit::SceneManager::Main());
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "point_system_e2e.h"
+#include "point_system_player.h"
 
 namespace zorbel::e2e {
 namespace {
@@ -53,6 +54,7 @@ TEST(PointSystemKill, CountersNeverGoBackwardsAcrossKills) {
     GameProcess game(data, server.Url());
     ASSERT_TRUE(game.ReachMain()) << "round " << round << ": " << game.State().dump();
     game.Step(60);  // the board comes to rest
+    CloseHouseAd(game);
     const std::string when = " (round " + std::to_string(round) + ")";
     CheckAndRaise(CountersOf(game.State()), floor, "after a kill" + when);
     if (::testing::Test::HasFailure()) return;

@@ -10,6 +10,8 @@
 #include "ads/trap/trap_ad_manager.h"
 #include "app/advertising.h"
 #include "app/main_point_system.h"
+#include "analytics/remote_config_manager.h"
+#include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 #include "game/model/item_type.h"
 #include "game/model/random.h"
@@ -92,6 +94,10 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   root->camera = cameraObj->AddComponent<kit::CameraComponent>();
   auto* fit = cameraObj->AddComponent<BoardCamera>(layout, PuzzleUiContext::kTopBandHeight,
                                                     PuzzleUiContext::kBottomBandHeight, ViewportNow);
+  fit->SetSafeArea([](kit::Vec2 window) {
+    kit::Engine* engine = kit::Engine::Current();
+    return engine ? engine->GetPlatform().SafeArea(window) : kit::Rect{0, 0, window.x, window.y};
+  });
   fit->Fit();
 
   // Physics: steps before anything reads a ball's position.
@@ -153,10 +159,17 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   context.addPrivacyControls = AddPrivacySettingsControls;
+  context.configName = [] {
+    RemoteConfigManager* remote = RemoteConfigManager::Instance();
+    return remote ? remote->GetConfigName()
+                  : RemoteConfigManager::DefaultConfigName(BuildSettings::Current().is_development);
+  };
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
   BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
+  // The item window covers the point system's top band while an item is in use.
+  RaiseItemWindow(*canvas);
 
   // Analytics: the launch's reports, advert milestones, the review request.
   BuildAnalyticsTriggers(scene, root->analytics);

@@ -10,6 +10,7 @@
 // range, the bottom band of kBottomBandHeight is for the item buttons (within
 // thumb reach) above the footer banner's strip. Popups may cover everything.
 #include <functional>
+#include <string>
 
 #include "shared/ads/i_ad_manager.h"
 #include "shared/ads/i_ad_util.h"
@@ -75,6 +76,10 @@ struct PuzzleUiContext {
   // Adds the privacy controls to the settings popup's panel at `y` (canvas
   // units from its top); null leaves them out.
   std::function<void(kit::GameObject& panel, float y)> addPrivacyControls = nullptr;
+
+  // The settings sheet's name chosen by the remote configuration; shown in
+  // the settings popup of development builds. May be empty.
+  std::function<std::string()> configName = {};
 };
 
 }  // namespace zorbel

@@ -62,6 +62,7 @@ BodyId PhysicsWorld::AddCircle(const CircleBodyDef& def, GameObject* object) {
   bd.position = ToB2(def.position);
   bd.fixedRotation = def.fixedRotation;
   bd.linearDamping = def.linearDamping;
+  bd.angularDamping = def.angularDamping;
   b2Body* body = world_->CreateBody(&bd);
 
   b2CircleShape shape;

@@ -34,6 +34,7 @@ struct CircleBodyDef {
   float friction = 0.3f;
   float restitution = 0.1f;
   float linearDamping = 0.1f; // per second
+  float angularDamping = 0.0f; // per second; with rotation, slows rolling
   bool fixedRotation = true;  // balls slide rather than spin: they settle sooner
   bool kinematic = false;
 };

@@ -1,4 +1,6 @@
 #include "kit/platform/platform.h"
+
+#include <algorithm>
 #include "kit/log/log.h"
 
 #include <SDL.h>
@@ -85,6 +87,14 @@ std::string Platform::DefaultDataFolder() {
   std::string result = path;
   SDL_free(path);
   return result;
+}
+
+Rect Platform::SafeArea(Vec2 window_size) const {
+  if (!simulated_safe_area_) return {0, 0, window_size.x, window_size.y};
+  const Rect& a = *simulated_safe_area_;
+  float x0 = std::clamp(a.x, 0.0f, window_size.x), y0 = std::clamp(a.y, 0.0f, window_size.y);
+  float x1 = std::clamp(a.x + a.w, x0, window_size.x), y1 = std::clamp(a.y + a.h, y0, window_size.y);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 // pages, the system language, the safe area and the persistent data folder.
 // Main-thread only. The clipboard and open-URL need SDL's video subsystem
 // (a live Window) outside headless mode.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,11 @@ class Platform {
   // own back): runs and tests of language-dependent behaviour.
   void SetSystemLanguage(std::string code) { language_override_ = std::move(code); }
   // Region of the window not covered by notches or system bars, in window
-  // pixels. The whole window on a desktop.
-  Rect SafeArea(Vec2 window_size) const { return {0, 0, window_size.x, window_size.y}; }
+  // pixels (y down). The whole window on a desktop, unless a phone's safe
+  // area is simulated (runs and screenshots); a simulated area is cut to
+  // the window.
+  Rect SafeArea(Vec2 window_size) const;
+  void SimulateSafeArea(std::optional<Rect> area) { simulated_safe_area_ = area; }
   // Writable folder that survives restarts, ending in '/'
   // (SDL_GetPrefPath("zorbel", "zorbel")); "./" if the system gives none.
   static std::string DefaultDataFolder();
@@ -47,6 +51,7 @@ class Platform {
   std::string clipboard_;
   std::vector<std::string> opened_urls_;
   std::string language_override_;
+  std::optional<Rect> simulated_safe_area_;
 };
 
 }  // namespace kit

@@ -11,8 +11,9 @@
 namespace kit {
 
 void UiSystem::Layout(Vec2 window) {
-  scale_ = window.x > 0 ? window.x / Canvas::kReferenceWidth : 1.0f;
-  canvas_size_ = {Canvas::kReferenceWidth, window.y / scale_};
+  scale_ = Canvas::Scale(window);
+  Rect full = Canvas::RootRect(window);
+  canvas_size_ = {full.w, full.h};
   entries_.clear();
   struct Root {
     int order;
@@ -28,7 +29,6 @@ void UiSystem::Layout(Vec2 window) {
     }
   }
   std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
-  Rect full{0, 0, canvas_size_.x, canvas_size_.y};
   for (auto& r : roots) {
     for (auto& child : r.obj->Children()) Visit(*child, {0, 0}, {1, 1}, full, 1.0f, true, true);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "game/model/ball_display_number.h"
@@ -93,11 +94,28 @@ namespace {
 TEST(BallAssets, ShippedAssetsNameEveryLevelBeyondTheIntegerForm) {
   const std::string assets = std::string(ZORBEL_SOURCE_DIR) + "/assets";
   BallDisplayNumber numbers(BallDisplayNumberList::Load(assets));
-  EXPECT_EQ(numbers.GetStr(29), "1073741824");
+  // Numbers too long for a ball are written with binary units from 16K on.
+  EXPECT_EQ(numbers.GetStr(12), "8192");
+  EXPECT_EQ(numbers.GetStr(13), "16K");
+  EXPECT_EQ(numbers.GetStr(19), "1M");
+  EXPECT_EQ(numbers.GetStr(29), "1G");
   EXPECT_EQ(numbers.GetStr(30), "2G");
   EXPECT_EQ(numbers.GetStr(49), "1P");
-  for (int level = 30; level <= 60; ++level) EXPECT_NE(numbers.GetStr(level), "2147483647") << level;
-  EXPECT_EQ(BallColors::Load(assets).colors.size(), 10u);
+  for (int level = 0; level <= 60; ++level) EXPECT_LE(numbers.GetStr(level).size(), 4u) << level;
+
+  // Every level a merge can make has its own colour, and neighbouring levels
+  // (the ones a chain mixes) differ clearly.
+  BallMaterial material(BallColors::Load(assets));
+  auto difference = [&](int a, int b) {
+    kit::Color x = material.GetColor(a), y = material.GetColor(b);
+    return std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+  };
+  for (int a = 0; a <= 49; ++a) {
+    for (int b = a + 1; b <= 49; ++b) EXPECT_GT(difference(a, b), 0.05f) << a << " and " << b;
+    if (a < 49) {
+      EXPECT_GT(difference(a, a + 1), 0.3f) << a << " and " << a + 1;
+    }
+  }
 }
 
 }  // namespace

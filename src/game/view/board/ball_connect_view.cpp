@@ -6,8 +6,8 @@ namespace zorbel {
 
 void BallConnectView::Awake() {
   lineRenderer = gameObject().AddComponent<kit::LineRenderer>();
-  lineRenderer->width = 0.16f;
-  lineRenderer->color = kit::Color{1, 1, 1, 0.85f};
+  lineRenderer->width = 0.3f;
+  lineRenderer->color = kit::Color{1, 1, 1, 0.9f};
 }
 
 void BallConnectView::Start() {

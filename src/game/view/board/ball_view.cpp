@@ -1,6 +1,7 @@
 #include "game/view/board/ball_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/model/mission_keys.h"
 #include "game/view/board/ball_effect.h"
@@ -15,13 +16,20 @@ constexpr float kMaxTextSize = 64.0f;
 // Effects sit half a unit in front of the ball (towards the camera).
 constexpr kit::Vec3 kForward{0, 0, 1};
 
-// Light text on dark colours, dark text on light ones.
-kit::Color TextColorFor(kit::Color c) {
-  float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  return luma > 0.62f ? kit::Color::FromHex(0x1B2440) : kit::Color{1, 1, 1, 1};
-}
-
 }  // namespace
+
+kit::Color BallView::TextColorFor(kit::Color c) {
+  // Whichever of white and the dark ink stands out more from the colour
+  // (contrast of relative luminances, as for text on a background).
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  const kit::Color ink = kit::Color::FromHex(0x1B2440);
+  auto luminance = [&](kit::Color x) {
+    return 0.2126f * linear(x.r) + 0.7152f * linear(x.g) + 0.0722f * linear(x.b);
+  };
+  float l = luminance(c), inkL = luminance(ink);
+  float withWhite = 1.05f / (l + 0.05f), withInk = (l + 0.05f) / (inkL + 0.05f);
+  return withInk > withWhite ? ink : kit::Color{1, 1, 1, 1};
+}
 
 std::string BallView::LabelLines(const std::string& text) {
   constexpr std::size_t kLongest = 5;

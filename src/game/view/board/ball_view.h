@@ -79,6 +79,8 @@ class BallView : public kit::Component, public IBallView {
 
   // The label of a ball: numbers of more than five digits go on two lines
   // (the first one the longer), so that they stay legible on the ball.
+  // The number's colour on a ball of colour `c`: white or a dark ink.
+  static kit::Color TextColorFor(kit::Color c);
   static std::string LabelLines(const std::string& text);
   // Text size, in canvas units, at which `text` (as LabelLines gives it)
   // fits in `width`.

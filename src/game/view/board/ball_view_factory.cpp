@@ -65,6 +65,11 @@ BallView* BallViewFactory::CreateBall(kit::Vec3 pos, int level) {
   label->style.weight = kit::FontWeight::Bold;
   kit::CircleBodyDef body;
   body.radius = _layout.ballRadius;
+  body.friction = _layout.ballFriction;
+  body.restitution = _layout.ballRestitution;
+  body.linearDamping = _layout.ballLinearDamping;
+  body.angularDamping = _layout.ballAngularDamping;
+  body.fixedRotation = false;
   auto* rigidbody = obj->AddComponent<kit::RigidBody>(_world, body);
   rigidbody->SyncFromObject();
   auto* view = obj->AddComponent<BallView>(_installer.MakeBallPresenter(), _services);

@@ -11,16 +11,27 @@ void BoardCamera::Fit() {
   if (!_camera) return;
   kit::Vec2 vp = _viewport ? _viewport() : kit::Vec2{540, 960};
   if (vp.x <= 0 || vp.y <= 0) return;
-  float aspect = vp.x / vp.y;
-  float canvasH = kit::Canvas::kReferenceWidth / aspect;
+  // The interface's column (the whole window, or the portrait middle of a
+  // wide one): the board fits its width.
+  kit::Rect column = kit::Canvas::RootRect(vp);
+  float canvasH = column.h;
+  float columnAspect = column.w / column.h;
   // The board area is what the bands leave; keep at least a third of the screen.
-  float boardShare = std::max(0.33f, 1.0f - (_topBand + _bottomBand) / canvasH);
+  // A notch above and a home bar below push the bands in by their heights.
+  float topBand = _topBand, bottomBand = _bottomBand;
+  if (_safeArea) {
+    kit::Rect safe = _safeArea(vp);
+    float canvasPerPixel = 1.0f / kit::Canvas::Scale(vp);
+    topBand += std::max(0.0f, safe.y) * canvasPerPixel;
+    bottomBand += std::max(0.0f, vp.y - (safe.y + safe.h)) * canvasPerPixel;
+  }
+  float boardShare = std::max(0.33f, 1.0f - (topBand + bottomBand) / canvasH);
   const float margin = 0.45f;
   float boardBottom = _layout.floorY - margin;
   float boardTop = _layout.lidY + 1.0f;  // the chain preview sits above the lid
-  float h = std::max((_layout.innerWidth + 2 * margin) / aspect, (boardTop - boardBottom) / boardShare);
+  float h = std::max((_layout.innerWidth + 2 * margin) / columnAspect, (boardTop - boardBottom) / boardShare);
 
-  float topShare = (1.0f - boardShare) * _topBand / std::max(1.0f, _topBand + _bottomBand);
+  float topShare = (1.0f - boardShare) * topBand / std::max(1.0f, topBand + bottomBand);
   float camY = (boardTop + boardBottom) / 2 - h / 2 + topShare * h + boardShare * h / 2;
   float distance = h / 2 / std::tan(kFovDegrees * 3.14159265f / 360.0f);
 

@@ -21,6 +21,9 @@ class BoardCamera : public kit::Component {
   void Awake() override { _camera = gameObject().GetComponent<kit::CameraComponent>(); }
   void Update(float) override { Fit(); }
   void Fit();
+  // The screen's safe area in pixels for a window size; the bands are kept
+  // inside it (none: the whole window).
+  void SetSafeArea(std::function<kit::Rect(kit::Vec2)> safeArea) { _safeArea = std::move(safeArea); }
   // Canvas units one world unit spans on the board's plane.
   float CanvasUnitsPerWorldUnit() const { return _canvasPerWorld; }
 
@@ -30,6 +33,7 @@ class BoardCamera : public kit::Component {
   BoardLayout _layout;
   float _topBand, _bottomBand;
   std::function<kit::Vec2()> _viewport;
+  std::function<kit::Rect(kit::Vec2)> _safeArea;
   kit::CameraComponent* _camera = nullptr;
   float _canvasPerWorld = 150.0f;
 };

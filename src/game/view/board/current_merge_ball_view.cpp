@@ -28,6 +28,7 @@ void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
   if (levelText) {
     levelText->text = BallView::LabelLines(_numbers.GetStr(level));
     levelText->style.pixel_size = BallView::FitTextSize(levelText->text, _labelWidth);
+    levelText->style.color = BallView::TextColorFor(_material.GetColor(level));
   }
   if (_sphere) _sphere->color = _material.GetColor(level).WithAlpha(1.0f);
 }

@@ -8,6 +8,7 @@
 #include "game/model/ball_view_provider.h"
 #include "game/model/game_config.h"
 #include "game/model/i_item_presenter.h"
+#include "game/view/board/board_container.h"
 #include "game/view/sound/haptic_feedback.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
@@ -22,6 +23,12 @@ struct ItemViewDeps {
   kit::GameObject& effectParent;
   // Haptic requests; may be empty.
   std::function<void(ImpactFeedback)> impact;
+  // Where the camera that sees the board is (effect parent's space); may be
+  // empty. Balls brought towards it keep their place on the screen.
+  std::function<kit::Vec3()> cameraPosition = {};
+  // The box; with it, balls moved in front of the board are kept where the
+  // box is seen. May be null.
+  const BoardLayout* layout = nullptr;
 };
 
 class BaseItemView : public kit::Component {

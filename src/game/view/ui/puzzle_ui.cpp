@@ -21,6 +21,7 @@
 #include "game/view/sound/taptic_manager.h"
 #include "game/view/sound/vibe_button.h"
 #include "game/view/ui/base_item_view.h"
+#include "game/view/ui/puzzle_effects_ui.h"
 #include "game/view/ui/change_view.h"
 #include "game/view/ui/fan_view.h"
 #include "game/view/ui/item_buttons.h"
@@ -28,7 +29,10 @@
 #include "game/view/ui/item_icon.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/score_view.h"
+#include "ui/qz_safe_area.h"
 #include "ui/ui_builder.h"
+#include "kit/scene/scene_manager.h"
+#include "kit/render3d/renderers.h"
 #include "kit/log/log.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
@@ -42,6 +46,7 @@ using kit::Vec2;
 
 constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
 constexpr int kPopupCanvasOrder = 10;
+constexpr const char* kItemWindowArea = "ItemWindowArea";
 
 using ui::Hex;
 
@@ -145,9 +150,9 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
   badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count);
 
   ui::ButtonParts shop = ui::MakeButton(*button.object, name + "ShopButton",
-                                        RectTransform::At({1, 1}, {15, -25}, {80, 80}), "+", 56,
+                                        RectTransform::At({1, 1}, {15, -25}, {92, 92}), "+", 56,
                                         Hex(ui::palette::kAccent), Hex(0xFFFFFF));
-  shop.image->cornerRadius = 40;
+  shop.image->cornerRadius = 46;  // a thumb's size (88 units) at least
   shop.object->AddComponent<ItemShopButton>(c.itemPresenter, type);
 }
 
@@ -192,12 +197,9 @@ void BuildItemWindow(PuzzleUiContext& c) {
   view->descriptions = std::move(descriptions);
 }
 
-kit::GameObject* BuildFanObject(PuzzleUiContext& c) {
-  kit::GameObject* fan = ui::MakePanel(c.canvas, "FanEffect", RectTransform::At({0.5f, 0.5f}, {0, -200}, {640, 220}),
-                                       Hex(ui::palette::kPositive, 0.35f), 110);
-  fan->GetComponent<kit::UiImage>()->raycastTarget = false;
-  ui::MakeText(*fan, "FanText", RectTransform::Fill(), "〜 風 〜", 110, Hex(0xFFFFFF, 0.9f), true);
-  return fan;
+const BoardLayout& BoardLayoutOfScene() {
+  static const BoardLayout layout;  // the scene's box is the default one
+  return layout;
 }
 
 void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
@@ -206,12 +208,13 @@ void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ItemViewDeps deps{c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), c.boardRoot,
                     [taptic](ImpactFeedback kind) {
                       if (taptic) taptic->Impact(kind);
-                    }};
+                    },
+                    [&camera = c.gameCamera] { return camera.camera.position; }, &BoardLayoutOfScene()};
   host.AddComponent<BaseItemView>(deps, ItemType::Hammer);
   host.AddComponent<BaseItemView>(deps, ItemType::Heart);
   host.AddComponent<ChangeView>(deps);
   host.AddComponent<FanView>(c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), installer.Random(),
-                             BuildFanObject(c));
+                             BuildCycloneFan(c));
 }
 
 // --- popups ------------------------------------------------------------------
@@ -316,7 +319,7 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
 
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   const bool privacy = static_cast<bool>(c.addPrivacyControls);
-  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1020.0f : 860.0f});
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1240.0f : 1080.0f});
   auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
@@ -324,7 +327,8 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
   AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
   AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
-  if (privacy) c.addPrivacyControls(*shell.panel, 730);
+  BuildSettingsExtras(c, *shell.panel);  // bug report at 730, the sheet's name at 835
+  if (privacy) c.addPrivacyControls(*shell.panel, 890);
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 
@@ -332,6 +336,16 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
                                            "設定", Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
   open.image->cornerRadius = 70;
   open.label->style.pixel_size = 40;
+}
+
+// The panels named move under one panel fitted to the screen's safe area.
+void FitToSafeArea(kit::GameObject& canvas, const std::string& name, std::initializer_list<const char*> panels) {
+  kit::GameObject* safe = canvas.CreateChild(name);
+  safe->Rect() = RectTransform::Fill();
+  safe->AddComponent<QzSafeArea>(true);
+  for (const char* panelName : panels) {
+    if (kit::GameObject* panel = canvas.FindChild(panelName)) panel->SetParent(safe);
+  }
 }
 
 // --- presenters and sound ------------------------------------------------------
@@ -373,6 +387,17 @@ void HookBoardFeedback(PuzzleUiContext& c) {
 
 }  // namespace
 
+void RaiseItemWindow(kit::GameObject& canvas) {
+  kit::GameObject* window = canvas.FindChild("ItemWindow");
+  kit::GameObject* old = canvas.FindChild(kItemWindowArea);
+  if (!window && old) window = old->FindChild("ItemWindow");
+  if (!window) return;
+  FitToSafeArea(canvas, kItemWindowArea, {});
+  // The newest panel of that name is the last child.
+  window->SetParent(canvas.Children().back().get());
+  if (old) kit::SceneManager::Main().Destroy(old);
+}
+
 void BuildPuzzleUi(PuzzleUiContext& c) {
   // The services' object: presenters, stand-ins and the routines they run.
   kit::GameObject* host = c.scene.CreateObject("PuzzleUi");
@@ -393,6 +418,9 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   BuildItemWindow(c);
   BuildItemBar(c);
   BuildItemEffects(c, *host);
+  BuildPuzzleEffects(c, *host);
+  FitToSafeArea(c.canvas, "SafeArea", {"SettingsButton", "ScorePanel", "ItemBar"});
+  RaiseItemWindow(c.canvas);
 
   ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);
   LevelRaisePopup* raise = BuildLevelRaisePopup(*popups, *root);

@@ -17,4 +17,8 @@ namespace zorbel {
 
 void BuildPuzzleUi(PuzzleUiContext& context);
 
+// Puts the item window above everything on `canvas` so far (the scene calls
+// it again after adding the point system's top band), in the safe area.
+void RaiseItemWindow(kit::GameObject& canvas);
+
 }  // namespace zorbel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/view/ui/base_item_view.h"
@@ -122,6 +123,47 @@ TEST(ChangeView, SwapsTheTwoBallsAndLandsWithAMediumTap) {
   EXPECT_EQ(f.impacts, (std::vector<ImpactFeedback>{ImpactFeedback::Light, ImpactFeedback::Midium}));
   f.Step(20);  // the item time ends 2.5 s after the second tap
   EXPECT_EQ(f.items.GetItemCount(ItemType::Change), 0);
+}
+
+// Balls swapped between far corners are seen inside the box all the way:
+// in front of the board they keep their place on the screen, and the ease's
+// overshoot stops at the walls.
+TEST(ChangeView, SwappedBallsAreSeenInsideTheBoxThroughoutTheSwap) {
+  ItemViewFixture f;
+  BoardLayout layout;
+  kit::Camera camera;
+  camera.position = {0, 0.3f, -22};
+  camera.target = {0, 0.3f, 0};
+  const kit::Vec2 viewport{540, 960};
+  const float r = layout.ballRadius;
+  auto& a = f.AddBall(3, {layout.Left() + r, layout.floorY + r, 0});
+  auto& b = f.AddBall(5, {layout.Right() - r, layout.floorY + 4 * r, 0});
+  ItemViewDeps deps = f.Deps();
+  deps.cameraPosition = [&camera] { return camera.position; };
+  deps.layout = &layout;
+  f.scene->CreateObject("Views")->AddComponent<ChangeView>(deps);
+  f.Step();
+  f.items.Use(ItemType::Change);
+  f.items.TapEnd(a.uuid);
+  f.items.TapEnd(b.uuid);
+  kit::Vec2 low = camera.WorldToScreen({layout.Left() + r, layout.lidY - r, 0}, viewport);
+  kit::Vec2 high = camera.WorldToScreen({layout.Right() - r, layout.floorY + r, 0}, viewport);
+  float widest = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    f.Step();
+    for (auto* ball : {&a, &b}) {
+      kit::Vec2 seen = camera.WorldToScreen(ball->object->transform.localPosition, viewport);
+      EXPECT_GE(seen.x, low.x - 0.5f) << "frame " << frame;
+      EXPECT_LE(seen.x, high.x + 0.5f) << "frame " << frame;
+      EXPECT_LE(seen.y, high.y + 0.5f) << "frame " << frame;
+      widest = std::max(widest, std::abs(ball->object->transform.localPosition.z - ChangeView::kFrontDepth) < 0.01f
+                                    ? std::abs(seen.x - viewport.x / 2)
+                                    : widest);
+    }
+  }
+  EXPECT_GT(widest, 0) << "the balls did come forward";
+  ExpectNear(a.object->transform.localPosition, {layout.Right() - r, layout.floorY + 4 * r, 0});
+  ExpectNear(b.object->transform.localPosition, {layout.Left() + r, layout.floorY + r, 0});
 }
 
 TEST(FanView, EveryBallIsBlownUpwardsWithinFortyFiveDegrees) {

@@ -1,0 +1,132 @@
+#include "game/view/ui/puzzle_effects_ui.h"
+
+#include "game/view/board/board_container.h"
+#include "game/view/effect/cyclone_effect.h"
+#include "game/view/effect/praise_animation_view.h"
+#include "game/view/effect/praise_motion.h"
+#include "game/view/effect/propeller_view.h"
+#include "game/view/effect/switch_ball_effect.h"
+#include "game/view/ui/bug_report_button_view.h"
+#include "game/view/ui/config_name_text.h"
+#include "game/view/ui/item_time_object_view.h"
+#include "game/view/ui/review_hide_object_view.h"
+#include "game/view/ui/tips_view.h"
+#include "game/view/ui/tutorial_guide.h"
+#include "kit/app/engine.h"
+#include "kit/render3d/renderers.h"
+#include "kit/render3d/world_label.h"
+#include "kit/ui/ui_image.h"
+#include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
+#include "ui/ui_builder.h"
+
+namespace zorbel {
+namespace {
+
+using kit::RectTransform;
+using ui::Hex;
+
+// Above the box, where the chain preview shows while a chain is drawn.
+kit::Vec3 OverTheBox() {
+  BoardLayout layout;
+  return {0, layout.lidY + 0.5f, -1.0f};
+}
+
+kit::Vec2 WindowSize() {
+  kit::Engine* engine = kit::Engine::Current();
+  return engine ? engine->GetWindow().Size() : kit::Vec2{540, 960};
+}
+
+kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string& name, kit::Vec3 at, kit::Color color) {
+  kit::GameObject* ball = parent.CreateChild(name);
+  ball->transform.localPosition = at;
+  auto* sphere = ball->AddComponent<kit::SphereRenderer>();
+  sphere->radius = 0.28f;
+  sphere->color = color;
+  ball->CreateChild("effect");
+  return ball;
+}
+
+}  // namespace
+
+// The bug-report button and, in development builds, the name of the
+// settings sheet in use (hidden in review mode).
+void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel) {
+  ConfigManager* config = ConfigManager::Instance();
+  ui::ButtonParts report = ui::MakeButton(panel, "BugReportButton", RectTransform::At({0.5f, 0}, {0, 730}, {620, 120}),
+                                          "不具合を報告", 44, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+  report.object->AddComponent<BugReportButtonView>(
+      [config] { return config ? config->GetBugReportUrl() : BuildSettings::Current().bug_report_url; },
+      [](const std::string& url) {
+        if (kit::Engine* engine = kit::Engine::Current()) engine->GetPlatform().OpenUrl(url);
+      });
+  if (!BuildSettings::Current().is_development || !c.configName) return;
+  kit::UiText* name = ui::MakeText(panel, "ConfigNameText", RectTransform::At({0.5f, 0}, {0, 835}, {700, 50}), "", 32,
+                                   Hex(ui::palette::kMuted));
+  panel.AddComponent<ConfigNameText>(name, c.configName);
+  // A store reviewer sees no development details.
+  name->gameObject().AddComponent<ReviewHideObjectView>(config && config->GetReviewMode());
+}
+
+kit::GameObject* BuildCycloneFan(PuzzleUiContext& c) {
+  kit::GameObject* fan = c.boardRoot.CreateChild("FanEffect");
+  fan->transform.localPosition = OverTheBox();
+  kit::GameObject* propeller = fan->CreateChild("Propeller");
+  // Tipped towards the camera, so its turn about its own Y axis is seen.
+  propeller->transform.localRotation = kit::Quat::FromEuler({-75, 0, 0});
+  propeller->AddComponent<PropellerView>(3, 0.75f, 0.22f, Hex(ui::palette::kPositive, 0.95f));
+  fan->AddComponent<CycloneEffect>(propeller);
+  return fan;
+}
+
+void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
+  ZorbelInstaller& in = c.installer;
+
+  // Praise: words that fly up from the middle of the box.
+  kit::GameObject* praise = c.boardRoot.CreateChild("PraiseAnimation");
+  praise->transform.localPosition = {0, 0.5f, -1.0f};
+  auto* label = praise->AddComponent<kit::WorldLabel>();
+  label->style.weight = kit::FontWeight::Bold;
+  label->style.pixel_size = 100;
+  label->referenceScale = PraiseMotion::kScale;
+  auto* view = praise->AddComponent<PraiseAnimationView>(c.ballConnectPresenter, in.Random());
+  view->spRenderer = label;
+  view->spList = {{"ナイス！", Hex(0xFFD54F)},
+                  {"グッド！", Hex(0x81D4FA)},
+                  {"すごい！", Hex(0xFF8A80)},
+                  {"エクセレント！", Hex(0xB9F6CA)}};
+
+  // Tutorial finger: a fingertip that draws the first chain over two balls.
+  kit::GameObject* tips = c.canvas.CreateChild("TutorialTips");
+  tips->Rect() = RectTransform::Fill();
+  kit::GameObject* targetA = tips->CreateChild("TipsTargetA");
+  kit::GameObject* targetB = tips->CreateChild("TipsTargetB");
+  targetA->Rect() = targetB->Rect() = RectTransform::At({0, 0}, {0, 0}, {10, 10});
+  kit::GameObject* finger = ui::MakePanel(*tips, "TipsFinger", RectTransform::At({0, 0}, {0, 0}, {110, 110}),
+                                          Hex(0xFFFFFF, 0.55f), 55);
+  kit::UiImage* tip = finger->GetComponent<kit::UiImage>();
+  tip->raycastTarget = false;
+  tip->outline = kit::Outline{Hex(0xFFFFFF, 0.95f), 8};
+  tips->AddComponent<TipsView>(targetA, targetB, finger);
+  host.AddComponent<TutorialGuide>(
+      TutorialGuide::Deps{c.ballViewProvider, in.GetBallModelProvider(), in.GetGameConfig(), c.ballConnectPresenter,
+                          c.score, c.gameCamera, WindowSize, &c.itemPresenter},
+      tips, targetA, targetB);
+
+  // The change item's picture: two balls over the box trading places.
+  kit::GameObject& board = c.boardRoot;
+  const BallMaterial& material = in.GetBallMaterial();
+  host.AddComponent<ItemTimeObjectView>(c.itemPresenter, ItemType::Change, [&board, &material] {
+    kit::GameObject* picture = board.CreateChild("SwitchBallEffect");
+    picture->transform.localPosition = OverTheBox();
+    // Its depth axis lies across the screen: the balls trade places sideways.
+    picture->transform.localRotation = kit::Quat::FromEuler({0, 90, 0});
+    kit::GameObject* body = picture->CreateChild("Body");
+    kit::GameObject* a = MakeIllustrationBall(*body, "BallA", {0, 0, 0.7f}, material.GetColor(0));
+    kit::GameObject* b = MakeIllustrationBall(*body, "BallB", {0, 0, -0.7f}, material.GetColor(4));
+    picture->AddComponent<SwitchBall_effect>(body, a, b);
+    return picture;
+  });
+}
+
+}  // namespace zorbel

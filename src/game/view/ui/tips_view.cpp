@@ -1,0 +1,20 @@
+#include "game/view/ui/tips_view.h"
+
+#include "kit/routine/awaitables.h"
+#include "kit/tween/tweens.h"
+
+namespace zorbel {
+
+void TipsView::Start() {
+  if (targetA && targetB && finger) StartRoutine(Loop());
+}
+
+kit::Routine TipsView::Loop() {
+  for (;;) {
+    finger->Rect().anchoredPosition = targetA->Rect().anchoredPosition;
+    kit::DoAnchorPos(*finger, targetB->Rect().anchoredPosition, kMoveSeconds).SetEase(kit::Ease::Linear).SetUnscaled();
+    co_await kit::WaitRealSeconds(kMoveSeconds + kPauseSeconds);
+  }
+}
+
+}  // namespace zorbel
