@@ -57,7 +57,8 @@ void BM_ChainRule(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     chain.ClearList();
-    for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(chain.TryAddList(board.uuids[static_cast<std::size_t>(i)], true));
+    for (int i = 0; i < n; ++i)
+      benchmark::DoNotOptimize(chain.TryAddList(board.uuids[static_cast<std::size_t>(i)], true));
   }
   if (chain.Count() != static_cast<std::size_t>(n)) state.SkipWithError("the chain did not take every ball");
   state.counters["per_ball"] = PerBall(state, n);

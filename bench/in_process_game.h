@@ -17,12 +17,12 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
-#include "shared/config/build_settings.h"
 #include "app/scene_registry.h"
 #include "app/scenes/main_scene.h"
 #include "kit/app/engine.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
+#include "shared/config/build_settings.h"
 
 namespace bench {
 

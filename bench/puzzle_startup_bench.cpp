@@ -380,9 +380,9 @@ void BM_NetworkBeforeFirstFrame(benchmark::State& state) {
     fs::path dir = g_work / "network";
     fs::remove_all(dir);
     std::string services = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/";
-    kit::testing::ChildProcess game({g_zorbel, "--headless", "--automation", "--data-dir", dir.string(), "--services",
-                                      services, "--seed", "1"},
-                                     "/dev/null");
+    kit::testing::ChildProcess game(
+        {g_zorbel, "--headless", "--automation", "--data-dir", dir.string(), "--services", services, "--seed", "1"},
+        "/dev/null");
     // Start-up runs to the wait for the first command; then the first frame.
     usleep(500 * 1000);
     before += listener.Accept();

@@ -8,8 +8,8 @@
 // The reference nginx is started with a private configuration on a free
 // port when its binary is found (default /usr/sbin/nginx); without it that
 // line says so and the ratio is not printed.
-#include <httplib.h>
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -52,8 +52,7 @@ struct Figures {
 
 // `connections` keep-alive clients send the same request back to back for
 // `seconds`; every request's latency is recorded.
-Figures Load(int port, const std::string& method, const std::string& path, const std::string& body,
-             const Options& o) {
+Figures Load(int port, const std::string& method, const std::string& path, const std::string& body, const Options& o) {
   std::vector<std::vector<float>> latencies(o.connections);
   std::atomic<long> failures{0};
   std::vector<std::thread> threads;
@@ -120,14 +119,15 @@ class ReferenceNginx {
     fs::create_directories(dir / "logs");
     std::ofstream(dir / "www" / "static.json") << file_body;
     port_ = FreePort();
-    std::ofstream(dir / "nginx.conf")
-        << "daemon off;\nworker_processes 1;\npid " << (dir / "nginx.pid").string() << ";\n"
-        << "error_log " << (dir / "logs" / "error.log").string() << ";\n"
-        << "events { worker_connections 1024; }\n"
-        << "http {\n  access_log off;\n  keepalive_requests 1000000;\n"
-        << "  client_body_temp_path " << (dir / "tmp").string() << ";\n"
-        << "  server {\n    listen 127.0.0.1:" << port_ << ";\n    root " << (dir / "www").string()
-        << ";\n    location / { default_type application/json; }\n  }\n}\n";
+    std::ofstream(dir / "nginx.conf") << "daemon off;\nworker_processes 1;\npid " << (dir / "nginx.pid").string()
+                                      << ";\n"
+                                      << "error_log " << (dir / "logs" / "error.log").string() << ";\n"
+                                      << "events { worker_connections 1024; }\n"
+                                      << "http {\n  access_log off;\n  keepalive_requests 1000000;\n"
+                                      << "  client_body_temp_path " << (dir / "tmp").string() << ";\n"
+                                      << "  server {\n    listen 127.0.0.1:" << port_ << ";\n    root "
+                                      << (dir / "www").string()
+                                      << ";\n    location / { default_type application/json; }\n  }\n}\n";
     pid_ = fork();
     if (pid_ == 0) {
       std::string conf = (dir / "nginx.conf").string();
@@ -234,7 +234,8 @@ double CompletionRate(int port, const Options& o) {
 double BareSqliteRate(const fs::path& file, double seconds) {
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return 0;
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);",
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO t(v) VALUES('row')", -1, &insert, nullptr);
@@ -305,16 +306,18 @@ int main(int argc, char** argv) {
   for (const Figures* f : {&sites, &messages, &user})
     if (f->rps > cheapest.rps) cheapest = *f;
 
-  ReferenceNginx nginx(o.nginx, dir / "nginx", R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
+  ReferenceNginx nginx(o.nginx, dir / "nginx",
+                       R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
   if (nginx.Ready()) {
     Figures reference = Load(nginx.Port(), "GET", "/static.json", "", o);
     Print("nginx static file (reference)", reference);
     std::printf("  cheapest read: %.0f %% of nginx (floor 60 %%), p99 %.3f ms (ceiling 5 ms)\n",
                 100.0 * cheapest.rps / reference.rps, cheapest.p99_ms);
   } else {
-    std::printf("  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
-                "(ceiling 5 ms)\n",
-                o.nginx.c_str(), cheapest.p99_ms);
+    std::printf(
+        "  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
+        "(ceiling 5 ms)\n",
+        o.nginx.c_str(), cheapest.p99_ms);
   }
 
   std::printf("writes:\n");

@@ -24,15 +24,13 @@ enum class ApiError : int {
 
 struct ApiAnswer {
   ApiError error = ApiError::kNone;
-  Json data;  // object or array, the endpoint's shape
+  Json data;            // object or array, the endpoint's shape
   std::string message;  // optional reason, never containing caller secrets
 
   static ApiAnswer Ok(Json payload, std::string why = {}) {
     return {ApiError::kNone, std::move(payload), std::move(why)};
   }
-  static ApiAnswer Fail(ApiError code, std::string why) {
-    return {code, Json(), std::move(why)};
-  }
+  static ApiAnswer Fail(ApiError code, std::string why) { return {code, Json(), std::move(why)}; }
 };
 
 }  // namespace zorbel::server

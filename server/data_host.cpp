@@ -4,9 +4,7 @@ namespace zorbel::server {
 
 namespace {
 
-bool IsFolderChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsFolderChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool IsNameChar(char c) { return IsFolderChar(c) || c == '_' || c == '-' || c == '.'; }
 

@@ -111,9 +111,8 @@ class ReadTransaction {
   Database& db_;
 };
 
-// The writer on its own, for start-up work (schema, seed). BEGIN IMMEDIATE on construction; Commit() makes it durable; a transaction
-// that is destroyed without Commit rolls back, so a refused or failed request
-// leaves nothing behind.
+// The writer on its own, for start-up work (schema, seed). BEGIN IMMEDIATE on construction; Commit() makes it durable;
+// a transaction that is destroyed without Commit rolls back, so a refused or failed request leaves nothing behind.
 class Transaction {
  public:
   explicit Transaction(Database& db);

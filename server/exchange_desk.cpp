@@ -15,8 +15,7 @@ constexpr const char* kOfferColumns =
 }  // namespace
 
 std::int64_t ExchangeDesk::Stock(std::int64_t exchange_info_id) const {
-  Statement q(db_,
-              "SELECT COUNT(*) FROM gift_codes WHERE exchange_info_id = ? AND exchange_id IS NULL");
+  Statement q(db_, "SELECT COUNT(*) FROM gift_codes WHERE exchange_info_id = ? AND exchange_id IS NULL");
   q.Bind(1, exchange_info_id);
   return q.Step() ? q.Int(0) : 0;
 }
@@ -44,8 +43,8 @@ ApiAnswer ExchangeDesk::Offer(const ExchangeCaller& caller, std::int32_t exchang
   return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown exchange offer");
 }
 
-Json ExchangeDesk::HandOutUnit(const ExchangeCaller& caller, std::int64_t offer_id,
-                               const std::string& name, std::int32_t cost) {
+Json ExchangeDesk::HandOutUnit(const ExchangeCaller& caller, std::int64_t offer_id, const std::string& name,
+                               std::int32_t cost) {
   Statement insert(db_,
                    "INSERT INTO exchanges (user_id, exchange_info_id, point, status, comment, "
                    "exchanged_at) VALUES (?, ?, ?, 'complete', '', ?)");
@@ -59,15 +58,18 @@ Json ExchangeDesk::HandOutUnit(const ExchangeCaller& caller, std::int64_t offer_
   if (!pick.Step()) throw DatabaseError{"gift code stock vanished inside a transaction"};
   Statement take(db_, "UPDATE gift_codes SET exchange_id = ? WHERE code_id = ?");
   take.Bind(1, exchange_id).Bind(2, pick.Int(0)).Run();
-  return {{"user_id", caller.user_id},   {"exchange_id", exchange_id},
-          {"exchange_name", name},        {"exchange_info_id", offer_id},
-          {"point", cost},                {"status", "complete"},
-          {"comment", ""},                {"exchange_code", pick.Text(1)},
+  return {{"user_id", caller.user_id},
+          {"exchange_id", exchange_id},
+          {"exchange_name", name},
+          {"exchange_info_id", offer_id},
+          {"point", cost},
+          {"status", "complete"},
+          {"comment", ""},
+          {"exchange_code", pick.Text(1)},
           {"exchange_date", ServiceClock::Format(caller.now)}};
 }
 
-ApiAnswer ExchangeDesk::Exchange(const ExchangeCaller& caller, std::int32_t exchange_info_id,
-                                 std::int32_t point) {
+ApiAnswer ExchangeDesk::Exchange(const ExchangeCaller& caller, std::int32_t exchange_info_id, std::int32_t point) {
   Statement q(db_, std::string(kOfferColumns) + "WHERE app_id = ? AND exchange_info_id = ?");
   q.Bind(1, caller.app_id).Bind(2, std::int64_t{exchange_info_id});
   if (!q.Step()) return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown exchange offer");
@@ -76,8 +78,7 @@ ApiAnswer ExchangeDesk::Exchange(const ExchangeCaller& caller, std::int32_t exch
   auto cost = static_cast<std::int32_t>(q.Int(5));
   if (point <= 0 || cost <= 0 || point % cost != 0 || point / cost > kMaxUnits) {
     return ApiAnswer::Fail(ApiError::kExchangeInvalidAmount,
-                           "point must be 1 to " + std::to_string(kMaxUnits) + " times " +
-                               std::to_string(cost));
+                           "point must be 1 to " + std::to_string(kMaxUnits) + " times " + std::to_string(cost));
   }
   std::int32_t units = point / cost;
   if (!enabled) return ApiAnswer::Ok(Json::array(), "offer closed");

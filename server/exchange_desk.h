@@ -27,16 +27,14 @@ class ExchangeDesk {
 
   Json Offers(const ExchangeCaller& caller) const;
   ApiAnswer Offer(const ExchangeCaller& caller, std::int32_t exchange_info_id) const;
-  ApiAnswer Exchange(const ExchangeCaller& caller, std::int32_t exchange_info_id,
-                     std::int32_t point);
+  ApiAnswer Exchange(const ExchangeCaller& caller, std::int32_t exchange_info_id, std::int32_t point);
   // Past exchanges and the codes obtained, newest first.
   Json History(std::int64_t user_id) const;
   Json Codes(std::int64_t user_id) const;
 
  private:
   std::int64_t Stock(std::int64_t exchange_info_id) const;
-  Json HandOutUnit(const ExchangeCaller& caller, std::int64_t offer_id, const std::string& name,
-                   std::int32_t cost);
+  Json HandOutUnit(const ExchangeCaller& caller, std::int64_t offer_id, const std::string& name, std::int32_t cost);
 
   Database& db_;
 };

@@ -19,8 +19,7 @@ namespace zorbel::server {
 namespace {
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-constexpr std::string_view kTimedOut =
-    "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr std::string_view kTimedOut = "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
 // The library's accept loop hands each socket on through its task queue; this
 // one runs the hand-over at once on the accepting thread, which only files the
@@ -95,8 +94,7 @@ class ReceivedStream : public httplib::Stream {
       } else if (n < 0 && errno == EINTR) {
         continue;
       } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline_ - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
         pollfd p{fd_, POLLOUT, 0};
         if (left.count() <= 0 || (::poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)) {
           failed_ = true;
@@ -226,6 +224,14 @@ void GuardedHttpServer::ReceptionLoop() {
     }
     int n = ::epoll_wait(epoll_fd_, events.data(), static_cast<int>(events.size()), timeout_ms);
     now = Clock::now();
+    // Drain the wake-up before looking at the stop flag: a stop that wrote
+    // its wake-up before this read set the flag before it, so the check
+    // below sees it; one that writes after it wakes the next wait.
+    for (int i = 0; i < n; ++i) {
+      if (events[i].data.fd != wake_fd_) continue;
+      std::uint64_t count = 0;
+      [[maybe_unused]] auto got = ::read(wake_fd_, &count, sizeof count);
+    }
     std::vector<int> accepted;
     std::vector<std::unique_ptr<Connection>> returned;
     {
@@ -237,8 +243,6 @@ void GuardedHttpServer::ReceptionLoop() {
     for (int i = 0; i < n; ++i) {
       int fd = events[i].data.fd;
       if (fd == wake_fd_) {
-        std::uint64_t count = 0;
-        [[maybe_unused]] auto got = ::read(wake_fd_, &count, sizeof count);
         continue;
       }
       auto it = waiting_.find(fd);
@@ -439,8 +443,8 @@ bool GuardedHttpServer::Serve(Connection& c) {
   ReceivedStream stream(c.fd, request, c.continue_sent, Clock::now() + limits_.write_deadline);
   bool connection_closed = false;
   // Ranges are ignored: the whole answer goes out with its own status.
-  bool ok = process_request(stream, close_connection, connection_closed,
-                            [](httplib::Request& req) { req.ranges.clear(); });
+  bool ok =
+      process_request(stream, close_connection, connection_closed, [](httplib::Request& req) { req.ranges.clear(); });
   --c.requests_left;
   bool keep = ok && !connection_closed && !close_connection && !stream.Failed();
   if (keep) c.buffer.erase(0, c.framing.size);

@@ -99,9 +99,9 @@ class GuardedHttpServer : public httplib::Server {
   std::mutex lock_;
   std::condition_variable work_ready_;
   bool stopping_ = false;
-  std::vector<int> accepted_;                             // new sockets
-  std::deque<std::unique_ptr<Connection>> ready_;         // whole requests
-  std::vector<std::unique_ptr<Connection>> returned_;     // answered, kept alive
+  std::vector<int> accepted_;                          // new sockets
+  std::deque<std::unique_ptr<Connection>> ready_;      // whole requests
+  std::vector<std::unique_ptr<Connection>> returned_;  // answered, kept alive
 };
 
 }  // namespace zorbel::server

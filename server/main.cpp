@@ -23,8 +23,7 @@ std::string DefaultSeedDir(const char* argv0) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-  for (const fs::path& candidate : {exe / "seed", exe / ".." / "server" / "seed",
-                                    exe / ".." / ".." / "server" / "seed",
+  for (const fs::path& candidate : {exe / "seed", exe / ".." / "server" / "seed", exe / ".." / ".." / "server" / "seed",
                                     fs::current_path(ec) / "server" / "seed"}) {
     if (fs::exists(candidate / "pointservice.json", ec)) return candidate.lexically_normal().string();
   }
@@ -52,13 +51,10 @@ int main(int argc, char** argv) {
   zorbel::server::ServerOptions options;
   options.database_path = "zorbel-server.db";
   options.seed_dir = DefaultSeedDir(argv[0]);
-  app.add_option("--listen", listen, "Address and port to listen on; port 0 picks a free one")
+  app.add_option("--listen", listen, "Address and port to listen on; port 0 picks a free one")->capture_default_str();
+  app.add_option("--db", options.database_path, "SQLite database file; created, migrated and seeded when needed")
       ->capture_default_str();
-  app.add_option("--db", options.database_path,
-                 "SQLite database file; created, migrated and seeded when needed")
-      ->capture_default_str();
-  app.add_option("--seed", options.seed_dir,
-                 "Seed folder (pointservice.json, region.json, housead.json, datahost/)")
+  app.add_option("--seed", options.seed_dir, "Seed folder (pointservice.json, region.json, housead.json, datahost/)")
       ->capture_default_str();
   app.add_option("--country", options.country_code,
                  "Country code the region check answers (default: region.json's, \"JP\"); one of its "

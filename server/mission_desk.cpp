@@ -37,8 +37,8 @@ bool MissionDesk::FindMission(std::int64_t app_id, std::int32_t mission_id, Miss
   return true;
 }
 
-bool MissionDesk::FindAttempt(std::int64_t user_id, std::int32_t mission_id,
-                              const std::string& option_data, Attempt& out) const {
+bool MissionDesk::FindAttempt(std::int64_t user_id, std::int32_t mission_id, const std::string& option_data,
+                              Attempt& out) const {
   // An empty key means the oldest attempt that is still open.
   const char* by_key =
       "SELECT occurrence_id, option_data, status, point, comment, action_at, completed_at "
@@ -62,8 +62,7 @@ bool MissionDesk::FindAttempt(std::int64_t user_id, std::int32_t mission_id,
   return true;
 }
 
-std::int64_t MissionDesk::ApprovalsInCycle(std::int64_t user_id, const Mission& mission,
-                                           std::int64_t now) const {
+std::int64_t MissionDesk::ApprovalsInCycle(std::int64_t user_id, const Mission& mission, std::int64_t now) const {
   std::int64_t since = ServiceClock::CycleStart(mission.cycle_type, now).value_or(0);
   Statement q(db_,
               "SELECT COUNT(*) FROM occurrences WHERE user_id = ? AND mission_id = ? "
@@ -81,8 +80,7 @@ void MissionDesk::Close(Attempt& attempt, const char* status, std::int64_t now) 
   attempt.completed_at = now;
 }
 
-Json MissionDesk::AttemptRecord(const Mission& mission, const Attempt& attempt,
-                                const char* code) {
+Json MissionDesk::AttemptRecord(const Mission& mission, const Attempt& attempt, const char* code) {
   Json record = Json::object();
   record["user_id"] = attempt.user_id;
   record["mission_id"] = mission.id;
@@ -122,8 +120,7 @@ Json MissionDesk::List(std::int64_t app_id, std::int64_t now) const {
   return list;
 }
 
-ApiAnswer MissionDesk::Action(const MissionCaller& caller, std::int32_t mission_id,
-                              std::string option_data) {
+ApiAnswer MissionDesk::Action(const MissionCaller& caller, std::int32_t mission_id, std::string option_data) {
   Mission mission;
   if (!FindMission(caller.app_id, mission_id, mission)) {
     return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown mission");
@@ -141,13 +138,11 @@ ApiAnswer MissionDesk::Action(const MissionCaller& caller, std::int32_t mission_
                    "comment, action_at, updated_at) VALUES (?, ?, ?, 'occurrence', ?, '', ?, ?)");
   insert.Bind(1, caller.user_id).Bind(2, std::int64_t{mission_id}).Bind(3, option_data);
   insert.Bind(4, std::int64_t{mission.point}).Bind(5, caller.now).Bind(6, caller.now).Run();
-  attempt = {db_.LastInsertId(), caller.user_id, option_data, kOccurrence, mission.point, "",
-             caller.now, std::nullopt};
+  attempt = {db_.LastInsertId(), caller.user_id, option_data, kOccurrence, mission.point, "", caller.now, std::nullopt};
   return ApiAnswer::Ok(AttemptRecord(mission, attempt, nullptr));
 }
 
-MissionDesk::Completion MissionDesk::PrepareComplete(const MissionCaller& caller,
-                                                     std::int32_t mission_id,
+MissionDesk::Completion MissionDesk::PrepareComplete(const MissionCaller& caller, std::int32_t mission_id,
                                                      const std::string& option_data) const {
   Completion c;
   c.mission_id = mission_id;
@@ -179,8 +174,7 @@ bool MissionDesk::Approve(const MissionCaller& caller, Completion& c) {
     if (db_.Changes() == 1) {
       c.attempt.status = kApproval;
       c.attempt.completed_at = caller.now;
-      PointLedger(db_).Credit(caller.user_id, c.attempt.id, c.attempt.point, caller.now,
-                              caller.expire_days);
+      PointLedger(db_).Credit(caller.user_id, c.attempt.id, c.attempt.point, caller.now, caller.expire_days);
       return true;
     }
   }
@@ -195,8 +189,7 @@ ApiAnswer MissionDesk::CompletionAnswer(const Completion& c) {
   return ApiAnswer::Ok(AttemptRecord(c.mission, c.attempt, "approved"));
 }
 
-ApiAnswer MissionDesk::Complete(const MissionCaller& caller, std::int32_t mission_id,
-                                const std::string& option_data) {
+ApiAnswer MissionDesk::Complete(const MissionCaller& caller, std::int32_t mission_id, const std::string& option_data) {
   Mission mission;
   if (!FindMission(caller.app_id, mission_id, mission)) {
     return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown mission");
@@ -220,13 +213,11 @@ ApiAnswer MissionDesk::Complete(const MissionCaller& caller, std::int32_t missio
     return ApiAnswer::Fail(ApiError::kMissionLimitReached, "completions of this cycle used up");
   }
   Close(attempt, kApproval, caller.now);
-  PointLedger(db_).Credit(caller.user_id, attempt.id, attempt.point, caller.now,
-                          caller.expire_days);
+  PointLedger(db_).Credit(caller.user_id, attempt.id, attempt.point, caller.now, caller.expire_days);
   return ApiAnswer::Ok(AttemptRecord(mission, attempt, "approved"));
 }
 
-ApiAnswer MissionDesk::Fail(const MissionCaller& caller, std::int32_t mission_id,
-                            const std::string& option_data) {
+ApiAnswer MissionDesk::Fail(const MissionCaller& caller, std::int32_t mission_id, const std::string& option_data) {
   Mission mission;
   if (!FindMission(caller.app_id, mission_id, mission)) {
     return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown mission");
@@ -245,9 +236,8 @@ ApiAnswer MissionDesk::Fail(const MissionCaller& caller, std::int32_t mission_id
   return ApiAnswer::Ok(AttemptRecord(mission, attempt, "rejected"));
 }
 
-Json MissionDesk::History(std::int64_t user_id, std::int32_t mission_id,
-                                    const std::string& option_data,
-                                    const std::string& status) const {
+Json MissionDesk::History(std::int64_t user_id, std::int32_t mission_id, const std::string& option_data,
+                          const std::string& status) const {
   Statement q(db_,
               "SELECT o.mission_id, m.mission_name, o.point, o.option_data, o.status, o.comment, "
               "o.action_at, o.updated_at FROM occurrences o "

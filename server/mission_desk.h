@@ -32,9 +32,7 @@ class MissionDesk {
     bool enabled = false;
     std::optional<std::int64_t> from, to;
 
-    bool AvailableAt(std::int64_t now) const {
-      return enabled && (!from || *from <= now) && (!to || now <= *to);
-    }
+    bool AvailableAt(std::int64_t now) const { return enabled && (!from || *from <= now) && (!to || now <= *to); }
   };
   struct Attempt {
     std::int64_t id = 0;
@@ -68,8 +66,7 @@ class MissionDesk {
   // option data answers the existing attempt instead of opening a second one.
   ApiAnswer Action(const MissionCaller& caller, std::int32_t mission_id, std::string option_data);
   // Empty option data closes the oldest open attempt of the mission.
-  ApiAnswer Complete(const MissionCaller& caller, std::int32_t mission_id,
-                     const std::string& option_data);
+  ApiAnswer Complete(const MissionCaller& caller, std::int32_t mission_id, const std::string& option_data);
   Completion PrepareComplete(const MissionCaller& caller, std::int32_t mission_id,
                              const std::string& option_data) const;
   // When the attempt was closed since it was read (or the mission has a limit
@@ -77,18 +74,15 @@ class MissionDesk {
   // does, in completion.answer. Returns false when that answer is a refusal.
   bool Approve(const MissionCaller& caller, Completion& completion);
   static ApiAnswer CompletionAnswer(const Completion& completion);
-  ApiAnswer Fail(const MissionCaller& caller, std::int32_t mission_id,
-                 const std::string& option_data);
+  ApiAnswer Fail(const MissionCaller& caller, std::int32_t mission_id, const std::string& option_data);
   // Attempts of the user, newest first; 0 and "" mean "any" for each filter.
-  Json History(std::int64_t user_id, std::int32_t mission_id,
-                         const std::string& option_data, const std::string& status) const;
+  Json History(std::int64_t user_id, std::int32_t mission_id, const std::string& option_data,
+               const std::string& status) const;
 
  private:
   bool FindMission(std::int64_t app_id, std::int32_t mission_id, Mission& out) const;
-  bool FindAttempt(std::int64_t user_id, std::int32_t mission_id, const std::string& option_data,
-                   Attempt& out) const;
-  std::int64_t ApprovalsInCycle(std::int64_t user_id, const Mission& mission,
-                                std::int64_t now) const;
+  bool FindAttempt(std::int64_t user_id, std::int32_t mission_id, const std::string& option_data, Attempt& out) const;
+  std::int64_t ApprovalsInCycle(std::int64_t user_id, const Mission& mission, std::int64_t now) const;
   void Close(Attempt& attempt, const char* status, std::int64_t now);
   static Json AttemptRecord(const Mission& mission, const Attempt& attempt, const char* code);
 

@@ -85,9 +85,8 @@ Json OfferWall::Categories(std::int64_t app_id, std::int64_t now) const {
   return list;
 }
 
-ApiAnswer OfferWall::Banners(std::int64_t app_id, std::int64_t now, std::int32_t start,
-                             std::int32_t limit, std::int32_t category_id,
-                             std::int32_t platform) const {
+ApiAnswer OfferWall::Banners(std::int64_t app_id, std::int64_t now, std::int32_t start, std::int32_t limit,
+                             std::int32_t category_id, std::int32_t platform) const {
   std::int32_t page = 0;
   if (start < 0 || !PageLimit(limit, page)) {
     return ApiAnswer::Fail(ApiError::kRequestError, "start and limit must not be negative");
@@ -129,8 +128,7 @@ ApiAnswer OfferWall::Banner(std::int64_t app_id, std::int32_t banner_id) const {
   return ApiAnswer::Ok(BannerRecord(q, true));
 }
 
-ApiAnswer OfferWall::Action(std::int64_t app_id, std::int64_t user_id, std::int32_t banner_id,
-                            std::int64_t now) {
+ApiAnswer OfferWall::Action(std::int64_t app_id, std::int64_t user_id, std::int32_t banner_id, std::int64_t now) {
   Statement q(db_, "SELECT goto_url, point FROM banners WHERE app_id = ? AND banner_id = ?");
   q.Bind(1, app_id).Bind(2, std::int64_t{banner_id});
   if (!q.Step()) return ApiAnswer::Fail(ApiError::kNotFoundData, "unknown banner");
@@ -142,9 +140,8 @@ ApiAnswer OfferWall::Action(std::int64_t app_id, std::int64_t user_id, std::int3
                    "comment, action_at, updated_at) VALUES (?, ?, ?, ?, 'occurrence', '', ?, ?)");
   insert.Bind(1, user_id).Bind(2, std::int64_t{banner_id}).Bind(3, click_id);
   insert.Bind(4, q.Int(1)).Bind(5, now).Bind(6, now).Run();
-  std::string goto_url = url.empty() ? url
-                                     : url + (url.find('?') == std::string::npos ? "?" : "&") +
-                                           "click_id=" + click_id;
+  std::string goto_url =
+      url.empty() ? url : url + (url.find('?') == std::string::npos ? "?" : "&") + "click_id=" + click_id;
   return ApiAnswer::Ok({{"user_id", user_id}, {"banner_id", banner_id}, {"goto_url", goto_url}});
 }
 
@@ -181,8 +178,7 @@ Json SiteRecord(const Statement& q) {
           {"contact_url", q.Text(4)}};
 }
 
-constexpr const char* kSiteColumns =
-    "SELECT site_info_id, site_name, site_url, description, contact_url FROM sites ";
+constexpr const char* kSiteColumns = "SELECT site_info_id, site_name, site_url, description, contact_url FROM sites ";
 
 }  // namespace
 
@@ -208,10 +204,8 @@ Json OfferWall::Messages(std::int64_t app_id) const {
   q.Bind(1, app_id);
   Json list = Json::array();
   while (q.Step()) {
-    list.push_back({{"message_id", q.Int(0)},
-                    {"info_type", q.Text(1)},
-                    {"subject", q.Text(2)},
-                    {"content", q.Text(3)}});
+    list.push_back(
+        {{"message_id", q.Int(0)}, {"info_type", q.Text(1)}, {"subject", q.Text(2)}, {"content", q.Text(3)}});
   }
   return list;
 }

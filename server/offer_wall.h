@@ -23,12 +23,10 @@ class OfferWall {
   ApiAnswer Banners(std::int64_t app_id, std::int64_t now, std::int32_t start, std::int32_t limit,
                     std::int32_t category_id, std::int32_t platform) const;
   // Banners whose name, description or ASP name contains keyword (any case).
-  ApiAnswer Search(std::int64_t app_id, std::int64_t now, const std::string& keyword,
-                   std::int32_t limit) const;
+  ApiAnswer Search(std::int64_t app_id, std::int64_t now, const std::string& keyword, std::int32_t limit) const;
   ApiAnswer Banner(std::int64_t app_id, std::int32_t banner_id) const;
   // Records a click and answers the address to open, tagged with the click id.
-  ApiAnswer Action(std::int64_t app_id, std::int64_t user_id, std::int32_t banner_id,
-                   std::int64_t now);
+  ApiAnswer Action(std::int64_t app_id, std::int64_t user_id, std::int32_t banner_id, std::int64_t now);
   Json PointHistory(std::int64_t user_id) const;
 
   Json Sites(std::int64_t app_id) const;

@@ -11,8 +11,7 @@ namespace zorbel::server {
 namespace {
 
 std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(v, 0, std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -25,8 +24,8 @@ std::int32_t PointLedger::Balance(std::int64_t user_id, std::int64_t now) const 
   return q.Step() ? Clamp32(q.Int(0)) : 0;
 }
 
-void PointLedger::Credit(std::int64_t user_id, std::int64_t occurrence_id, std::int32_t amount,
-                         std::int64_t now, std::int32_t expire_days) {
+void PointLedger::Credit(std::int64_t user_id, std::int64_t occurrence_id, std::int32_t amount, std::int64_t now,
+                         std::int32_t expire_days) {
   if (amount <= 0) return;
   Statement q(db_,
               "INSERT INTO point_credits (user_id, occurrence_id, amount, remaining, earned_at, "

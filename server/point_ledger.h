@@ -21,8 +21,8 @@ class PointLedger {
 
   std::int32_t Balance(std::int64_t user_id, std::int64_t now) const;
   // Records points earned by one attempt; occurrence_id makes it happen once.
-  void Credit(std::int64_t user_id, std::int64_t occurrence_id, std::int32_t amount,
-              std::int64_t now, std::int32_t expire_days);
+  void Credit(std::int64_t user_id, std::int64_t occurrence_id, std::int32_t amount, std::int64_t now,
+              std::int32_t expire_days);
   // Takes amount from the unexpired credits, soonest expiry first. Returns false
   // and changes nothing when the balance is smaller.
   bool Spend(std::int64_t user_id, std::int32_t amount, std::int64_t now);

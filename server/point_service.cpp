@@ -67,8 +67,12 @@ Json UserRecord(Database& db, std::int64_t user_id, const std::string& token, st
   Statement q(db, "SELECT player_id, app_id, nickname, memo FROM users WHERE user_id = ?");
   q.Bind(1, user_id);
   q.Step();
-  return {{"user_id", user_id},       {"client_token", token}, {"player_id", q.Text(0)},
-          {"app_id", q.Int(1)},       {"nickname", q.Text(2)}, {"memo", q.Text(3)},
+  return {{"user_id", user_id},
+          {"client_token", token},
+          {"player_id", q.Text(0)},
+          {"app_id", q.Int(1)},
+          {"nickname", q.Text(2)},
+          {"memo", q.Text(3)},
           {"point", PointLedger(db).Balance(user_id, now)}};
 }
 
@@ -113,10 +117,8 @@ ApiAnswer Authorize(Database& db, Access access, PointService::Call& call) {
 ApiAnswer AppInfo(Database& db, PointService::Call& call) {
   AppRow app;
   LoadApp(db, "app_id = ?", call.app_id, {}, app);
-  return ApiAnswer::Ok({{"app_id", app.id},
-                        {"app_token", app.token},
-                        {"name", app.name},
-                        {"point_expired_days", app.expire_days}});
+  return ApiAnswer::Ok(
+      {{"app_id", app.id}, {"app_token", app.token}, {"name", app.name}, {"point_expired_days", app.expire_days}});
 }
 
 // Registration is idempotent: a known token answers its user unchanged, except
@@ -145,9 +147,8 @@ ApiAnswer Register(Database& db, PointService::Call& call) {
 
 ApiAnswer ExpiredDueDate(Database& db, PointService::Call& call) {
   ExpiryDue due = PointLedger(db).NextExpiry(call.user_id, call.now);
-  return ApiAnswer::Ok({{"user_id", call.user_id},
-                        {"point", due.point},
-                        {"expire_due_date", ServiceClock::Format(due.due_at)}});
+  return ApiAnswer::Ok(
+      {{"user_id", call.user_id}, {"point", due.point}, {"expire_due_date", ServiceClock::Format(due.due_at)}});
 }
 
 // Fields are read first, so a malformed body is refused before any change.
@@ -160,9 +161,7 @@ MissionCaller MissionCallerOf(const PointService::Call& call) {
   return {call.app_id, call.user_id, call.expire_days, call.now};
 }
 
-ExchangeCaller ExchangeCallerOf(const PointService::Call& call) {
-  return {call.app_id, call.user_id, call.now};
-}
+ExchangeCaller ExchangeCallerOf(const PointService::Call& call) { return {call.app_id, call.user_id, call.now}; }
 
 ApiAnswer UserInfo(Database& db, PointService::Call& call) {
   return ApiAnswer::Ok(UserRecord(db, call.user_id, call.client_token, call.now));
@@ -190,12 +189,10 @@ ApiAnswer CompleteMission(Database& reader, PointService::Call& call) {
   std::string option_data = call.body.String("option_data");
   return IfWellFormed(call.body, [&] {
     MissionCaller caller = MissionCallerOf(call);
-    auto pending = std::make_shared<MissionDesk::Completion>(
-        MissionDesk(reader).PrepareComplete(caller, mission_id, option_data));
+    auto pending =
+        std::make_shared<MissionDesk::Completion>(MissionDesk(reader).PrepareComplete(caller, mission_id, option_data));
     if (pending->answer) return *pending->answer;
-    call.on_writer = [pending, caller](Database& writer) {
-      return MissionDesk(writer).Approve(caller, *pending);
-    };
+    call.on_writer = [pending, caller](Database& writer) { return MissionDesk(writer).Approve(caller, *pending); };
     call.answer_after = [pending] { return MissionDesk::CompletionAnswer(*pending); };
     return ApiAnswer::Ok(Json::object());
   });
@@ -205,9 +202,8 @@ ApiAnswer PointHistory(Database& db, PointService::Call& call) {
   std::int32_t mission_id = call.body.Int("mission_id");
   std::string option_data = call.body.String("option_data");
   std::string status = call.body.String("status");
-  return IfWellFormed(call.body, [&] {
-    return ApiAnswer::Ok(MissionDesk(db).History(call.user_id, mission_id, option_data, status));
-  });
+  return IfWellFormed(
+      call.body, [&] { return ApiAnswer::Ok(MissionDesk(db).History(call.user_id, mission_id, option_data, status)); });
 }
 
 ApiAnswer ExchangeHistory(Database& db, PointService::Call& call) {
@@ -239,8 +235,7 @@ ApiAnswer MessageList(Database& db, PointService::Call& call) {
 
 ApiAnswer BannerAction(Database& db, PointService::Call& call) {
   std::int32_t banner_id = call.body.Int("banner_id");
-  return IfWellFormed(call.body,
-                      [&] { return OfferWall(db).Action(call.app_id, call.user_id, banner_id, call.now); });
+  return IfWellFormed(call.body, [&] { return OfferWall(db).Action(call.app_id, call.user_id, banner_id, call.now); });
 }
 
 ApiAnswer BannerCategories(Database& db, PointService::Call& call) {
@@ -257,9 +252,8 @@ ApiAnswer BannerList(Database& db, PointService::Call& call) {
   std::int32_t limit = call.body.Int("limit");
   std::int32_t category = call.body.Int("category_id");
   std::int32_t platform = call.body.Int("platform");
-  return IfWellFormed(call.body, [&] {
-    return OfferWall(db).Banners(call.app_id, call.now, start, limit, category, platform);
-  });
+  return IfWellFormed(call.body,
+                      [&] { return OfferWall(db).Banners(call.app_id, call.now, start, limit, category, platform); });
 }
 
 ApiAnswer BannerPointHistory(Database& db, PointService::Call& call) {
@@ -272,9 +266,7 @@ ApiAnswer BannerSearch(Database& db, PointService::Call& call) {
   return IfWellFormed(call.body, [&] { return OfferWall(db).Search(call.app_id, call.now, keyword, limit); });
 }
 
-ApiAnswer SiteList(Database& db, PointService::Call& call) {
-  return ApiAnswer::Ok(OfferWall(db).Sites(call.app_id));
-}
+ApiAnswer SiteList(Database& db, PointService::Call& call) { return ApiAnswer::Ok(OfferWall(db).Sites(call.app_id)); }
 
 ApiAnswer SiteDetail(Database& db, PointService::Call& call) {
   std::int32_t id = call.body.Int("site_info_id");
@@ -375,9 +367,7 @@ std::string PointService::Envelope(std::string_view path, const ApiAnswer& answe
   bool list = endpoint && endpoint->list;
   // Written around the data's own text: copying the data into an envelope
   // object first would duplicate every record of a list.
-  auto dump = [](const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-  };
+  auto dump = [](const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
   std::string text = "{\"error_code\":" + std::to_string(static_cast<int>(answer.error)) + ",\"data\":";
   if (answer.error == ApiError::kNone && !answer.data.is_null()) {
     text += dump(answer.data);

@@ -6,9 +6,9 @@
 // runs on the writer as one unit (a savepoint of a shared transaction, see
 // WriteBatch), whose changes are kept only when it succeeds. A completion
 // looks up its mission and attempt on the read connection first and builds
-// its answer after the writer, which then runs only the approval and credit. Credentials: app/info carries app_key and app_secret; message/list
-// and the two site endpoints carry only app_id; every other endpoint carries
-// app_id, app_token and the user's client_token.
+// its answer after the writer, which then runs only the approval and credit. Credentials: app/info carries app_key and
+// app_secret; message/list and the two site endpoints carry only app_id; every other endpoint carries app_id, app_token
+// and the user's client_token.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +30,7 @@ struct ServiceReply {
 
 class PointService {
  public:
-  PointService(Database& writer, WriteBatch& writes, ReadConnections& readers,
-               const ServiceClock& clock)
+  PointService(Database& writer, WriteBatch& writes, ReadConnections& readers, const ServiceClock& clock)
       : writer_(writer), writes_(writes), readers_(readers), clock_(clock) {}
 
   ServiceReply Answer(std::string_view path, std::string_view body);

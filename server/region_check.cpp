@@ -19,8 +19,7 @@ Json Answer(const Json& source) {
 
 }  // namespace
 
-bool RegionCheck::Load(const std::string& seed_dir, const std::string& country_override,
-                       std::string* error) {
+bool RegionCheck::Load(const std::string& seed_dir, const std::string& country_override, std::string* error) {
   std::string path = seed_dir + "/region.json";
   std::string text;
   if (!ReadWholeFile(path, text)) {

@@ -75,8 +75,7 @@ std::int32_t RequestBody::Int(const char* key) {
     }
   } else if (value->is_number_integer()) {
     auto v = value->get<std::int64_t>();
-    if (v >= std::numeric_limits<std::int32_t>::min() &&
-        v <= std::numeric_limits<std::int32_t>::max()) {
+    if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
       return static_cast<std::int32_t>(v);
     }
   }

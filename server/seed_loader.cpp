@@ -18,13 +18,9 @@ struct SeedError {
   std::string message;
 };
 
-std::string Str(const json& j, const char* key, const char* def = "") {
-  return j.value(key, std::string(def));
-}
+std::string Str(const json& j, const char* key, const char* def = "") { return j.value(key, std::string(def)); }
 
-std::int64_t Int(const json& j, const char* key, std::int64_t def = 0) {
-  return j.value(key, def);
-}
+std::int64_t Int(const json& j, const char* key, std::int64_t def = 0) { return j.value(key, def); }
 
 // Binds a "yyyy/MM/dd[ HH:mm:ss]" seed time, or NULL when absent or empty.
 void BindTime(Statement& q, int index, const json& j, const char* key) {

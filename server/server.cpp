@@ -52,11 +52,16 @@ std::string HttpDate(std::int64_t seconds) {
 
 const char* StatusText(int status) {
   switch (status) {
-    case 400: return "bad request";
-    case 404: return "not found";
-    case 405: return "method not allowed";
-    case 413: return "body too large";
-    default: return "request failed";
+    case 400:
+      return "bad request";
+    case 404:
+      return "not found";
+    case 405:
+      return "method not allowed";
+    case 413:
+      return "body too large";
+    default:
+      return "request failed";
   }
 }
 
@@ -84,8 +89,7 @@ void Send(httplib::Response& res, const StaticReply& reply) {
 
 struct Server::Impl {
   explicit Impl(ServerOptions o)
-      : options(std::move(o)),
-        clock(options.now, static_cast<std::int64_t>(options.clock_offset_hours) * 3600) {}
+      : options(std::move(o)), clock(options.now, static_cast<std::int64_t>(options.clock_offset_hours) * 3600) {}
 
   void Log(const std::string& line) const {
     if (options.log) {
@@ -162,9 +166,8 @@ bool Server::Impl::Listen(std::string* error) {
     return false;
   }
   if (bound_socket >= 0) ::listen(bound_socket, kListenBacklog);
-  std::string base = options.public_url.empty()
-                         ? "http://" + options.host + ":" + std::to_string(port) + "/"
-                         : options.public_url;
+  std::string base =
+      options.public_url.empty() ? "http://" + options.host + ":" + std::to_string(port) + "/" : options.public_url;
   if (base.back() != '/') base += '/';
   return house_ads.Load(options.seed_dir, base, error);
 }
@@ -180,8 +183,7 @@ void Server::Impl::ServeApi(const httplib::Request& req, httplib::Response& res)
   // client reports as a request error it can re-send.
   res.status = reply.answer.error == ApiError::kInternalError ? 503 : 200;
   res.set_content(service.Envelope(path, reply.answer), "application/json");
-  t_note.detail = "error_code=" + std::to_string(static_cast<int>(reply.answer.error)) +
-                  " caller=" + reply.caller;
+  t_note.detail = "error_code=" + std::to_string(static_cast<int>(reply.answer.error)) + " caller=" + reply.caller;
   if (!reply.answer.message.empty()) t_note.detail += " (" + reply.answer.message + ")";
 }
 
@@ -212,34 +214,27 @@ void Server::Impl::Route() {
   http.Get("/apps/remote_config/", remote);
   http.Get("/apps/remote_config", remote);
   auto house_ad = [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, house_ads.Ad(req.get_param_value("func_id"),
-                           req.get_param_value("interstitial_registration_id")));
+    Send(res, house_ads.Ad(req.get_param_value("func_id"), req.get_param_value("interstitial_registration_id")));
   };
   http.Get("/housead/", house_ad);
   http.Get("/housead", house_ad);
-  http.Get(R"(/housead/images/([A-Za-z0-9_.\-]+))",
-           [this](const httplib::Request& req, httplib::Response& res) {
-             Send(res, house_ads.Image(req.matches[1].str()));
-           });
-  http.Get(R"(/[A-Za-z0-9]+/[A-Za-z0-9_.\-]+)", [this](const httplib::Request& req,
-                                                       httplib::Response& res) {
+  http.Get(R"(/housead/images/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    Send(res, house_ads.Image(req.matches[1].str()));
+  });
+  http.Get(R"(/[A-Za-z0-9]+/[A-Za-z0-9_.\-]+)", [this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Date", HttpDate(clock.Now()));
     Send(res, data_host.Get(req.path));
   });
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return;
-    res.set_content(std::string("{\"error\":\"") + StatusText(res.status) + "\"}",
-                    "application/json");
+    res.set_content(std::string("{\"error\":\"") + StatusText(res.status) + "\"}", "application/json");
   });
-  http.set_exception_handler(
-      [this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        Log("zorbel-server: a handler failed unexpectedly");
-        res.status = 503;
-        res.set_content("{\"error_code\":90,\"data\":{}}", "application/json");
-      });
-  http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    LogRequest(req, res);
+  http.set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    Log("zorbel-server: a handler failed unexpectedly");
+    res.status = 503;
+    res.set_content("{\"error_code\":90,\"data\":{}}", "application/json");
   });
+  http.set_logger([this](const httplib::Request& req, const httplib::Response& res) { LogRequest(req, res); });
 }
 
 void Server::Impl::LogRequest(const httplib::Request& req, const httplib::Response& res) {

@@ -26,18 +26,18 @@ ServiceClock::ServiceClock(std::function<std::int64_t()> now, std::int64_t offse
     : now_(std::move(now)), offset_seconds_(offset_seconds) {}
 
 std::int64_t ServiceClock::Now() const {
-  std::int64_t base = now_ ? now_()
-                           : std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+  std::int64_t base =
+      now_ ? now_()
+           : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count();
   return base + offset_seconds_;
 }
 
 std::string ServiceClock::Format(std::int64_t seconds) {
   std::tm parts = LocalTime(seconds);
   char text[96];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", parts.tm_year + 1900,
-                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
+                parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
   return text;
 }
 
@@ -48,8 +48,7 @@ std::string ServiceClock::Format(std::optional<std::int64_t> seconds) {
 std::optional<std::int64_t> ServiceClock::Parse(std::string_view text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   std::string copy(text);
-  int fields = std::sscanf(copy.c_str(), "%4d/%2d/%2d %2d:%2d:%2d", &year, &month, &day, &hour,
-                           &minute, &second);
+  int fields = std::sscanf(copy.c_str(), "%4d/%2d/%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second);
   if (fields != 3 && fields != 6) return std::nullopt;
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) {
     return std::nullopt;

@@ -47,9 +47,9 @@ class WriteBatch {
   void Commit();
 
   Database& db_;
-  std::atomic<int> queued_{0};  // requests waiting for the writer's lock
+  std::atomic<int> queued_{0};   // requests waiting for the writer's lock
   std::shared_ptr<Batch> open_;  // guarded by the writer's lock
-  std::mutex finish_lock_;  // guards Batch::done and Batch::failure
+  std::mutex finish_lock_;       // guards Batch::done and Batch::failure
   std::condition_variable finished_;
 };
 

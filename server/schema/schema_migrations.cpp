@@ -177,8 +177,8 @@ bool SchemaMigrations::Apply(Database& db, std::string* error) {
     int current = CurrentVersion(db);
     if (current > LatestVersion()) {
       if (error) {
-        *error = "database schema version " + std::to_string(current) +
-                 " is newer than this server (" + std::to_string(LatestVersion()) + ")";
+        *error = "database schema version " + std::to_string(current) + " is newer than this server (" +
+                 std::to_string(LatestVersion()) + ")";
       }
       return false;
     }

@@ -25,7 +25,7 @@ class AdServices {
  public:
   struct Config {
     MediationSettings mediation;
-    ads::LocalAdSettings sdk;  // how the local SDK behaves (--ads)
+    ads::LocalAdSettings sdk;         // how the local SDK behaves (--ads)
     ITimerService* timers = nullptr;  // must live for the run
     std::function<bool()> isJapan;
   };

@@ -39,9 +39,9 @@ void AddAdsState(nlohmann::ordered_json& state) {
   a["rectangle"] = {{"shown", rect && rect->loaded && rect->shown},
                     {"position", ads::AdViewPositionName(rect ? rect->position : ads::AdViewPosition::BottomCenter)}};
   auto full = sdk ? sdk->FullscreenOnScreen() : std::nullopt;
-  a["fullscreen"] = !full ? "none"
+  a["fullscreen"] = !full                                                          ? "none"
                     : full->format == ads::LocalMediationSdk::Fullscreen::Rewarded ? "rewarded"
-                                                                                     : "interstitial";
+                                                                                   : "interstitial";
   a["fullscreen_countdown"] = full ? full->secondsLeft : 0.0;
   a["game_time_scale"] = kit::Clock::Main().TimeScale();
   a["fullscreen_waiting"] = AdServices::Ads()->FullscreenShowing() != AdManager::Fullscreen::None;

@@ -12,7 +12,8 @@
 namespace zorbel {
 
 std::string AnalyticsEventTrigger::DownloadVersion(const std::string& appVersion) {
-  if (kit::PlayerPrefs::HasKey(kDownloadVersionKey)) return kit::PlayerPrefs::GetString(kDownloadVersionKey, appVersion);
+  if (kit::PlayerPrefs::HasKey(kDownloadVersionKey))
+    return kit::PlayerPrefs::GetString(kDownloadVersionKey, appVersion);
   kit::PlayerPrefs::SetString(kDownloadVersionKey, appVersion);
   kit::PlayerPrefs::Save();
   return appVersion;

@@ -17,12 +17,15 @@ int Increment(const char* key) {
   return count;
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 }  // namespace
 
 void CpeEventTrigger::Start() {
-  if (_deps.interstitialShown) _subscriptions += _deps.interstitialShown([this](const bool&) { OnInterstitialShown(); });
+  if (_deps.interstitialShown)
+    _subscriptions += _deps.interstitialShown([this](const bool&) { OnInterstitialShown(); });
   if (_deps.rewardedShown) _subscriptions += _deps.rewardedShown([this](const bool&) { OnRewardedShown(); });
 }
 

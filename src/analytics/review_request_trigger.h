@@ -16,7 +16,7 @@ class ReviewRequestTrigger : public kit::Component {
 
   struct Deps {
     EventSource<int> balance;
-    std::function<int()> reviewPoint;   // GetReviewPoint()
+    std::function<int()> reviewPoint;     // GetReviewPoint()
     std::function<void()> requestReview;  // ReviewRequester::RequestReview
   };
   explicit ReviewRequestTrigger(Deps deps) : _deps(std::move(deps)) {}

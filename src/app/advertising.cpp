@@ -39,8 +39,8 @@ void StartAdvertising() {
   TimeManager::Instance();
   const BuildSettings& b = BuildSettings::Current();
   AdServices::Config config;
-  config.mediation = {b.ad_sdk_key,          b.interstitial_ad_unit_id, b.rewarded_ad_unit_id,
-                      b.banner_ad_unit_id,   b.rectangle_ad_unit_id,    b.is_development};
+  config.mediation = {b.ad_sdk_key,        b.interstitial_ad_unit_id, b.rewarded_ad_unit_id,
+                      b.banner_ad_unit_id, b.rectangle_ad_unit_id,    b.is_development};
   config.sdk = AppContext::Current().ads;
   config.timers = &timers;
   // The country check runs from "Load"; the puzzle started alone has none
@@ -55,8 +55,8 @@ void StartAdvertising() {
 IHouseAdLoader& BuildSceneAdvertising(kit::Scene& scene) {
   StartAdvertising();
   scene.CreateObject("TrapInitializer")
-      ->AddComponent<TrapInitializer>(*AdServices::Traps(), *AdServices::Ads(),
-                                      [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);
+      ->AddComponent<TrapInitializer>(
+          *AdServices::Traps(), *AdServices::Ads(), [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);
   const BuildSettings& b = BuildSettings::Current();
   QzAdCode* code = MakeQzAdView(scene, *AdServices::HouseAds(),
                                 HouseAdSettings{b.house_ad_url, b.house_ad_id_ios, b.house_ad_id_android});

@@ -45,23 +45,23 @@ void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics) {
   const auto interstitial = ShownSource(&MediationManager::ObservableOnShowInterstitial);
   const auto rewarded = ShownSource(&MediationManager::ObservableOnShowRewarded);
 
-  obj->AddComponent<AnalyticsEventTrigger>(AnalyticsEventTrigger::Deps{
-      analytics, BuildSettings::Current().version, interstitial,
-      [config] { return config ? config->GetTestName() : std::string(); },
-      [] {
-        // Started on the run's consent object: it outlives this scene.
-        if (ConsentRuntime* consent = ConsentRuntime::Find())
-          consent->gameObject().Routines().Start(consent->Consent().LazyInitialize());
-      }});
-  obj->AddComponent<CpeEventTrigger>(CpeEventTrigger::Deps{
-      analytics, interstitial, rewarded, config ? config->GetCpeInsteCounts() : std::vector<int>{},
-      config ? config->GetCpeRewardCounts() : std::vector<int>{}});
+  obj->AddComponent<AnalyticsEventTrigger>(
+      AnalyticsEventTrigger::Deps{analytics, BuildSettings::Current().version, interstitial,
+                                  [config] { return config ? config->GetTestName() : std::string(); },
+                                  [] {
+                                    // Started on the run's consent object: it outlives this scene.
+                                    if (ConsentRuntime* consent = ConsentRuntime::Find())
+                                      consent->gameObject().Routines().Start(consent->Consent().LazyInitialize());
+                                  }});
+  obj->AddComponent<CpeEventTrigger>(CpeEventTrigger::Deps{analytics, interstitial, rewarded,
+                                                           config ? config->GetCpeInsteCounts() : std::vector<int>{},
+                                                           config ? config->GetCpeRewardCounts() : std::vector<int>{}});
   const auto balance = BalanceSource();
   obj->AddComponent<ReviewRequestTrigger>(ReviewRequestTrigger::Deps{
       balance, [config] { return config ? config->GetReviewPoint() : 3; }, ReviewRequester::RequestReview});
-  obj->AddComponent<CheckLocalPushAuthorizeView>(CheckLocalPushAuthorizeView::Deps{
-      balance, [config] { return config ? config->GetLocalPushStartPoint() : 4; },
-      [config] { return config ? config->GetShowPushPopup() : true; }});
+  obj->AddComponent<CheckLocalPushAuthorizeView>(
+      CheckLocalPushAuthorizeView::Deps{balance, [config] { return config ? config->GetLocalPushStartPoint() : 4; },
+                                        [config] { return config ? config->GetShowPushPopup() : true; }});
 }
 
 }  // namespace zorbel

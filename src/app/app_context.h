@@ -13,7 +13,7 @@ struct AppContext {
   std::string data_dir;  // ends with '/'
   std::optional<std::uint64_t> seed;
   bool headless = false;
-  bool autoplay = false;  // --autoplay: the puzzle plays by itself
+  bool autoplay = false;      // --autoplay: the puzzle plays by itself
   bool debug_window = false;  // --debug-window: the point system's debug window
   // --services: base address of one zorbel-server that stands in for the
   // point service, the data host, the region check and the house-ad server

@@ -95,7 +95,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
 std::string QueryOf(const std::string& url) {
   std::size_t question = url.find('?');
   // A bare query ("a=1&optout=1") is taken as it stands.
-  if (question == std::string::npos) return url.find("://") == std::string::npos && url.find('=') != std::string::npos ? url : "";
+  if (question == std::string::npos)
+    return url.find("://") == std::string::npos && url.find('=') != std::string::npos ? url : "";
   std::size_t hash = url.find('#', question);
   return url.substr(question + 1, hash == std::string::npos ? std::string::npos : hash - question - 1);
 }

@@ -11,23 +11,23 @@ struct AppOptions {
   bool headless = false;
   bool automation = false;
   bool no_render = false;
-  bool autoplay = false;     // the puzzle plays chains by itself
-  bool debug_window = false; // development builds: the point system's debug window
-  std::string data_dir;      // empty: the platform's data folder
-  std::string config;        // build settings asset; empty: assets/build/development.json
-  std::string services;      // one zorbel-server for every remote endpoint, "http://HOST:PORT/"
+  bool autoplay = false;      // the puzzle plays chains by itself
+  bool debug_window = false;  // development builds: the point system's debug window
+  std::string data_dir;       // empty: the platform's data folder
+  std::string config;         // build settings asset; empty: assets/build/development.json
+  std::string services;       // one zorbel-server for every remote endpoint, "http://HOST:PORT/"
   std::optional<std::uint64_t> seed;
-  std::string start_scene;   // empty: the first scene of the build
+  std::string start_scene;  // empty: the first scene of the build
   int width = 540;
   int height = 960;
-  long frames = -1;          // headless without automation: frames to run, then quit
-  std::string screenshot;    // headless: PNG of the last frame before quitting
+  long frames = -1;        // headless without automation: frames to run, then quit
+  std::string screenshot;  // headless: PNG of the last frame before quitting
   // Development builds only: hours added to the point system's wall clock
   // (daily rollover and unlock timers), e.g. 24 to play "tomorrow".
   long clock_offset_hours = 0;
-  std::string ads;           // the local advert SDK's settings file; empty: everything fills
-  std::string language;      // stands in for the system language ("ja", "en"); empty: the machine's
-  std::string open_url;      // the URL that opened the app (its query is read for the consent switch)
+  std::string ads;       // the local advert SDK's settings file; empty: everything fills
+  std::string language;  // stands in for the system language ("ja", "en"); empty: the machine's
+  std::string open_url;  // the URL that opened the app (its query is read for the consent switch)
   // --safe-area X,Y,W,H: a phone's safe area (window pixels, y down) to
   // simulate around a notch and a home bar; none: the whole window.
   std::optional<std::array<float, 4>> safe_area;

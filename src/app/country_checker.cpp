@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "shared/config/build_settings.h"
 #include "kit/json/json_record.h"
+#include "shared/config/build_settings.h"
 
 namespace zorbel {
 

@@ -9,7 +9,6 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
-#include "shared/config/build_settings.h"
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
 #include "kit/app/app_lifecycle.h"
@@ -21,6 +20,7 @@
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
 #include "pointsystem/client/facade/client_token_domain.h"
+#include "shared/config/build_settings.h"
 
 namespace zorbel {
 namespace {
@@ -57,7 +57,8 @@ bool OpenDataFolder(const AppOptions& o) {
   }
   AppContext::Current().data_dir = dir;
   if (!kit::PlayerPrefs::Open(dir, CarriedKeys())) {
-    kit::log::Error("zorbel: the key-value store in %s is not available; this run keeps its values in memory only", dir.c_str());
+    kit::log::Error("zorbel: the key-value store in %s is not available; this run keeps its values in memory only",
+                    dir.c_str());
   }
   return true;
 }

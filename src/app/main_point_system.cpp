@@ -5,17 +5,16 @@
 #include "app/point_system_host.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/mission_complete_notice_view.h"
-#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
-#include "app/app_context.h"
 #include "pointsystem/ingame/view/mission_ui.h"
 #include "pointsystem/ingame/view/point_system_ui_context.h"
+#include "shared/config/config_manager.h"
 #include "slot/load_slot_scene_button.h"
 #include "slot/slot_util.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -33,18 +32,18 @@ using ui::Hex;
 void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& installer) {
   kit::GameObject* canvas = scene.CreateObject("MissionNoticeCanvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kNoticeCanvasOrder;
-  RectTransform rect = RectTransform::At({0.5f, 0}, {150, -MissionCompleteNoticeView::anchoredHideY}, {740, 170},
-                                         {0.5f, 0});
+  RectTransform rect =
+      RectTransform::At({0.5f, 0}, {150, -MissionCompleteNoticeView::anchoredHideY}, {740, 170}, {0.5f, 0});
   ui::ButtonParts banner =
       ui::MakeButton(*canvas, "MissionCompleteNotice", rect, "", 40, Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
   banner.image->cornerRadius = 36;
   ui::MakeText(*banner.object, "Badge", RectTransform::At({0, 0.5f}, {90, 0}, {150, 110}), "達成!", 42,
                Hex(ui::palette::kAccent), true);
-  kit::UiText* description = ui::MakeText(*banner.object, "Description",
-                                          RectTransform::At({0.5f, 0.5f}, {70, -22}, {580, 70}), "", 36,
-                                          Hex(ui::palette::kInk), true);
-  kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {70, 34}, {580, 56}),
-                                    "", 32, Hex(ui::palette::kMuted));
+  kit::UiText* description =
+      ui::MakeText(*banner.object, "Description", RectTransform::At({0.5f, 0.5f}, {70, -22}, {580, 70}), "", 36,
+                   Hex(ui::palette::kInk), true);
+  kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {70, 34}, {580, 56}), "",
+                                    32, Hex(ui::palette::kMuted));
   banner.object->AddComponent<MissionCompleteNoticeView>(installer.CompleteMissionNoticeEvents(), description, ratio,
                                                          ConfigManager::Instance()->GetReviewMode());
 }
@@ -64,8 +63,9 @@ LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& ins
   services.buildOverlays = [&installer](kit::Scene& slot) {
     BuildLoadingPopup(slot, installer.Loading(), kLoadingCanvasOrder);
   };
-  return scene.CreateObject("SlotEntry")->AddComponent<LoadSlotSceneButton>(
-      std::move(services), [](const kit::GameObject& canvas) { return canvas.Name() == "RewardDialogCanvas"; });
+  return scene.CreateObject("SlotEntry")
+      ->AddComponent<LoadSlotSceneButton>(
+          std::move(services), [](const kit::GameObject& canvas) { return canvas.Name() == "RewardDialogCanvas"; });
 }
 
 }  // namespace
@@ -92,8 +92,8 @@ void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager
   PointSystemInstaller& installer = host->Installer();
 
   // The point system's interface: points first (it fills in the menu), then missions.
-  PointSystemUiContext context{scene, canvas, installer, host->Routines(), *ConfigManager::Instance(), ads, analytics,
-                               AssetPath("."), {}, houseAd};
+  PointSystemUiContext context{scene,     canvas,         installer, host->Routines(), *ConfigManager::Instance(), ads,
+                               analytics, AssetPath("."), {},        houseAd};
   context.debugWindow = AppContext::Current().debug_window;
   BuildPointsUi(context);
   BuildMissionUi(context, BuildSlotEntry(scene, installer, ads));

@@ -3,10 +3,10 @@
 // the "Load" scene, the puzzle's mission events go to its controllers and
 // the scene gets the point system's interface; started alone (--start-scene
 // Main) there is no point system, the stand-ins stay and nothing is built.
-#include "shared/ads/i_ad_manager.h"
-#include "shared/analytics/i_analytics_manager.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "shared/mission/i_advance_mission_controller.h"
 #include "shared/mission/i_advance_mission_presenter.h"
 #include "shared/mission/i_mission_progress_data_register_controller.h"

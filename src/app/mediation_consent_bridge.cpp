@@ -34,10 +34,9 @@ void MediationConsentBridge::SetHasUserConsent(bool hasUserConsent) {
 kit::Subscription MediationConsentBridge::SubscribeAdImpressions(std::function<void(const Impression&)> handler) {
   MediationManager* mediation = AdServices::Mediation();
   if (!mediation) return {};
-  return mediation->ObservableAdRevenuePaid().Subscribe(
-      [handler](const std::pair<std::string, ads::AdInfo>& paid) {
-        handler({paid.second.networkName, paid.second.adUnitIdentifier, paid.second.revenue});
-      });
+  return mediation->ObservableAdRevenuePaid().Subscribe([handler](const std::pair<std::string, ads::AdInfo>& paid) {
+    handler({paid.second.networkName, paid.second.adUnitIdentifier, paid.second.revenue});
+  });
 }
 
 }  // namespace zorbel

@@ -5,12 +5,12 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
-#include "shared/config/build_settings.h"
 #include "app/development_clock.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_data_manager.h"
+#include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 
@@ -79,9 +79,10 @@ PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   kit::SceneManager::Main().DontDestroyOnLoad(obj);
   // The client first: its Update resumes the requests before the flow looks at them.
   auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android,
-                                                       kit::HttpClient::Default(), kit::Clock::Main());
-  auto* host = obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
-                                                  PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
+                                                      kit::HttpClient::Default(), kit::Clock::Main());
+  auto* host =
+      obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
+                                         PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
   host->_view = obj->AddComponent<PointSystemView>(host->Installer());
   return host;
 }

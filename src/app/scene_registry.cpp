@@ -1,19 +1,19 @@
 #include "app/scene_registry.h"
 
-#include "app/app_context.h"
 #include "ads/ads_state.h"
+#include "app/app_context.h"
 #include "app/point_screens_setup.h"
 #include "app/point_system_host.h"
 #include "app/scenes/launch_scene.h"
 #include "app/scenes/load_scene_root.h"
+#include "app/scenes/main_scene.h"
 #include "app/scenes/showcase_scene.h"
 #include "app/version_check_manager.h"
-#include "app/scenes/main_scene.h"
-#include "ui/base_popup_view.h"
 #include "shared/mission/mission_key.h"
 #include "slot/slot_scene_installer.h"
 #include "slot/slot_scene_util.h"
 #include "slot/slot_state.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 namespace {
@@ -52,9 +52,8 @@ void RegisterScenes(kit::SceneManager& scenes) {
   scenes.Register(kLaunchSceneName, BuildLaunchScene);
   scenes.Register(kLoadSceneName, BuildLoadScene);
   scenes.Register(SlotSceneUtil::kSceneName, SlotSceneInstaller::Install);
-  scenes.Register(kMainSceneName, [](kit::Scene& scene) {
-    BuildMainScene(scene, MainSceneOptions::From(AppContext::Current()));
-  });
+  scenes.Register(kMainSceneName,
+                  [](kit::Scene& scene) { BuildMainScene(scene, MainSceneOptions::From(AppContext::Current())); });
   RegisterPointScreens(scenes);
 }
 

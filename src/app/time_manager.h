@@ -13,8 +13,8 @@ class TimeManager : public kit::Singleton<TimeManager> {
   void Awake() override;
   void Update(float delta_seconds) override;
 
-  void SetNewTimer(const std::string& name);  // adds a timer at 0 unless it exists
-  void ResetTimer(const std::string& name);   // back to 0
+  void SetNewTimer(const std::string& name);     // adds a timer at 0 unless it exists
+  void ResetTimer(const std::string& name);      // back to 0
   float GetTime(const std::string& name) const;  // seconds; 0 for unknown names
   void Pause();
   void Restart();

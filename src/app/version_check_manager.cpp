@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "shared/config/build_settings.h"
 #include "kit/app/engine.h"
 #include "kit/tween/tweens.h"
 #include "kit/ui/ui_image.h"
+#include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 
 namespace zorbel {

@@ -27,8 +27,10 @@ kit::Routine Launcher::Run(std::function<void()> onCompleted) {
   kit::log::Info("consent: consent platform status %s", CmpStatusName(status));
   if (status != CmpStatus::OutOfScope) {
     hasDefault = true;
-    if (status == CmpStatus::Consent) PrivacyTrackingConsentPrefs::ApproveTracking();
-    else PrivacyTrackingConsentPrefs::DisapproveTracking();
+    if (status == CmpStatus::Consent)
+      PrivacyTrackingConsentPrefs::ApproveTracking();
+    else
+      PrivacyTrackingConsentPrefs::DisapproveTracking();
     PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
   }
   _existingUser = _cmpService.OnShowedForExistingUserEvent().Subscribe([this](const CmpStatus& s) {

@@ -64,8 +64,10 @@ kit::Task<bool> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefault
     optIn = optInDefaultValue;
     if (response->HasMessage()) PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
   }
-  if (optIn) PrivacyTrackingConsentPrefs::ApproveTracking();
-  else PrivacyTrackingConsentPrefs::DisapproveTracking();
+  if (optIn)
+    PrivacyTrackingConsentPrefs::ApproveTracking();
+  else
+    PrivacyTrackingConsentPrefs::DisapproveTracking();
   co_return optIn;
 }
 
@@ -73,8 +75,10 @@ kit::Task<> PrivacyTrackingConsent::InitAll(const std::vector<IPrivacyTrackingTo
   // Started in order, awaited together.
   std::vector<kit::RoutineHandle> running;
   for (IPrivacyTrackingTool* tool : tools) {
-    if (_routines) running.push_back(_routines->Start(tool->Init(optIn)));
-    else co_await tool->Init(optIn);
+    if (_routines)
+      running.push_back(_routines->Start(tool->Init(optIn)));
+    else
+      co_await tool->Init(optIn);
   }
   // A named function, not a lambda temporary in the co_await expression
   // (g++ 12 destroys those twice).

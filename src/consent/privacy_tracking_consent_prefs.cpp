@@ -15,7 +15,9 @@ void Write(const char* key, int value) {
 bool PrivacyTrackingConsentPrefs::TrackingApproved() { return kit::PlayerPrefs::GetInt(kTrackingApprovedKey, 1) == 1; }
 void PrivacyTrackingConsentPrefs::ApproveTracking() { Write(kTrackingApprovedKey, 1); }
 void PrivacyTrackingConsentPrefs::DisapproveTracking() { Write(kTrackingApprovedKey, 0); }
-bool PrivacyTrackingConsentPrefs::ConsentDialogShown() { return kit::PlayerPrefs::GetInt(kConsentDialogShownKey, 0) == 1; }
+bool PrivacyTrackingConsentPrefs::ConsentDialogShown() {
+  return kit::PlayerPrefs::GetInt(kConsentDialogShownKey, 0) == 1;
+}
 void PrivacyTrackingConsentPrefs::ActivateConsentDialogShown() { Write(kConsentDialogShownKey, 1); }
 
 }  // namespace zorbel

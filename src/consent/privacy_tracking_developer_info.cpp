@@ -17,7 +17,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-bool PrivacyTrackingDeveloperInfo::Load(const std::string& path, PrivacyTrackingDeveloperInfo& out, std::string* error) {
+bool PrivacyTrackingDeveloperInfo::Load(const std::string& path, PrivacyTrackingDeveloperInfo& out,
+                                        std::string* error) {
   std::ifstream in(path);
   if (!in) {
     if (error) *error = "cannot read " + path;
@@ -31,7 +32,8 @@ bool PrivacyTrackingDeveloperInfo::Load(const std::string& path, PrivacyTracking
     return false;
   }
   auto read = [&j](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : ""; };
-  out = PrivacyTrackingDeveloperInfo(read("name"), read("domain"), read("privacy_policy_url"), read("terms_of_service_url"));
+  out = PrivacyTrackingDeveloperInfo(read("name"), read("domain"), read("privacy_policy_url"),
+                                     read("terms_of_service_url"));
   return true;
 }
 

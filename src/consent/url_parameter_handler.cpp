@@ -53,8 +53,10 @@ void UrlParameterHandler::CheckUrlParameter() {
   auto pairs = ParseQuery(query);
   auto it = pairs.find(OptoutKey);
   if (it == pairs.end()) return;
-  if (it->second == "1") PrivacyTrackingConsentPrefs::DisapproveTracking();
-  else PrivacyTrackingConsentPrefs::ApproveTracking();
+  if (it->second == "1")
+    PrivacyTrackingConsentPrefs::DisapproveTracking();
+  else
+    PrivacyTrackingConsentPrefs::ApproveTracking();
   PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
   kit::log::Info("consent: the opening URL's optout=%s is stored", it->second.c_str());
 }

@@ -4,11 +4,16 @@ namespace zorbel {
 
 const char* LotteryResultName(LotteryResult result) {
   switch (result) {
-    case LotteryResult::FirstPrize: return "FirstPrize";
-    case LotteryResult::SecondPrize: return "SecondPrize";
-    case LotteryResult::ThirdPrize: return "ThirdPrize";
-    case LotteryResult::FourthPrize: return "FourthPrize";
-    case LotteryResult::NoPrize: return "NoPrize";
+    case LotteryResult::FirstPrize:
+      return "FirstPrize";
+    case LotteryResult::SecondPrize:
+      return "SecondPrize";
+    case LotteryResult::ThirdPrize:
+      return "ThirdPrize";
+    case LotteryResult::FourthPrize:
+      return "FourthPrize";
+    case LotteryResult::NoPrize:
+      return "NoPrize";
   }
   return "Unknown";
 }

@@ -12,11 +12,16 @@ int PickAngle(int pick) { return kPrizeAngles[static_cast<std::size_t>(pick < 0 
 
 int ReelResultAngles::PrizeAngle(LotteryResult result) {
   switch (result) {
-    case LotteryResult::FirstPrize: return kFirstPrizeAngle;
-    case LotteryResult::SecondPrize: return kSecondPrizeAngle;
-    case LotteryResult::ThirdPrize: return kThirdPrizeAngle;
-    case LotteryResult::FourthPrize: return kFourthPrizeAngle;
-    case LotteryResult::NoPrize: return 0;
+    case LotteryResult::FirstPrize:
+      return kFirstPrizeAngle;
+    case LotteryResult::SecondPrize:
+      return kSecondPrizeAngle;
+    case LotteryResult::ThirdPrize:
+      return kThirdPrizeAngle;
+    case LotteryResult::FourthPrize:
+      return kFourthPrizeAngle;
+    case LotteryResult::NoPrize:
+      return 0;
   }
   return 0;
 }

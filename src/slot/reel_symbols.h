@@ -11,10 +11,10 @@
 namespace zorbel {
 
 struct ReelSymbol {
-  int angle;          // degrees on the drum
-  const char* text;   // drawn as a glyph
-  unsigned color;     // 0xRRGGBB
-  float size;         // relative to the reel's symbol size
+  int angle;         // degrees on the drum
+  const char* text;  // drawn as a glyph
+  unsigned color;    // 0xRRGGBB
+  float size;        // relative to the reel's symbol size
 };
 
 inline constexpr std::array<ReelSymbol, 8> kReelSymbols{{

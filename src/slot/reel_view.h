@@ -13,7 +13,7 @@
 namespace kit {
 class CameraComponent;
 class WorldLabel;
-}
+}  // namespace kit
 
 namespace zorbel {
 

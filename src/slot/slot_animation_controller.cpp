@@ -43,16 +43,25 @@ void SlotAnimationController::SetResult(LotteryResult result) {
 
 void SlotAnimationController::ChangedPhase(SlotPhase phase) {
   switch (phase) {
-    case SlotPhase::WaitCameraMoveForward: SpinReels(); break;
-    case SlotPhase::WaitStop1st: StopReel(0); break;
-    case SlotPhase::WaitStop2nd: StopReel(1); break;
-    case SlotPhase::WaitStop3rd: StopReel(2); break;
+    case SlotPhase::WaitCameraMoveForward:
+      SpinReels();
+      break;
+    case SlotPhase::WaitStop1st:
+      StopReel(0);
+      break;
+    case SlotPhase::WaitStop2nd:
+      StopReel(1);
+      break;
+    case SlotPhase::WaitStop3rd:
+      StopReel(2);
+      break;
     case SlotPhase::ShowResult:
       if (_lotteryResult == LotteryResult::NoPrize) break;
       if (sparkleEffect) sparkleEffect->Play();
       if (slotAnimator) slotAnimator->Celebrate(4.0f);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

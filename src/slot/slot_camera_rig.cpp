@@ -8,9 +8,7 @@
 
 namespace zorbel {
 
-void SlotCameraRig::Update(float) {
-  Follow(std::min(1.0f, kFollowRate * kit::Clock::Main().UnscaledDeltaTime()));
-}
+void SlotCameraRig::Update(float) { Follow(std::min(1.0f, kFollowRate * kit::Clock::Main().UnscaledDeltaTime())); }
 
 void SlotCameraRig::Follow(float amount) {
   for (SlotVirtualCamera* shot : _shots) {

@@ -42,9 +42,10 @@ void BuildFloor(kit::Scene& scene, SlotMachineSet& set) {
   for (int column = -5; column <= 5; ++column) {
     for (int row = 0; row < 8; ++row) {
       const float z0 = -4.0f + static_cast<float>(row) * 1.6f;
-      auto* tile = floor->CreateChild("FloorTile_" + std::to_string(index++))
-                       ->AddComponent<SlotShape>(std::vector<Vec3>{{column * 1.0f, 0, z0}, {column * 1.0f, 0, z0 + 1.6f}},
-                                                 0.96f, Hex(0x3A1F5C));
+      auto* tile =
+          floor->CreateChild("FloorTile_" + std::to_string(index++))
+              ->AddComponent<SlotShape>(std::vector<Vec3>{{column * 1.0f, 0, z0}, {column * 1.0f, 0, z0 + 1.6f}}, 0.96f,
+                                        Hex(0x3A1F5C));
       set.floor->AddTile(tile, (column + row + 20) % 4);
     }
   }
@@ -143,8 +144,8 @@ void BuildReels(kit::GameObject& m, SlotMachineSet& set, const kit::CameraCompon
     const float x = (static_cast<float>(i) - 0.5f) * kReelGap;
     AddPanel(m, ("ReelDivider" + std::to_string(i + 1)).c_str(), {x, kReelY}, {0.12f, 2.0f}, Hex(0x1A1028));
   }
-  m.CreateChild("PayLine")->AddComponent<SlotShape>(
-      std::vector<Vec3>{{-1.9f, kReelY, -0.02f}, {1.9f, kReelY, -0.02f}}, 0.035f, Hex(0xFF2D55, 0.75f));
+  m.CreateChild("PayLine")->AddComponent<SlotShape>(std::vector<Vec3>{{-1.9f, kReelY, -0.02f}, {1.9f, kReelY, -0.02f}},
+                                                    0.035f, Hex(0xFF2D55, 0.75f));
 }
 
 void BuildLights(kit::GameObject& m, SlotMachineView::Parts& parts) {
@@ -193,8 +194,8 @@ void BuildShots(kit::Scene& scene, SlotMachineSet& set) {
   for (const Shot& shot : shots) {
     kit::GameObject* obj = scene.CreateObject(std::string("SlotShot_") + SlotPhaseName(shot.phase));
     obj->SetActive(shot.phase == SlotPhase::Standby);
-    set.shots.push_back(obj->AddComponent<SlotVirtualCamera>(kSlotWorldOrigin + shot.position,
-                                                             kSlotWorldOrigin + shot.target));
+    set.shots.push_back(
+        obj->AddComponent<SlotVirtualCamera>(kSlotWorldOrigin + shot.position, kSlotWorldOrigin + shot.target));
   }
 }
 

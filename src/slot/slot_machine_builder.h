@@ -13,7 +13,7 @@
 namespace kit {
 class CameraComponent;
 class LineRenderer;
-}
+}  // namespace kit
 
 namespace zorbel {
 

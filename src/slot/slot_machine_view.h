@@ -29,7 +29,7 @@ class SlotMachineView : public kit::Component {
     std::vector<kit::Vec3> bulbSpots;  // machine-local
     kit::GameObject* knob = nullptr;   // a sphere
     SlotShape* stick = nullptr;
-    kit::Vec3 leverPivot;              // machine-local
+    kit::Vec3 leverPivot;  // machine-local
     float leverLength = 1.4f;
     float knobRadius = 0.26f;
   };

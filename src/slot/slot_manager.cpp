@@ -1,9 +1,9 @@
 #include "slot/slot_manager.h"
 
 #include "kit/log/log.h"
+#include "kit/render3d/renderers.h"
 #include "kit/routine/awaitables.h"
 #include "kit/tween/tweens.h"
-#include "kit/render3d/renderers.h"
 #include "shared/config/config_manager.h"
 #include "slot/slot_counter.h"
 #include "slot/slot_lottery.h"
@@ -31,11 +31,16 @@ bool SlotManager::CanPlay() const { return SlotUtil::SlotCount() > 0; }
 
 int SlotManager::MissionIdOf(LotteryResult result) const {
   switch (result) {
-    case LotteryResult::FirstPrize: return _config.GetFirstPrizeMissionId();
-    case LotteryResult::SecondPrize: return _config.GetSecondPrizeMissionId();
-    case LotteryResult::ThirdPrize: return _config.GetThirdPrizeMissionId();
-    case LotteryResult::FourthPrize: return _config.GetFourthPrizeMissionId();
-    case LotteryResult::NoPrize: return -1;
+    case LotteryResult::FirstPrize:
+      return _config.GetFirstPrizeMissionId();
+    case LotteryResult::SecondPrize:
+      return _config.GetSecondPrizeMissionId();
+    case LotteryResult::ThirdPrize:
+      return _config.GetThirdPrizeMissionId();
+    case LotteryResult::FourthPrize:
+      return _config.GetFourthPrizeMissionId();
+    case LotteryResult::NoPrize:
+      return -1;
   }
   return -1;
 }
@@ -120,8 +125,8 @@ kit::Routine SlotManager::PlayRoutine() {
   if (missionId <= 0) {
     // Without a mission nothing can be paid; the play ends without a popup
     // rather than announce points nobody gets.
-    kit::log::Error("slot: no server mission for %s (mission id %d); the prize is not paid",
-                    LotteryResultName(result), missionId);
+    kit::log::Error("slot: no server mission for %s (mission id %d); the prize is not paid", LotteryResultName(result),
+                    missionId);
     EndPlay();
     co_return;
   }

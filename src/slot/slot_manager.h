@@ -40,8 +40,8 @@ class SlotManager : public kit::Component {
 
   // Everything given must outlive the manager; `slotCounter` and `bgSprite`
   // may be null.
-  SlotManager(ISlotMissionController& missions, const ConfigManager& config, ISlotRandom& random,
-              SlotCounter* counter, std::vector<SlotPhaseInterval> intervals)
+  SlotManager(ISlotMissionController& missions, const ConfigManager& config, ISlotRandom& random, SlotCounter* counter,
+              std::vector<SlotPhaseInterval> intervals)
       : slotPhaseIntervals(std::move(intervals)),
         slotCounter(counter),
         _slotMissionController(missions),

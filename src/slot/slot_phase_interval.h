@@ -22,7 +22,7 @@ inline const std::vector<SlotPhaseInterval>& DefaultSlotPhaseIntervals() {
       {SlotPhase::WaitStop1st, 0.7f},
       {SlotPhase::WaitStop2nd, 0.7f},
       {SlotPhase::WaitStop3rd, 1.0f},
-      {SlotPhase::ShowResult, 1.4f},             // the result image
+      {SlotPhase::ShowResult, 1.4f},  // the result image
   };
   return intervals;
 }

@@ -12,8 +12,7 @@ namespace zorbel {
 
 class SlotShape : public kit::LineRenderer {
  public:
-  SlotShape(std::vector<kit::Vec3> localPoints, float bandWidth, kit::Color bandColor)
-      : local(std::move(localPoints)) {
+  SlotShape(std::vector<kit::Vec3> localPoints, float bandWidth, kit::Color bandColor) : local(std::move(localPoints)) {
     width = bandWidth;
     color = bandColor;
     behindSpheres = true;

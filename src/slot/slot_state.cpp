@@ -5,8 +5,8 @@
 #include "slot/slot_animation_controller.h"
 #include "slot/slot_manager.h"
 #include "slot/slot_result_popup.h"
-#include "ui/base_popup_view.h"
 #include "slot/slot_util.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

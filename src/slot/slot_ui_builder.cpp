@@ -61,8 +61,8 @@ class FollowWorldObject : public kit::Component {
 kit::GameObject* MakeResultImage(kit::GameObject& parent, const char* name, const char* text, unsigned fill,
                                  unsigned ink) {
   // Under the reels, so the symbols stay in view.
-  kit::GameObject* card = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 420}, {760, 220}),
-                                        Hex(fill, 0.96f), 60);
+  kit::GameObject* card =
+      ui::MakePanel(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 420}, {760, 220}), Hex(fill, 0.96f), 60);
   card->GetComponent<kit::UiImage>()->outline = kit::Outline{Hex(0xFFFFFF), 8};
   card->GetComponent<kit::UiImage>()->raycastTarget = false;
   ui::MakeText(*card, "Text", RectTransform::Fill(), text, 120, Hex(ink), true);
@@ -80,8 +80,8 @@ void BuildStandbyButtons(kit::GameObject& canvas, SlotManager& manager, const Sl
   start.image->cornerRadius = 95;
   start.image->outline = kit::Outline{Hex(0xFFFFFF), 8};
   start.object->AddComponent<ButtonScaleAnimation>();
-  ui::ButtonParts video = MakeCallbackButton(*group, "SlotVideoButton", place, "▶ 動画を見てもう1回", 56,
-                                             0x4CBF7A, actions.showVideo);
+  ui::ButtonParts video =
+      MakeCallbackButton(*group, "SlotVideoButton", place, "▶ 動画を見てもう1回", 56, 0x4CBF7A, actions.showVideo);
   video.image->cornerRadius = 95;
   video.image->outline = kit::Outline{Hex(0xFFFFFF), 8};
   video.object->AddComponent<ButtonScaleAnimation>();
@@ -113,14 +113,14 @@ void BuildResultPopup(kit::Scene& scene, SlotManager& manager) {
   view->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 110}, {780, 100}), "おめでとう！", 74,
                Hex(0xE0242B), true);
-  kit::UiText* result = ui::MakeText(*shell.panel, "ResultText", RectTransform::At({0.5f, 0}, {0, 290}, {780, 170}),
-                                     "", 120, Hex(ui::palette::kAccent), true);
+  kit::UiText* result = ui::MakeText(*shell.panel, "ResultText", RectTransform::At({0.5f, 0}, {0, 290}, {780, 170}), "",
+                                     120, Hex(ui::palette::kAccent), true);
   ui::MakeText(*shell.panel, "Note", RectTransform::At({0.5f, 0}, {0, 420}, {780, 60}), "ポイントが付与されました", 38,
                Hex(ui::palette::kMuted), true);
   auto* popup = shell.root->AddComponent<SlotResultPopup>(manager, *view, result);
-  ui::ButtonParts close = MakeCallbackButton(*shell.panel, "SlotResultCloseButton",
-                                             RectTransform::At({0.5f, 1}, {0, -100}, {420, 120}), "閉じる", 50,
-                                             ui::palette::kPositive, [popup] { popup->Close(); });
+  ui::ButtonParts close =
+      MakeCallbackButton(*shell.panel, "SlotResultCloseButton", RectTransform::At({0.5f, 1}, {0, -100}, {420, 120}),
+                         "閉じる", 50, ui::palette::kPositive, [popup] { popup->Close(); });
   close.image->cornerRadius = 60;
 }
 
@@ -157,9 +157,9 @@ void BuildSlotUi(kit::Scene& scene, const SlotUiParts& parts, SlotManager& manag
   // The way out, above the loading popup, so a prize whose request keeps
   // failing does not hold the player in the slot.
   kit::GameObject* closeCanvas = MakeCanvas(scene, "SlotCloseCanvas", SlotSceneInstaller::kCloseCanvasOrder);
-  ui::ButtonParts close = MakeCallbackButton(*closeCanvas, "SlotCloseButton",
-                                             RectTransform::At({0, 0}, {120, 190}, {170, 110}), "閉じる", 42,
-                                             ui::palette::kMuted, [&manager] { manager.CloseSlot(); });
+  ui::ButtonParts close =
+      MakeCallbackButton(*closeCanvas, "SlotCloseButton", RectTransform::At({0, 0}, {120, 190}, {170, 110}), "閉じる",
+                         42, ui::palette::kMuted, [&manager] { manager.CloseSlot(); });
   close.image->cornerRadius = 55;
 }
 

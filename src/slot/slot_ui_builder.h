@@ -9,7 +9,7 @@
 namespace kit {
 class CameraComponent;
 class UiText;
-}
+}  // namespace kit
 
 namespace zorbel {
 

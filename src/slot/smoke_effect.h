@@ -1,6 +1,7 @@
 #pragma once
 // Puffs of smoke that roll out along the floor from under the machine, grow
-// and fade; they start as a machine dropped at Play lands. Counted in real time, so a stopped game clock does not freeze them.
+// and fade; they start as a machine dropped at Play lands. Counted in real time, so a stopped game clock does not
+// freeze them.
 #include <vector>
 
 #include "kit/render3d/world_label.h"

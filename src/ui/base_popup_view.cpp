@@ -58,9 +58,7 @@ void BasePopupView::Show() {
   kit::DoFade(_background, BackgroundAlpha(), kBackgroundAlpha, kShowFadeSeconds)
       .SetEase(kit::Ease::Linear)
       .SetUnscaled()
-      .OnComplete([panel] {
-        kit::DoScale(*panel, 1.0f, kShowScaleSeconds).SetEase(kit::Ease::OutBack).SetUnscaled();
-      });
+      .OnComplete([panel] { kit::DoScale(*panel, 1.0f, kShowScaleSeconds).SetEase(kit::Ease::OutBack).SetUnscaled(); });
 }
 
 void BasePopupView::Hide(std::function<void()> callback, float seconds) {

@@ -45,9 +45,11 @@ PopupShell MakePopupShell(kit::GameObject& parent, const std::string& name, kit:
   PopupShell shell;
   shell.root = parent.CreateChild(name);
   shell.root->Rect() = kit::RectTransform::Fill();
-  shell.background = MakePanel(*shell.root, "Background", kit::RectTransform::Fill(), kit::Color{0.03f, 0.04f, 0.1f, 0.7f}, 0);
-  shell.panel = MakePanel(*shell.root, "Panel", kit::RectTransform::At({0.5f, 0.5f}, {0, -kFooterBannerHeight / 2}, panelSize),
-                          kit::Color::FromHex(palette::kPanel), 48);
+  shell.background =
+      MakePanel(*shell.root, "Background", kit::RectTransform::Fill(), kit::Color{0.03f, 0.04f, 0.1f, 0.7f}, 0);
+  shell.panel =
+      MakePanel(*shell.root, "Panel", kit::RectTransform::At({0.5f, 0.5f}, {0, -kFooterBannerHeight / 2}, panelSize),
+                kit::Color::FromHex(palette::kPanel), 48);
   return shell;
 }
 

@@ -117,29 +117,28 @@ TEST_P(AdFailureFixture, EveryFullScreenAdvertEndsInItsClosePath) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, AdFailureFixture,
-    ::testing::Values(FailureCase{"NoFill",
-                                  [](LocalAdSettings& s) {
-                                    s.interstitial.fill = false;
-                                    s.rewarded.fill = false;
-                                  },
-                                  0.0},
-                      FailureCase{"DisplayFailure",
-                                  [](LocalAdSettings& s) {
-                                    s.interstitial.displayFailure = true;
-                                    s.rewarded.displayFailure = true;
-                                  },
-                                  0.1},
-                      FailureCase{"MissingClose",
-                                  [](LocalAdSettings& s) {
-                                    s.interstitial.missingClose = true;
-                                    s.rewarded.missingClose = true;
-                                    s.rewarded.countdown = 0;
-                                    s.rewarded.rewardWithheld = true;
-                                  },
-                                  AdManager::kFullscreenTimeoutSeconds}),
-    [](const ::testing::TestParamInfo<FailureCase>& c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, AdFailureFixture,
+                         ::testing::Values(FailureCase{"NoFill",
+                                                       [](LocalAdSettings& s) {
+                                                         s.interstitial.fill = false;
+                                                         s.rewarded.fill = false;
+                                                       },
+                                                       0.0},
+                                           FailureCase{"DisplayFailure",
+                                                       [](LocalAdSettings& s) {
+                                                         s.interstitial.displayFailure = true;
+                                                         s.rewarded.displayFailure = true;
+                                                       },
+                                                       0.1},
+                                           FailureCase{"MissingClose",
+                                                       [](LocalAdSettings& s) {
+                                                         s.interstitial.missingClose = true;
+                                                         s.rewarded.missingClose = true;
+                                                         s.rewarded.countdown = 0;
+                                                         s.rewarded.rewardWithheld = true;
+                                                       },
+                                                       AdManager::kFullscreenTimeoutSeconds}),
+                         [](const ::testing::TestParamInfo<FailureCase>& c) { return c.param.name; });
 
 TEST_F(AdManagerFixture, AnInterstitialClosesThroughItsCallbackThenTheEvents) {
   AdManager& ads = Start();
@@ -170,9 +169,9 @@ TEST_F(AdManagerFixture, PopupIntervalByPlayDayFirstInterstitialAndReviewMode) {
     bool review;
     int threshold;
   };
-  for (Case c : {Case{0, true, false, 60}, Case{1, true, false, 70}, Case{2, true, false, 90},
-                 Case{0, false, false, 20}, Case{1, false, false, 30}, Case{5, false, false, 50},
-                 Case{0, true, true, 300}, Case{2, false, true, 300}}) {
+  for (Case c :
+       {Case{0, true, false, 60}, Case{1, true, false, 70}, Case{2, true, false, 90}, Case{0, false, false, 20},
+        Case{1, false, false, 30}, Case{5, false, false, 50}, Case{0, true, true, 300}, Case{2, false, true, 300}}) {
     SCOPED_TRACE(::testing::Message() << "days " << c.playDays << " first " << c.first << " review " << c.review);
     Restart();
     // Review mode: outside Japan the sheet's review switch is moot.

@@ -161,8 +161,10 @@ TEST_F(HouseAdFixture, AnAnswerWithBothAddressesShowsThePictureAndTheCloseContro
   kit::testing::LoopbackServer server;
   server.On("GET", "/housead/", [&](const kit::testing::LoopbackServer::Request&) {
     return kit::testing::LoopbackServer::Reply{
-        200, R"({"app_url":"https://example.com/app","image_url":")" + server.Url("/img.png") + "\"}",
-        "application/json", {}};
+        200,
+        R"({"app_url":"https://example.com/app","image_url":")" + server.Url("/img.png") + "\"}",
+        "application/json",
+        {}};
   });
   std::string image = bytes.str();
   server.On("GET", "/img.png", [image](const kit::testing::LoopbackServer::Request&) {

@@ -142,9 +142,9 @@ TEST(LocalAdSettingsTest, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
   EXPECT_FALSE(s.banner.fill);
   EXPECT_EQ(s.rectangle.latency, 4);
 
-  for (const char* bad : {"", "[]", R"({"video":{}})", R"({"banner":{"reward_withheld":true}})",
-                          R"({"interstitial":{"latency":-1}})", R"({"rewarded":{"fill":"yes"}})",
-                          R"({"rewarded":{"load_failures":1.5}})"}) {
+  for (const char* bad :
+       {"", "[]", R"({"video":{}})", R"({"banner":{"reward_withheld":true}})", R"({"interstitial":{"latency":-1}})",
+        R"({"rewarded":{"fill":"yes"}})", R"({"rewarded":{"load_failures":1.5}})"}) {
     LocalAdSettings kept;
     kept.initLatency = 9;
     EXPECT_FALSE(LocalAdSettings::Parse(bad, kept, &error)) << bad;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/fake_mediation_sdk.h"
 #include "ads/ads_fixture.h"
+#include "ads/fake_mediation_sdk.h"
 
 namespace zorbel {
 namespace {
@@ -105,19 +105,21 @@ TEST_F(MediationFixture, DisplayFailureAndCloseReloadAtOnceAndReportInOrder) {
   std::vector<std::string> events;
   kit::SubscriptionBag subs;
   subs += m.ObservableFinishInterstitial().Subscribe([&](const kit::Unit&) { events.push_back("finish_inter"); });
-  subs += m.ObservableDisplayFailedInterstitial().Subscribe([&](const kit::Unit&) { events.push_back("failed_inter"); });
+  subs +=
+      m.ObservableDisplayFailedInterstitial().Subscribe([&](const kit::Unit&) { events.push_back("failed_inter"); });
   subs += m.ObservableShowInterstitial().Subscribe([&](const kit::Unit&) { events.push_back("show_inter"); });
-  subs += m.ObservableOnShowInterstitial().Subscribe([&](const AdAnalyticsEventArg& a) {
-    events.push_back("analytics_show:" + a.NetworkName + ":" + a.Placement);
-  });
+  subs += m.ObservableOnShowInterstitial().Subscribe(
+      [&](const AdAnalyticsEventArg& a) { events.push_back("analytics_show:" + a.NetworkName + ":" + a.Placement); });
   subs += m.ObservableCloseVideo().Subscribe([&](const kit::Unit&) { events.push_back("close_video"); });
-  subs += m.ObservableOnShowRewarded().Subscribe([&](const AdAnalyticsEventArg&) { events.push_back("analytics_rewarded"); });
+  subs += m.ObservableOnShowRewarded().Subscribe(
+      [&](const AdAnalyticsEventArg&) { events.push_back("analytics_rewarded"); });
   subs += m.ObservableFinishVideo().Subscribe([&](const kit::Unit&) { events.push_back("finish_video"); });
-  subs += m.ObservableOnEarnRewarded().Subscribe([&](const AdAnalyticsEventArg&) { events.push_back("analytics_earn"); });
-  subs += m.ObservableOnClickBanner().Subscribe([&](const AdAnalyticsEventArg& a) { events.push_back("click:" + a.Placement); });
-  subs += m.ObservableAdRevenuePaid().Subscribe([&](const std::pair<std::string, ads::AdInfo>& p) {
-    events.push_back("revenue:" + p.first);
-  });
+  subs +=
+      m.ObservableOnEarnRewarded().Subscribe([&](const AdAnalyticsEventArg&) { events.push_back("analytics_earn"); });
+  subs += m.ObservableOnClickBanner().Subscribe(
+      [&](const AdAnalyticsEventArg& a) { events.push_back("click:" + a.Placement); });
+  subs += m.ObservableAdRevenuePaid().Subscribe(
+      [&](const std::pair<std::string, ads::AdInfo>& p) { events.push_back("revenue:" + p.first); });
 
   auto info = FakeMediationSdk::Info;
   sdk.interstitial.onDisplayed("inter", info("inter"));
@@ -134,8 +136,8 @@ TEST_F(MediationFixture, DisplayFailureAndCloseReloadAtOnceAndReportInOrder) {
   sdk.mrec.onClicked("rect", info("rect"));
   sdk.mrec.onRevenuePaid("rect", info("rect"));
   EXPECT_EQ(events, (std::vector<std::string>{"show_inter", "analytics_show:FakeNetwork:inter", "failed_inter",
-                                               "finish_inter", "finish_video", "analytics_earn", "close_video",
-                                               "analytics_rewarded", "click:banner", "click:rect", "revenue:rect"}));
+                                              "finish_inter", "finish_video", "analytics_earn", "close_video",
+                                              "analytics_rewarded", "click:banner", "click:rect", "revenue:rect"}));
 }
 
 TEST_F(MediationFixture, ALoadedBannerStaysHiddenUnlessTheGameAskedForIt) {

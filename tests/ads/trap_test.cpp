@@ -46,8 +46,9 @@ class TrapSceneFixture : public testing::AdsFixture {
     ads = &MakeAdManager(*m);
     traps = TrapAdManager::Instance();
     auto make = [this]() -> TrapAdView* { return scene->CreateObject("TrapCanvas")->AddComponent<TrapAdView>(); };
-    scene->CreateObject("TrapInitializer")
-        ->AddComponent<TrapInitializer>(*traps, *ads, make, [language] { return language; });
+    scene->CreateObject("TrapInitializer")->AddComponent<TrapInitializer>(*traps, *ads, make, [language] {
+      return language;
+    });
     StepSeconds(1.0);
   }
   const ads::LocalMediationSdk::ViewState& Rect() { return *overlay->Sdk().Rectangle(); }

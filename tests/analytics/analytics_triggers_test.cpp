@@ -74,10 +74,15 @@ TEST_F(TriggersTest, EveryShownInterstitialIsReported) {
 }
 
 TEST(SubVersionTest, TheTrailingDigitsOfTheTestName) {
-  const std::pair<const char*, int> cases[] = {
-      {"abtest12", 12}, {"B7", 7}, {"none", 0}, {"", 0}, {"12ab", 0}, {"a2b34", 34}, {"x007", 7},
-      {"big99999999999", 0},  // beyond a 32-bit integer: 0, with a warning
-      {"max2147483647", 2147483647}};
+  const std::pair<const char*, int> cases[] = {{"abtest12", 12},
+                                               {"B7", 7},
+                                               {"none", 0},
+                                               {"", 0},
+                                               {"12ab", 0},
+                                               {"a2b34", 34},
+                                               {"x007", 7},
+                                               {"big99999999999", 0},  // beyond a 32-bit integer: 0, with a warning
+                                               {"max2147483647", 2147483647}};
   for (const auto& [name, expected] : cases) EXPECT_EQ(AnalyticsEventTrigger::SubVersionOf(name), expected) << name;
 }
 

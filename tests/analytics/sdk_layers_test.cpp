@@ -21,10 +21,10 @@ TEST_F(SdkLayersTest, AnOptedOutAnalyticsSdkRecordsTheOptOutAndThenNothingUntilO
   sdk.SetCustomDimension01("d");
   sdk.SetEnabledEventSubmission(true);
   sdk.AddDesignEvent("c");
-  EXPECT_EQ(Calls("analytics"), std::vector<std::string>({"design_event {\"event_id\":\"a\"}",
-                                                          "set_enabled_event_submission {\"enabled\":false}",
-                                                          "set_enabled_event_submission {\"enabled\":true}",
-                                                          "design_event {\"event_id\":\"c\"}"}));
+  EXPECT_EQ(Calls("analytics"),
+            std::vector<std::string>(
+                {"design_event {\"event_id\":\"a\"}", "set_enabled_event_submission {\"enabled\":false}",
+                 "set_enabled_event_submission {\"enabled\":true}", "design_event {\"event_id\":\"c\"}"}));
 }
 
 TEST_F(SdkLayersTest, TheSocialSdkIsSilentOnceLoggingIsOffWithLimitedDataUse) {

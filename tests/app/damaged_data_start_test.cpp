@@ -24,22 +24,21 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "analytics/remote_config_manager.h"
 #include "app/app_context.h"
 #include "app/app_options.h"
 #include "app/asset_paths.h"
-#include "shared/config/build_settings.h"
 #include "app/game_app.h"
 #include "app/point_system_host.h"
-#include "analytics/remote_config_manager.h"
 #include "app/time_manager.h"
 #include "app_fixture.h"
 #include "game/model/ball_save_data.h"
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
-#include "kit/platform/window.h"
 #include "kit/json/json_record.h"
 #include "kit/log/log.h"
 #include "kit/net/http_client.h"
+#include "kit/platform/window.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/prefs/prefs_store.h"
 #include "kit/savefile/save_file.h"
@@ -49,6 +48,7 @@
 #include "pointsystem/ingame/config/request_data_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/mission_save_file.h"
+#include "shared/config/build_settings.h"
 
 namespace zorbel {
 namespace {
@@ -107,8 +107,8 @@ struct Row {
   long frames;
   bool autoplay;
   std::function<void(const fs::path& dir)> damage;
-  const char* setAside;  // file name set aside under a time stamp, or nullptr
-  const char* logged;    // a text the log must hold
+  const char* setAside;                            // file name set aside under a time stamp, or nullptr
+  const char* logged;                              // a text the log must hold
   std::function<void(const fs::path& dir)> after;  // further checks, with the store still open
 };
 
@@ -202,7 +202,8 @@ const Row kRows[] = {
      "Player.sav", "implausible key derivation count", nullptr},
     {"BoardOfAThousandBalls", "Main", 30, false,
      [](const fs::path& dir) {
-       WriteStore(dir, [](kit::PrefsStore& s) { s.SetString("BallSaveData", Board(1000, [](int i) { return i % 5; })); });
+       WriteStore(dir,
+                  [](kit::PrefsStore& s) { s.SetString("BallSaveData", Board(1000, [](int i) { return i % 5; })); });
      },
      nullptr, "960 stored ball(s) left out", [](const fs::path&) { ExpectFullBoardOfGameLevels(); }},
     {"BoardLevelsAtTheIntEnds", "Main", 240, true,

@@ -170,7 +170,8 @@ TEST_F(LoadSceneTest, TimeOutAlsoWaitsForTheWallClockWhenGiven) {
 TEST_F(LoadSceneTest, PointServiceErrorsFailTheStartUpButNotTheGameAfterIt) {
   Make();
   fake.pointSystemError.OnNext("ポイントシステムエラーコード NotFoundData");
-  EXPECT_EQ(load->ErrorText(), std::string(LoadScene::kPointServiceFailedText) + "\nポイントシステムエラーコード NotFoundData");
+  EXPECT_EQ(load->ErrorText(),
+            std::string(LoadScene::kPointServiceFailedText) + "\nポイントシステムエラーコード NotFoundData");
 
   FakeStartUp other;
   auto* second = f.scene->CreateObject("LoadScene2")->AddComponent<LoadScene>(other.Services());

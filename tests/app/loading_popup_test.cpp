@@ -4,9 +4,9 @@
 
 #include "app/views/loading_popup.h"
 #include "app_fixture.h"
-#include "ui/ui_builder.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/ui_text.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {

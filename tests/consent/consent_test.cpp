@@ -75,7 +75,8 @@ class ConsentTest : public ::testing::Test, public testing::SceneFixture {
   ConsentTest() {
     owner = scene->CreateObject("Owner");
     consent = std::make_unique<PrivacyTrackingConsent>(PrivacyTrackingConsent::Parts{
-        {&social, &analytics, &mediation}, {&attribution},
+        {&social, &analytics, &mediation},
+        {&attribution},
         PrivacyTrackingDeveloperInfo("Studio", "example.com", "https://p.example", "https://t.example"),
         [this]() -> IDialog* {
           ++dialogsShown;
@@ -141,7 +142,7 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
     bool agree;
     int dialogs;
     bool optIn;
-    int storedApproval;    // -1: nothing stored
+    int storedApproval;  // -1: nothing stored
     bool dialogShown;
   } cases[] = {
       {"a message, disagree", std::string(R"({"message":"%D_NAME% asks. %P_LINK%"})"), false, 1, false, 0, true},
@@ -161,7 +162,9 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
     Launch();
     EXPECT_EQ(dialogsShown, c.dialogs) << c.name;
     EXPECT_EQ(StartUpInits(), std::vector<bool>(3, c.optIn)) << c.name;
-    EXPECT_EQ(kit::PlayerPrefs::HasKey(Prefs::kTrackingApprovedKey) ? kit::PlayerPrefs::GetInt(Prefs::kTrackingApprovedKey) : -1,
+    EXPECT_EQ(kit::PlayerPrefs::HasKey(Prefs::kTrackingApprovedKey)
+                  ? kit::PlayerPrefs::GetInt(Prefs::kTrackingApprovedKey)
+                  : -1,
               c.storedApproval)
         << c.name;
     EXPECT_EQ(Prefs::ConsentDialogShown(), c.dialogShown) << c.name;
@@ -228,14 +231,16 @@ TEST_F(ConsentTest, TheOpeningUrlsOptoutSwitch) {
   struct Case {
     const char* query;
     int approved;  // -1: nothing stored
-  } cases[] = {{"a=1&optout=1", 0}, {"optout=0", 1}, {"optout=yes", 1}, {"optout", -1}, {"optout=1=2", -1},
-               {"optout=1&optout=0", 1}, {"", -1}, {"   ", -1}, {"a=1", -1}};
+  } cases[] = {{"a=1&optout=1", 0},      {"optout=0", 1}, {"optout=yes", 1}, {"optout", -1}, {"optout=1=2", -1},
+               {"optout=1&optout=0", 1}, {"", -1},        {"   ", -1},       {"a=1", -1}};
   for (const Case& c : cases) {
     kit::PlayerPrefs::UseInMemory();
     query = c.query;
     auto* handler = scene->CreateObject("UrlParameterHandler")->AddComponent<UrlParameterHandler>();
     handler->CheckUrlParameter();
-    EXPECT_EQ(kit::PlayerPrefs::HasKey(Prefs::kTrackingApprovedKey) ? kit::PlayerPrefs::GetInt(Prefs::kTrackingApprovedKey) : -1,
+    EXPECT_EQ(kit::PlayerPrefs::HasKey(Prefs::kTrackingApprovedKey)
+                  ? kit::PlayerPrefs::GetInt(Prefs::kTrackingApprovedKey)
+                  : -1,
               c.approved)
         << c.query;
     EXPECT_EQ(Prefs::ConsentDialogShown(), c.approved != -1) << c.query;

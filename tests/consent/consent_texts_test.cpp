@@ -10,11 +10,13 @@ namespace zorbel {
 namespace {
 
 TEST(TrackingResponseTest, AMessageCountsOnlyWhenItHasMoreThanWhiteSpace) {
-  const std::pair<const char*, bool> cases[] = {
-      {R"({"message":"Agree?"})", true},        {R"({"message":""})", false},
-      {R"({"message":" \t\r\n"})", false},      {"{\"message\":\"\xE3\x80\x80\xC2\xA0\"}", false},
-      {"{\"message\":\"\xE3\x80\x80x\"}", true}, {R"({"country_code":"FR"})", false},
-      {R"({"message":12})", false}};
+  const std::pair<const char*, bool> cases[] = {{R"({"message":"Agree?"})", true},
+                                                {R"({"message":""})", false},
+                                                {R"({"message":" \t\r\n"})", false},
+                                                {"{\"message\":\"\xE3\x80\x80\xC2\xA0\"}", false},
+                                                {"{\"message\":\"\xE3\x80\x80x\"}", true},
+                                                {R"({"country_code":"FR"})", false},
+                                                {R"({"message":12})", false}};
   for (const auto& [text, has] : cases) {
     auto response = TrackingResponse::Parse(text);
     ASSERT_TRUE(response) << text;
@@ -52,10 +54,13 @@ TEST(DeveloperInfoTest, TheTrackingUrlAsksPastEveryCache) {
 }
 
 TEST(DialogLinkTest, OnlyHttpAndHttpsAddressesOpen) {
-  const std::pair<const char*, bool> cases[] = {
-      {"https://example.com/privacy", true}, {"http://example.com", true}, {"javascript:alert(1)", false},
-      {"file:///etc/passwd", false},         {"intent://x", false},        {"https://a b", false},
-      {"", false}};
+  const std::pair<const char*, bool> cases[] = {{"https://example.com/privacy", true},
+                                                {"http://example.com", true},
+                                                {"javascript:alert(1)", false},
+                                                {"file:///etc/passwd", false},
+                                                {"intent://x", false},
+                                                {"https://a b", false},
+                                                {"", false}};
   for (const auto& [target, openable] : cases) EXPECT_EQ(DialogLink::IsOpenable(target), openable) << target;
 }
 

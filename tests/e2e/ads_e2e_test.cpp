@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, AdsFailureE2e,
     ::testing::Values(FailingAds{"NeverFills", {{"interstitial", {{"fill", false}}}, {"rewarded", {{"fill", false}}}}},
                       FailingAds{"DisplayFails", {{"rewarded", {{"display_failure", true}}}}},
-                      FailingAds{"NeverCloses",
-                                 {{"rewarded", {{"missing_close", true}, {"reward_withheld", true}, {"countdown", 1}}}}}),
+                      FailingAds{
+                          "NeverCloses",
+                          {{"rewarded", {{"missing_close", true}, {"reward_withheld", true}, {"countdown", 1}}}}}),
     [](const ::testing::TestParamInfo<FailingAds>& c) { return c.param.name; });
 
 // With the game playing itself and big-ball popups as often as the sheet
@@ -136,8 +137,7 @@ TEST_P(AdsBigBallE2e, TheThirdBigBallPopupsCloseAsksForAnInterstitialAndTheGameG
           popupCountAtInterstitial = lastCount;
         }
         lastCount = a["show_popup_count"].get<int>();
-        return a["has_show_ad"].get<bool>() && !a["fullscreen_waiting"].get<bool>() &&
-               s["popups"] == json::array();
+        return a["has_show_ad"].get<bool>() && !a["fullscreen_waiting"].get<bool>() && s["popups"] == json::array();
       },
       std::chrono::seconds(240)))
       << Ads().dump();
@@ -153,18 +153,18 @@ TEST_P(AdsBigBallE2e, TheThirdBigBallPopupsCloseAsksForAnInterstitialAndTheGameG
   EXPECT_EQ(game->Quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, AdsBigBallE2e,
-    ::testing::Values(BigBallCase{"Defaults", nullptr, true},
-                      BigBallCase{"NeverFills", {{"interstitial", {{"fill", false}}}}, false},
-                      BigBallCase{"NeverCloses", {{"interstitial", {{"missing_close", true}}}}, true}),
-    [](const ::testing::TestParamInfo<BigBallCase>& c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, AdsBigBallE2e,
+                         ::testing::Values(BigBallCase{"Defaults", nullptr, true},
+                                           BigBallCase{"NeverFills", {{"interstitial", {{"fill", false}}}}, false},
+                                           BigBallCase{
+                                               "NeverCloses", {{"interstitial", {{"missing_close", true}}}}, true}),
+                         [](const ::testing::TestParamInfo<BigBallCase>& c) { return c.param.name; });
 
 TEST_F(AdsE2e, TheHouseAdvertShowsOnceOnALaterLaunchAndCloses) {
   // Not the first launch.
   {
-    kit::testing::ChildProcess prefs({ZORBEL_EXE, "prefs", "set", "IsFirstLaunch", "1", "--type", "int",
-                                      "--data-dir", (dir.path / "data").string()});
+    kit::testing::ChildProcess prefs({ZORBEL_EXE, "prefs", "set", "IsFirstLaunch", "1", "--type", "int", "--data-dir",
+                                      (dir.path / "data").string()});
     ASSERT_EQ(prefs.Wait(), 0);
   }
   Start(nullptr);

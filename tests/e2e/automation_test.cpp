@@ -107,8 +107,8 @@ TEST_F(AutomationFixture, EndOfInputEndsTheProgramCleanly) {
 }
 
 TEST_F(AutomationFixture, UnknownStartSceneIsAnError) {
-  kit::testing::ChildProcess p({ZORBEL_EXE, "--headless", "--automation", "--data-dir", (dir / "d").string(),
-                                "--start-scene", "Nowhere"});
+  kit::testing::ChildProcess p(
+      {ZORBEL_EXE, "--headless", "--automation", "--data-dir", (dir / "d").string(), "--start-scene", "Nowhere"});
   EXPECT_EQ(p.Wait(), 2);
 }
 

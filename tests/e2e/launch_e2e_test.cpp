@@ -92,10 +92,13 @@ TEST_F(LaunchE2e, AConsentMessageShowsTheDialogAndDisagreeingStartsEveryToolOpte
 
   auto journal = Journal(data());
   EXPECT_EQ(CountCalls(journal, "social", "set_auto_log_app_events_enabled",
-                       [](const json& v) { return v["enabled"] == false; }), 1);
+                       [](const json& v) { return v["enabled"] == false; }),
+            1);
   EXPECT_EQ(CountCalls(journal, "analytics", "set_enabled_event_submission",
-                       [](const json& v) { return v["enabled"] == false; }), 1);
-  EXPECT_EQ(CountCalls(journal, "mediation", "set_do_not_sell", [](const json& v) { return v["do_not_sell"] == true; }), 1);
+                       [](const json& v) { return v["enabled"] == false; }),
+            1);
+  EXPECT_EQ(CountCalls(journal, "mediation", "set_do_not_sell", [](const json& v) { return v["do_not_sell"] == true; }),
+            1);
   EXPECT_EQ(CountCalls(journal, "attribution", "opt_out"), 1);
   // Opted out: nothing after the opt-out reaches the analytics SDK or the social SDK.
   EXPECT_EQ(CountCalls(journal, "analytics", "design_event"), 0);
@@ -137,9 +140,11 @@ TEST_F(LaunchE2e, TheFirstLaunchReportsItsDownloadVersionOnceAndALaterLaunchDoes
   auto journal = Journal(data());
   EXPECT_EQ(CountCalls(journal, "analytics", "design_event", isDl), 1);
   EXPECT_EQ(CountCalls(journal, "analytics", "design_event",
-                       [](const json& v) { return v["event_id"] == "dl_version:1.0.0"; }), 1);
+                       [](const json& v) { return v["event_id"] == "dl_version:1.0.0"; }),
+            1);
   EXPECT_EQ(CountCalls(journal, "analytics", "design_event",
-                       [](const json& v) { return v["event_id"].get<std::string>().rfind("test_name:", 0) == 0; }), 1);
+                       [](const json& v) { return v["event_id"].get<std::string>().rfind("test_name:", 0) == 0; }),
+            1);
 
   Restart();
   ASSERT_TRUE(game->ReachMain());
@@ -164,9 +169,11 @@ TEST_F(LaunchE2e, TheRemoteConfigurationChoosesTheSettingsSheet) {
   game->Step(5);
   auto journal = Journal(data());
   EXPECT_EQ(CountCalls(journal, "analytics", "design_event",
-                       [](const json& v) { return v["event_id"] == "test_name:variant7"; }), 1);
-  EXPECT_EQ(CountCalls(journal, "attribution", "set_app_sub_version",
-                       [](const json& v) { return v["sub_version"] == 7; }), 1);
+                       [](const json& v) { return v["event_id"] == "test_name:variant7"; }),
+            1);
+  EXPECT_EQ(
+      CountCalls(journal, "attribution", "set_app_sub_version", [](const json& v) { return v["sub_version"] == 7; }),
+      1);
   EXPECT_EQ(game->Quit(), 0);
 }
 
@@ -213,7 +220,8 @@ TEST_F(LaunchE2e, PauseSchedulesTheReminderAndResumeLeavesNothingScheduled) {
   json list = ReadJson(scheduled);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0]["title"], "Zorbel");
-  EXPECT_EQ(list[0]["message"], "他のユーザーはあなたが休んでる間に稼いでいます💸 あなたも稼ごう🤑");
+  EXPECT_EQ(list[0]["message"],
+            "他のユーザーはあなたが休んでる間に稼いでいます💸 あなたも稼ごう🤑");
   ASSERT_TRUE(game->Send({{"cmd", "resume"}}).value("ok", false));
   game->Step(2);
   EXPECT_EQ(ReadJson(scheduled), json::array());

@@ -78,8 +78,8 @@ TEST(PointSystemClaimKill, ARestartAfterAKillAroundAClaimAgreesWithTheServer) {
     ASSERT_TRUE(game.ReachMain()) << "the restart after the kill: " << game.State().dump();
     game.Step(60);
     const int server_balance = balance();
-    EXPECT_TRUE(game.WaitFor([&](const json& s) { return s["point_balance"] == server_balance; },
-                             std::chrono::seconds(10)))
+    EXPECT_TRUE(
+        game.WaitFor([&](const json& s) { return s["point_balance"] == server_balance; }, std::chrono::seconds(10)))
         << "the game shows " << game.State()["point_balance"] << ", the server holds " << server_balance;
     // A claim the server never approved is still offered (it is not lost).
     // One it approved may be offered too when the answer never arrived (the
@@ -97,8 +97,8 @@ TEST(PointSystemClaimKill, ARestartAfterAKillAroundAClaimAgreesWithTheServer) {
                                std::chrono::seconds(10)))
           << "the claim made again is not settled: " << game.State()["mission_counters"].dump();
     }
-    EXPECT_EQ(approvals(), approved_before + 1) << "the day's claim was approved " << approvals() - approved_before
-                                                << " times";
+    EXPECT_EQ(approvals(), approved_before + 1)
+        << "the day's claim was approved " << approvals() - approved_before << " times";
     const int after = balance();
     EXPECT_TRUE(game.WaitFor([&](const json& s) { return s["point_balance"] == after; }, std::chrono::seconds(10)))
         << "the game shows " << game.State()["point_balance"] << ", the server holds " << after;

@@ -4,8 +4,8 @@
 // server's database read directly, and the game driven headless through the
 // automation channel.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -146,8 +146,8 @@ class GameProcess {
  public:
   GameProcess(const fs::path& dataDir, const std::string& services, std::vector<std::string> extra = {},
               bool render = false) {
-    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--data-dir", dataDir.string(),
-                                     "--services", services, "--seed", "7"};
+    std::vector<std::string> argv = {ZORBEL_EXE,   "--headless", "--automation", "--data-dir", dataDir.string(),
+                                     "--services", services,     "--seed",       "7"};
     if (!render) argv.push_back("--no-render");
     argv.insert(argv.end(), extra.begin(), extra.end());
     proc_ = std::make_unique<kit::testing::ChildProcess>(argv);
@@ -222,7 +222,8 @@ class GameProcess {
   }
   // Presses on one ball, drags to the other and lets go (one frame each).
   void Drag(const json& from, const json& to) {
-    for (const auto& [action, ball] : {std::pair<const char*, const json*>{"down", &from}, {"move", &to}, {"up", &to}}) {
+    for (const auto& [action, ball] :
+         {std::pair<const char*, const json*>{"down", &from}, {"move", &to}, {"up", &to}}) {
       Send({{"cmd", "pointer"}, {"action", action}, {"x", (*ball)["screen_x"]}, {"y", (*ball)["screen_y"]}});
       Step(1);
     }

@@ -116,7 +116,8 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
   }
 
   std::unique_ptr<GameProcess> StartGame(const Row& row, int day) {
-    return std::make_unique<GameProcess>(row.data, proxy_->Url("/"), GameDay(settings_, day), ScreenshotDir() != nullptr);
+    return std::make_unique<GameProcess>(row.data, proxy_->Url("/"), GameDay(settings_, day),
+                                         ScreenshotDir() != nullptr);
   }
 
   int ServerBalance(const Row& row) const {
@@ -190,8 +191,8 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
   // the player sees and saves a picture of it.
   void WatchTheFault(GameProcess& game, const Row& row, int spoiled_before) {
     const std::string path = GetParam().path;
-    EXPECT_TRUE(game.WaitFor([&](const json&) { return proxy_->Spoiled(path) > spoiled_before; },
-                             std::chrono::seconds(20)))
+    EXPECT_TRUE(
+        game.WaitFor([&](const json&) { return proxy_->Spoiled(path) > spoiled_before; }, std::chrono::seconds(20)))
         << "no " << path << " request was sent";
     // A request ends by its answer or its time-out; the game reacts within frames.
     game.WaitFor(
@@ -205,8 +206,8 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     game.Step(40);
     json state = game.State();
     std::cout << "[ fault    ] " << row.name << ": scenes " << state.value("scenes", json()).dump() << ", popups "
-              << state.value("popups", json()).dump() << ", load " << state.value("load", json()).dump()
-              << ", balance " << state.value("point_balance", json()).dump() << "\n";
+              << state.value("popups", json()).dump() << ", load " << state.value("load", json()).dump() << ", balance "
+              << state.value("point_balance", json()).dump() << "\n";
     if (const char* shots = ScreenshotDir())
       game.Send({{"cmd", "screenshot"}, {"path", (fs::path(shots) / (row.name + ".png")).string()}});
   }
@@ -266,8 +267,10 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
       ADD_FAILURE() << "the exchange did not go through: " << game.State()["point_balance"] << " " << left;
       return false;
     }
-    auto codes = server_->Query("SELECT g.code FROM gift_codes g JOIN exchanges e ON e.exchange_id = g.exchange_id "
-                                "WHERE e.user_id = " + row.user);
+    auto codes = server_->Query(
+        "SELECT g.code FROM gift_codes g JOIN exchanges e ON e.exchange_id = g.exchange_id "
+        "WHERE e.user_id = " +
+        row.user);
     if (codes.size() != 1) {
       ADD_FAILURE() << codes.size() << " codes";
       return false;
@@ -280,11 +283,20 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
   void Act(GameProcess& game) {
     switch (GetParam().flow) {
       case Flow::Claim:
-      case Flow::Unlock: TapClaim(game); break;
-      case Flow::Exchange: TapExchange(game); break;
-      case Flow::GiftCodes: Open(game, "GiftCodeOpenButton"); break;
-      case Flow::PointHistory: Open(game, "PointHistoryOpenButton"); break;
-      case Flow::FailurePass: break;
+      case Flow::Unlock:
+        TapClaim(game);
+        break;
+      case Flow::Exchange:
+        TapExchange(game);
+        break;
+      case Flow::GiftCodes:
+        Open(game, "GiftCodeOpenButton");
+        break;
+      case Flow::PointHistory:
+        Open(game, "PointHistoryOpenButton");
+        break;
+      case Flow::FailurePass:
+        break;
     }
   }
 
@@ -317,11 +329,14 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     const int approvals = Approvals(row, kRegularMergeMission);
     const int exchanges = Exchanges(row);
     EXPECT_LE(approvals, 1) << "the claim was credited " << approvals << " times";
-    EXPECT_LE(exchanges, flow == Flow::GiftCodes ? 1 : flow == Flow::Exchange ? 1 : 0)
+    EXPECT_LE(exchanges, flow == Flow::GiftCodes  ? 1
+                         : flow == Flow::Exchange ? 1
+                                                  : 0)
         << "points were spent " << exchanges << " times";
-    EXPECT_EQ(server_->Count("SELECT COUNT(*) FROM (SELECT 1 FROM occurrences WHERE status = 'approval' AND user_id = " +
-                             row.user + " GROUP BY mission_id HAVING COUNT(*) > 1)"),
-              0)
+    EXPECT_EQ(
+        server_->Count("SELECT COUNT(*) FROM (SELECT 1 FROM occurrences WHERE status = 'approval' AND user_id = " +
+                       row.user + " GROUP BY mission_id HAVING COUNT(*) > 1)"),
+        0)
         << "a mission was approved twice";
     if (flow == Flow::Claim || flow == Flow::Unlock || flow == Flow::Exchange || flow == Flow::GiftCodes) {
       EXPECT_EQ(approvals, 1) << "the claim never reached the server, though the player claimed again";
@@ -385,7 +400,6 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
   std::unique_ptr<FaultProxy> proxy_;
   std::string taps_;  // what the player tapped to be rid of popups, for the log
 };
-
 
 TEST_P(PointSystemFaultTable, EveryFaultIsRecoverable) {
   const FlowCase& flow = GetParam();

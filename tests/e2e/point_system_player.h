@@ -55,8 +55,7 @@ inline std::vector<std::pair<float, float>> BoardSlots() {
   for (int row = 0; slots.size() < 40; ++row) {
     int across = row % 2 == 0 ? 7 : 6;
     float left = -kBoardGap * static_cast<float>(across - 1) / 2;
-    for (int i = 0; i < across && slots.size() < 40; ++i)
-      slots.push_back({left + i * kBoardGap, -3.26f + row * 0.78f});
+    for (int i = 0; i < across && slots.size() < 40; ++i) slots.push_back({left + i * kBoardGap, -3.26f + row * 0.78f});
   }
   return slots;
 }

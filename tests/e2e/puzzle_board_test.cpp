@@ -84,8 +84,7 @@ class Puzzle {
   json Settled(int max_frames = 900) {
     for (int frames = 0; frames < max_frames; frames += 10) {
       json s = State();
-      if (!s["merging"] && s["refills_running"] == 0 && s["balls"].size() == kBalls && s["input_phase"] != 2)
-        return s;
+      if (!s["merging"] && s["refills_running"] == 0 && s["balls"].size() == kBalls && s["input_phase"] != 2) return s;
       Step(10);
     }
     ADD_FAILURE() << "the board did not settle within " << max_frames << " frames";
@@ -201,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Slot 2 is 1.8 away from slot 0: a chain of one ball merges nothing.
         ChainCase{"BallOutOfReachIsRefused", {{0, 2}, {2, 2}}, {0, 2}, 2, 0, {}},
         // Back onto slot 2 drops slot 3 from the chain: 2,2,2 makes 4 (3 + 4).
-        ChainCase{"DraggingBackShortensTheChain", {{0, 2}, {1, 2}, {2, 2}, {3, 2}}, {0, 1, 2, 3, 2}, 4, 3 + 4,
-                  {1, 2}}),
+        ChainCase{"DraggingBackShortensTheChain", {{0, 2}, {1, 2}, {2, 2}, {3, 2}}, {0, 1, 2, 3, 2}, 4, 3 + 4, {1, 2}}),
     [](const ::testing::TestParamInfo<ChainCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PuzzleFixture, MergedBoardIsRestoredAfterARestart) {
@@ -248,8 +246,10 @@ TEST_F(PuzzleFixture, MergeFinishSwellsInPlace) {
     json now = game.State();
     const json* mover = BallById(now["balls"], balls[0]["uuid"]);
     ASSERT_NE(mover, nullptr);
-    if ((*mover)["z"].get<float>() > -0.01f) resting = *mover;
-    else if ((*mover)["z"].get<float>() < -3.0f) lifted = *mover;
+    if ((*mover)["z"].get<float>() > -0.01f)
+      resting = *mover;
+    else if ((*mover)["z"].get<float>() < -3.0f)
+      lifted = *mover;
   }
   ASSERT_FALSE(lifted.is_null()) << "the merged ball never came 3 units towards the viewer";
   EXPECT_NEAR(lifted["screen_x"].get<float>(), resting["screen_x"].get<float>(), 3.0f);

@@ -26,15 +26,19 @@ TEST(SafeAreaLayout, EveryInteractiveNodeIsInsideTheSafeAreaAndLargeEnoughToTap)
   };
   const std::vector<Case> cases = {
       {{"--safe-area", "0,60,540,860"}, 0, 60, 540, 920, 44},
-      {{"--width", "960", "--height", "540"}, (960 - 540 * 1080.0 / 1920) / 2, 0, (960 + 540 * 1080.0 / 1920) / 2, 540,
+      {{"--width", "960", "--height", "540"},
+       (960 - 540 * 1080.0 / 1920) / 2,
+       0,
+       (960 + 540 * 1080.0 / 1920) / 2,
+       540,
        88 * 540 / 1920.0},
   };
   for (const Case& c : cases) {
     fs::path dir = fs::temp_directory_path() / ("zorbel-safe-area-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene", "Main",
-                                     "--data-dir", dir.string(), "--seed", "1"};
+    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene",
+                                     "Main",     "--data-dir", dir.string(),   "--seed",      "1"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     kit::testing::ChildProcess game(argv);
     auto send = [&](const json& cmd) {

@@ -29,9 +29,7 @@ bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFrames = 
   return game.Click(node);
 }
 
-std::string Phase(const json& state) {
-  return state["slot"].is_object() ? state["slot"].value("phase", "") : "";
-}
+std::string Phase(const json& state) { return state["slot"].is_object() ? state["slot"].value("phase", "") : ""; }
 
 std::set<std::pair<std::string, int>> Board(const json& state) {
   std::set<std::pair<std::string, int>> balls;

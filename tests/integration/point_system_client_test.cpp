@@ -22,8 +22,9 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 class PointSystemClientAgainstServer : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("zorbel-ps-it-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("zorbel-ps-it-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     zorbel::server::ServerOptions options;
@@ -37,8 +38,8 @@ class PointSystemClientAgainstServer : public ::testing::Test {
     ASSERT_TRUE(server->Start(&error)) << error;
 
     // The authored development settings, pointed at this server.
-    auto settings = ps::QzPointSystemSettings::LoadFile(std::string(ZORBEL_SOURCE_DIR) +
-                                                        "/assets/pointsystem/settings_android.json", &error);
+    auto settings = ps::QzPointSystemSettings::LoadFile(
+        std::string(ZORBEL_SOURCE_DIR) + "/assets/pointsystem/settings_android.json", &error);
     ASSERT_TRUE(settings.has_value()) << error;
     settings->OverrideServerUrl(server->BaseUrl());
     harness = std::make_unique<zorbel::testing::PointSystemHarness>(*settings);
@@ -67,8 +68,8 @@ class PointSystemClientAgainstServer : public ::testing::Test {
   }
 
   ps::UserRegister::UserRegisterResult Register() {
-    auto user = Call<ps::UserRegister::UserRegisterResult>(
-        [&](auto cb) { harness->ps->SendUserRegister("player-1", cb); });
+    auto user =
+        Call<ps::UserRegister::UserRegisterResult>([&](auto cb) { harness->ps->SendUserRegister("player-1", cb); });
     EXPECT_TRUE(user.has_value());
     return user.value_or(ps::UserRegister::UserRegisterResult{});
   }
@@ -80,15 +81,15 @@ class PointSystemClientAgainstServer : public ::testing::Test {
 
   std::vector<ps::PointHistory::PointHistoryResult> History(int missionId, const std::string& option,
                                                             const std::string& status) {
-    return Call<std::vector<ps::PointHistory::PointHistoryResult>>([&](auto cb) {
-             harness->ps->SendPointHistory(missionId, option, status, cb);
-           }).value_or(std::vector<ps::PointHistory::PointHistoryResult>{});
+    return Call<std::vector<ps::PointHistory::PointHistoryResult>>(
+               [&](auto cb) { harness->ps->SendPointHistory(missionId, option, status, cb); })
+        .value_or(std::vector<ps::PointHistory::PointHistoryResult>{});
   }
 
   // Opens and completes one attempt; returns its option data.
   std::string Earn(int missionId) {
-    auto opened = Call<ps::MissionAction::MissionActionResult>(
-        [&](auto cb) { harness->ps->SendMissionAction(missionId, cb); });
+    auto opened =
+        Call<ps::MissionAction::MissionActionResult>([&](auto cb) { harness->ps->SendMissionAction(missionId, cb); });
     EXPECT_TRUE(opened.has_value());
     const std::string option = opened ? opened->OptionData() : "";
     auto done = Call<ps::MissionComplete::MissionCompleteResult>(
@@ -124,8 +125,8 @@ TEST_F(PointSystemClientAgainstServer, RegistrationKnowsTheUserByTheClientToken)
 }
 
 TEST_F(PointSystemClientAgainstServer, UnregisteredCallsAreRefusedThroughTheEvent) {
-  auto missions = Call<std::vector<ps::MissionGet::MissionGetResult>>(
-      [&](auto cb) { harness->ps->SendMissionGet(cb); });
+  auto missions =
+      Call<std::vector<ps::MissionGet::MissionGetResult>>([&](auto cb) { harness->ps->SendMissionGet(cb); });
   EXPECT_FALSE(missions.has_value());
   ASSERT_EQ(harness->psErrorList.size(), 1u);
   EXPECT_EQ(harness->psErrorList[0].ErrorCode(), ps::Shared::PointSystemErrorCode::NotFoundData);
@@ -133,8 +134,8 @@ TEST_F(PointSystemClientAgainstServer, UnregisteredCallsAreRefusedThroughTheEven
 
 TEST_F(PointSystemClientAgainstServer, AttemptCycleCreditsOnceAndFiltersHistory) {
   Register();
-  auto missions = Call<std::vector<ps::MissionGet::MissionGetResult>>(
-      [&](auto cb) { harness->ps->SendMissionGet(cb); });
+  auto missions =
+      Call<std::vector<ps::MissionGet::MissionGetResult>>([&](auto cb) { harness->ps->SendMissionGet(cb); });
   ASSERT_TRUE(missions.has_value());
   ASSERT_FALSE(missions->empty());
   const auto mission = missions->front();
@@ -147,9 +148,8 @@ TEST_F(PointSystemClientAgainstServer, AttemptCycleCreditsOnceAndFiltersHistory)
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0].OptionData(), opened->OptionData());
 
-  auto done = Call<ps::MissionComplete::MissionCompleteResult>([&](auto cb) {
-    harness->ps->SendMissionComplete(mission.MissionId(), open[0].OptionData(), cb);
-  });
+  auto done = Call<ps::MissionComplete::MissionCompleteResult>(
+      [&](auto cb) { harness->ps->SendMissionComplete(mission.MissionId(), open[0].OptionData(), cb); });
   ASSERT_TRUE(done.has_value());
   EXPECT_EQ(done->Status(), "approval");
   EXPECT_EQ(Balance(), mission.Point());
@@ -158,9 +158,8 @@ TEST_F(PointSystemClientAgainstServer, AttemptCycleCreditsOnceAndFiltersHistory)
   EXPECT_EQ(History(0, opened->OptionData(), "").size(), 1u);
 
   // The same attempt is not credited twice.
-  auto again = Call<ps::MissionComplete::MissionCompleteResult>([&](auto cb) {
-    harness->ps->SendMissionComplete(mission.MissionId(), open[0].OptionData(), cb);
-  });
+  auto again = Call<ps::MissionComplete::MissionCompleteResult>(
+      [&](auto cb) { harness->ps->SendMissionComplete(mission.MissionId(), open[0].OptionData(), cb); });
   EXPECT_TRUE(!again.has_value() || again->Status() == "approval");
   EXPECT_EQ(Balance(), mission.Point());
 }
@@ -199,8 +198,8 @@ TEST_F(PointSystemClientAgainstServer, ExchangeSpendsPointsAndListsTheGiftCode) 
   EXPECT_FALSE(code.empty());
   EXPECT_EQ(Balance(), 0);
 
-  auto codes = Call<std::vector<ps::ExchangeCode::ExchangeCodeResult>>(
-      [&](auto cb) { harness->ps->SendExchangeCode(cb); });
+  auto codes =
+      Call<std::vector<ps::ExchangeCode::ExchangeCodeResult>>([&](auto cb) { harness->ps->SendExchangeCode(cb); });
   ASSERT_TRUE(codes.has_value());
   ASSERT_EQ(codes->size(), 1u);
   EXPECT_EQ(codes->front().ExchangeCode(), code);
@@ -224,8 +223,7 @@ TEST_F(PointSystemClientAgainstServer, ExchangeSpendsPointsAndListsTheGiftCode) 
 TEST_F(PointSystemClientAgainstServer, EarnedPointsExpireAfterTheirDays) {
   Register();
   Earn(101);
-  auto due = Call<ps::ExpiredDueDate::ExpiredDueDateResult>(
-      [&](auto cb) { harness->ps->SendExpiredDueDate(cb); });
+  auto due = Call<ps::ExpiredDueDate::ExpiredDueDateResult>([&](auto cb) { harness->ps->SendExpiredDueDate(cb); });
   ASSERT_TRUE(due.has_value());
   EXPECT_EQ(due->Point(), 5);
   EXPECT_FALSE(due->ExpireDueDate().empty());

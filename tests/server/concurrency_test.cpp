@@ -76,7 +76,9 @@ TEST_F(Concurrency, ParallelCompletionsOfTheOldestOpenAttemptApproveEachAttemptO
   constexpr int kOpen = 20;
   for (int i = 0; i < kOpen; ++i) {
     now_ += 1;
-    ASSERT_EQ(Call("mission/action", "token-a", {{"mission_id", 20}, {"option_data", "open-" + std::to_string(i)}})["error_code"], 0);
+    ASSERT_EQ(Call("mission/action", "token-a",
+                   {{"mission_id", 20}, {"option_data", "open-" + std::to_string(i)}})["error_code"],
+              0);
   }
   auto answers = Race("mission/complete", UserBody("token-a", {{"mission_id", 20}, {"option_data", ""}}));
   std::set<std::string> approved;

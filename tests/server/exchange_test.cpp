@@ -121,7 +121,7 @@ TEST_F(Exchange, SpendingUsesThePointsThatExpireFirst) {
   Earn("token-a", 20, "b");
   Earn("token-a", 20, "c");
   ASSERT_EQ(Spend(1, 100)["data"].size(), 1u);  // takes a's 50 and 50 of b
-  now_ += 85 * kDay;                              // a would have expired by now
+  now_ += 85 * kDay;                            // a would have expired by now
   EXPECT_EQ(Balance("token-a"), 50);
 }
 

@@ -126,15 +126,9 @@ TEST_F(Missions, HistoryFiltersByMissionOptionDataAndStatus) {
     const char* status;
     std::vector<std::string> expected;  // option data, newest first
   } cases[] = {
-      {0, "", "", {"c", "b", "a"}},
-      {20, "", "", {"b", "a"}},
-      {0, "", "approval", {"a"}},
-      {0, "", "occurrence", {"b"}},
-      {0, "", "rejection", {"c"}},
-      {20, "a", "", {"a"}},
-      {20, "a", "occurrence", {}},
-      {10, "a", "", {}},
-      {0, "", "pending", {}},
+      {0, "", "", {"c", "b", "a"}}, {20, "", "", {"b", "a"}},    {0, "", "approval", {"a"}},
+      {0, "", "occurrence", {"b"}}, {0, "", "rejection", {"c"}}, {20, "a", "", {"a"}},
+      {20, "a", "occurrence", {}},  {10, "a", "", {}},           {0, "", "pending", {}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> got;
@@ -152,7 +146,8 @@ TEST_F(Missions, AttemptsBelongToTheirUser) {
   Register("token-b");
   Act("mission/action", 20, "mine");
   EXPECT_EQ(Call("mission/complete", "token-b", {{"mission_id", 20}, {"option_data", "mine"}})["error_code"], 22);
-  EXPECT_EQ(Call("point/history", "token-b", {{"mission_id", 0}, {"option_data", ""}, {"status", ""}})["data"].size(), 0u);
+  EXPECT_EQ(Call("point/history", "token-b", {{"mission_id", 0}, {"option_data", ""}, {"status", ""}})["data"].size(),
+            0u);
 }
 
 // A database written by the first schema (with the index on the attempts'

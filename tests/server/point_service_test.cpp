@@ -87,7 +87,8 @@ TEST_F(PointService, MalformedBodiesAnswerElevenWithoutHarm) {
   EXPECT_EQ(Call("mission/action", "token-a", {{"mission_id", "10"}, {"option_data", "x"}})["error_code"], 11);
   EXPECT_EQ(Call("mission/action", "token-a", {{"option_data", "x"}})["error_code"], 11);
   EXPECT_EQ(Call("point/history", "token-a", {{"mission_id", 0}, {"option_data", ""}})["error_code"], 11);
-  EXPECT_EQ(Call("point/history", "token-a", {{"mission_id", 0}, {"option_data", ""}, {"status", ""}})["data"].size(), 0u);
+  EXPECT_EQ(Call("point/history", "token-a", {{"mission_id", 0}, {"option_data", ""}, {"status", ""}})["data"].size(),
+            0u);
   EXPECT_EQ(Balance("token-a"), 0);
 }
 
@@ -95,17 +96,28 @@ TEST_F(PointService, EveryEndpointAnswersItsShapeEvenWhenRefused) {
   struct Shape {
     const char* endpoint;
     bool list;
-  } shapes[] = {{"app/info", false},           {"user/info", false},
-                {"user/register", false},      {"mission/get", true},
-                {"mission/action", false},     {"mission/complete", false},
-                {"mission/failed", false},     {"point/history", true},
-                {"exchange/history", true},    {"exchange_info/list", true},
-                {"exchange_info/detail", false}, {"exchange/point", true},
-                {"exchange/code", true},       {"expired/duedate", false},
-                {"message/list", true},        {"banner/action", false},
-                {"banner_category/list", true}, {"banner/detail", false},
-                {"banner/list", true},         {"banner_point/history", true},
-                {"banner/search", true},       {"site_info/list", true},
+  } shapes[] = {{"app/info", false},
+                {"user/info", false},
+                {"user/register", false},
+                {"mission/get", true},
+                {"mission/action", false},
+                {"mission/complete", false},
+                {"mission/failed", false},
+                {"point/history", true},
+                {"exchange/history", true},
+                {"exchange_info/list", true},
+                {"exchange_info/detail", false},
+                {"exchange/point", true},
+                {"exchange/code", true},
+                {"expired/duedate", false},
+                {"message/list", true},
+                {"banner/action", false},
+                {"banner_category/list", true},
+                {"banner/detail", false},
+                {"banner/list", true},
+                {"banner_point/history", true},
+                {"banner/search", true},
+                {"site_info/list", true},
                 {"site_info/detail", false}};
   for (const auto& shape : shapes) {
     int status = 0;
@@ -139,8 +151,8 @@ TEST_F(PointService, LogNamesCallersWithoutTheirSecrets) {
   bool saw_register = false;
   for (const auto& line : log) {
     saw_register |= line.find("POST /api/user/register 200 error_code=0 caller=#") == 0;
-    for (const std::string& secret : {std::string("token-secret-value"), std::string(kAppSecret),
-                                      std::string(kAppToken), code}) {
+    for (const std::string& secret :
+         {std::string("token-secret-value"), std::string(kAppSecret), std::string(kAppToken), code}) {
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
   }
@@ -162,7 +174,9 @@ TEST_F(PointService, OfferWallListsSearchesAndTagsActions) {
   json list = Call("banner/list", "token-a", {{"start", 0}, {"limit", 0}, {"category_id", 0}, {"platform", 2}});
   ASSERT_EQ(list["data"].size(), 1u);
   EXPECT_EQ(list["data"][0]["banner_category_name"], "apps");
-  EXPECT_EQ(Call("banner/list", "token-a", {{"start", -1}, {"limit", 0}, {"category_id", 0}, {"platform", 0}})["error_code"], 11);
+  EXPECT_EQ(
+      Call("banner/list", "token-a", {{"start", -1}, {"limit", 0}, {"category_id", 0}, {"platform", 0}})["error_code"],
+      11);
   // The keyword is matched literally: "%" and "_" are no wildcards.
   EXPECT_EQ(Call("banner/search", "token-a", {{"keyword", "0%_o"}, {"limit", 5}})["data"].size(), 1u);
   EXPECT_EQ(Call("banner/search", "token-a", {{"keyword", "1_0"}, {"limit", 5}})["data"].size(), 0u);

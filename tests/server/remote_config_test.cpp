@@ -25,8 +25,10 @@ class RemoteConfigService : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::copy(std::string(ZORBEL_SOURCE_DIR) + "/server/seed", dir_ / "seed", fs::copy_options::recursive);
-    if (remote.is_boolean()) fs::remove(dir_ / "seed/remoteconfig.json");
-    else if (!remote.is_null()) std::ofstream(dir_ / "seed/remoteconfig.json") << remote.dump();
+    if (remote.is_boolean())
+      fs::remove(dir_ / "seed/remoteconfig.json");
+    else if (!remote.is_null())
+      std::ofstream(dir_ / "seed/remoteconfig.json") << remote.dump();
     ServerOptions options;
     options.port = 0;
     options.database_path = (dir_ / "server.db").string();

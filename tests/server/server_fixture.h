@@ -32,42 +32,43 @@ constexpr std::int64_t kStartTime = 1741176000;
 // with two codes, 2 costs 100 with no code, 3 is closed. Points expire in 90 days.
 inline json SmallSeed() {
   auto mission = [](int id, int point, const char* cycle, int limit, bool enabled) {
-    return json{{"mission_id", id},       {"key", "merge_ball"},    {"mission_name", "m" + std::to_string(id)},
-                {"point", point},         {"cycle_type", cycle},    {"cycle_max_completes", limit},
+    return json{{"mission_id", id},  {"key", "merge_ball"}, {"mission_name", "m" + std::to_string(id)},
+                {"point", point},    {"cycle_type", cycle}, {"cycle_max_completes", limit},
                 {"enabled", enabled}};
   };
   auto offer = [](int id, json codes, bool enabled) {
     return json{{"exchange_info_id", id}, {"name", "offer" + std::to_string(id)},
                 {"gift_face_value", 100}, {"point_cost", 100},
-                {"codes", codes},          {"enabled", enabled}};
+                {"codes", codes},         {"enabled", enabled}};
   };
-  json app = {{"app_id", 7},
-              {"name", "Test"},
-              {"app_key", kAppKey},
-              {"app_secret", kAppSecret},
-              {"app_token", kAppToken},
-              {"point_expired_days", 90},
-              {"missions",
-               {mission(10, 60, "daily", 1, true), mission(20, 50, "total", 0, true),
-                mission(30, 10, "daily", 1, false)}},
-              {"exchange_offers",
-               {offer(1, {"CODE-AAAA", "CODE-BBBB"}, true), offer(2, json::array(), true),
-                offer(3, {"CODE-CCCC"}, false)}},
-              {"messages", {{{"message_id", 1}, {"subject", "hello"}, {"content", "text"}}}},
-              {"banner_categories", {{{"category_id", 1}, {"name", "apps"}}}},
-              {"sites", {{{"site_info_id", 1}, {"site_name", "site"}}}},
-              {"banners",
-               {{{"banner_id", 1}, {"site_info_id", 1}, {"category_id", 1}, {"name", "100%_off"},
-                 {"goto_url", "https://example.com/o"}}}}};
+  json app = {
+      {"app_id", 7},
+      {"name", "Test"},
+      {"app_key", kAppKey},
+      {"app_secret", kAppSecret},
+      {"app_token", kAppToken},
+      {"point_expired_days", 90},
+      {"missions",
+       {mission(10, 60, "daily", 1, true), mission(20, 50, "total", 0, true), mission(30, 10, "daily", 1, false)}},
+      {"exchange_offers",
+       {offer(1, {"CODE-AAAA", "CODE-BBBB"}, true), offer(2, json::array(), true), offer(3, {"CODE-CCCC"}, false)}},
+      {"messages", {{{"message_id", 1}, {"subject", "hello"}, {"content", "text"}}}},
+      {"banner_categories", {{{"category_id", 1}, {"name", "apps"}}}},
+      {"sites", {{{"site_info_id", 1}, {"site_name", "site"}}}},
+      {"banners",
+       {{{"banner_id", 1},
+         {"site_info_id", 1},
+         {"category_id", 1},
+         {"name", "100%_off"},
+         {"goto_url", "https://example.com/o"}}}}};
   return {{"apps", {app}}};
 }
 
 class ServerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zorbel-server-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("zorbel-server-test-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "seed");
     WriteSeed(SmallSeed());
@@ -135,8 +136,10 @@ class ServerFixture : public ::testing::Test {
 
   // Opens and approves one attempt of mission_id: its points are credited now.
   void Earn(const std::string& token, int mission_id, const std::string& option_data) {
-    ASSERT_EQ(Call("mission/action", token, {{"mission_id", mission_id}, {"option_data", option_data}})["error_code"], 0);
-    ASSERT_EQ(Call("mission/complete", token, {{"mission_id", mission_id}, {"option_data", option_data}})["error_code"], 0);
+    ASSERT_EQ(Call("mission/action", token, {{"mission_id", mission_id}, {"option_data", option_data}})["error_code"],
+              0);
+    ASSERT_EQ(Call("mission/complete", token, {{"mission_id", mission_id}, {"option_data", option_data}})["error_code"],
+              0);
   }
 
   std::vector<std::string> Log() {

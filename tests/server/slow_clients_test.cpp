@@ -103,15 +103,15 @@ TEST_F(SlowClients, EachConnectionEndsAtItsDeadline) {
   RestartWithDeadlines(milliseconds(600), std::chrono::seconds(1));
   struct Case {
     const char* name;
-    std::string first;      // sent at once
-    std::string trickle;    // then a byte every 150 ms ("" sends nothing more)
-    int answers_before;     // whole answers expected before the cut
-    bool timed_out;         // the cut is announced with 408
+    std::string first;    // sent at once
+    std::string trickle;  // then a byte every 150 ms ("" sends nothing more)
+    int answers_before;   // whole answers expected before the cut
+    bool timed_out;       // the cut is announced with 408
   } cases[] = {
       {"idle after connecting", "", "", 0, false},
       {"head trickled", "GET /apps/tracking/ HTTP/1.1\r\n", "X-Slow: 123456789012345678901234567890", 0, true},
-      {"body short of its length", "POST /api/user/info HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"app_id\":",
-       "", 0, true},
+      {"body short of its length", "POST /api/user/info HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"app_id\":", "", 0,
+       true},
       {"idle after an answered request", "GET /apps/tracking/ HTTP/1.1\r\nHost: x\r\n\r\n", "", 1, false},
   };
   for (const Case& c : cases) {
@@ -124,7 +124,8 @@ TEST_F(SlowClients, EachConnectionEndsAtItsDeadline) {
     trickler.reset();
     EXPECT_TRUE(conn.ClosedByServer()) << c.name;
     std::vector<RawAnswer> answers = RawConnection::Parse(received);
-    ASSERT_EQ(answers.size(), static_cast<size_t>(c.answers_before + (c.timed_out ? 1 : 0))) << c.name << ": " << received;
+    ASSERT_EQ(answers.size(), static_cast<size_t>(c.answers_before + (c.timed_out ? 1 : 0)))
+        << c.name << ": " << received;
     if (c.answers_before > 0) {
       EXPECT_EQ(answers[0].status, 200) << c.name;
     }
@@ -144,7 +145,7 @@ TEST_F(SlowClients, PipelinedContinuedAndChunkedRequestsAreAnsweredInOrder) {
   const std::string info = "POST /api/user/info HTTP/1.1\r\nHost: x\r\nContent-Length: " + length + "\r\n";
   struct Case {
     const char* name;
-    std::vector<std::string> sends;  // each after the answers so far
+    std::vector<std::string> sends;     // each after the answers so far
     std::vector<size_t> answers_after;  // whole answers to wait for before the next send
     std::vector<int> statuses;
   } cases[] = {
@@ -152,13 +153,10 @@ TEST_F(SlowClients, PipelinedContinuedAndChunkedRequestsAreAnsweredInOrder) {
        {info + "\r\n" + body + info + "Connection: close\r\n\r\n" + body},
        {2},
        {200, 200}},
-      {"body after 100 Continue",
-       {info + "Expect: 100-continue\r\nConnection: close\r\n\r\n", body},
-       {0, 1},
-       {200}},
+      {"body after 100 Continue", {info + "Expect: 100-continue\r\nConnection: close\r\n\r\n", body}, {0, 1}, {200}},
       {"chunked body",
-       {"POST /api/user/info HTTP/1.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
-        Hex(body.size()) + "\r\n" + body + "\r\n0\r\n\r\n"},
+       {"POST /api/user/info HTTP/1.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + Hex(body.size()) +
+        "\r\n" + body + "\r\n0\r\n\r\n"},
        {1},
        {200}},
   };
@@ -176,7 +174,8 @@ TEST_F(SlowClients, PipelinedContinuedAndChunkedRequestsAreAnsweredInOrder) {
     }
     received = conn.ReadUntilClosed();
     size_t continues = 0;
-    for (size_t at = received.find("100 Continue"); at != std::string::npos; at = received.find("100 Continue", at + 1)) {
+    for (size_t at = received.find("100 Continue"); at != std::string::npos;
+         at = received.find("100 Continue", at + 1)) {
       ++continues;
     }
     if (received.rfind("HTTP/1.1 100 Continue\r\n\r\n", 0) == 0) received.erase(0, 25);

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "server/server.h"
 #include "server/static_reply.h"
@@ -19,8 +19,7 @@ using nlohmann::json;
 class StaticServices : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_ = std::filesystem::temp_directory_path() /
-          ("zorbel-static-" + std::to_string(::getpid()) + ".db");
+    db_ = std::filesystem::temp_directory_path() / ("zorbel-static-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(db_);
     ServerOptions options;
     options.port = 0;
@@ -57,8 +56,8 @@ TEST_F(StaticServices, ServesSheetsAtTheAddressesTheGameBuilds) {
   // The slot is only active when all four prize missions are real server missions.
   json missions = GetJson("/comexamplezorbel/mission_prd_and_1.0.0.json?nocache=3")["MissionList"];
   ASSERT_FALSE(missions.empty());
-  for (const char* key : {"lottery50_mission_id", "lottery10_mission_id", "lottery5_mission_id",
-                          "lottery1_mission_id"}) {
+  for (const char* key :
+       {"lottery50_mission_id", "lottery10_mission_id", "lottery5_mission_id", "lottery1_mission_id"}) {
     EXPECT_GT(config[key].get<int>(), 0) << key;
   }
   EXPECT_EQ(GetJson("/comexamplezorbel/config_def.json")["sheet_name"], "prd_and");
@@ -83,16 +82,16 @@ TEST_F(StaticServices, SeedMissionsCoverTheSheetAndTheSlot) {
     EXPECT_TRUE(offered.count(row["MissionID"].get<int>())) << row.dump();
   }
   json config = GetJson("/comexamplezorbel/config_boxa1_a.json");
-  for (const char* key : {"lottery50_mission_id", "lottery10_mission_id", "lottery5_mission_id",
-                          "lottery1_mission_id"}) {
+  for (const char* key :
+       {"lottery50_mission_id", "lottery10_mission_id", "lottery5_mission_id", "lottery1_mission_id"}) {
     EXPECT_TRUE(offered.count(config[key].get<int>())) << key;
   }
 }
 
 TEST_F(StaticServices, RefusesPathsOutsideTheSheets) {
-  for (const char* path : {"/comexamplezorbel/missing.json", "/comexamplezorbel/config_x.json",
-                           "/pointservice.json", "/comexamplezorbel/..%2fpointservice.json",
-                           "/comexamplezorbel/config_..json", "/housead/images/..%2f..%2fseed.png"}) {
+  for (const char* path : {"/comexamplezorbel/missing.json", "/comexamplezorbel/config_x.json", "/pointservice.json",
+                           "/comexamplezorbel/..%2fpointservice.json", "/comexamplezorbel/config_..json",
+                           "/housead/images/..%2f..%2fseed.png"}) {
     auto res = client_->Get(path);
     ASSERT_TRUE(res) << path;
     EXPECT_EQ(res->status, 404) << path;
@@ -141,8 +140,9 @@ TEST_F(StaticServices, IgnoresRangesAndRefusesTwoLengths) {
   const std::string sheet = "/comexamplezorbel/mission_prd_and_1.0.0.json";
   const std::string image = "/housead/images/zorbel_house_ad.png";
   std::string sheet_bytes, image_bytes;
-  ASSERT_TRUE(ReadWholeFile(std::string(ZORBEL_SOURCE_DIR) + "/server/seed/datahost/comexamplezorbel/" +
-                                "mission_prd_and_1.0.0.json", sheet_bytes));
+  ASSERT_TRUE(ReadWholeFile(
+      std::string(ZORBEL_SOURCE_DIR) + "/server/seed/datahost/comexamplezorbel/" + "mission_prd_and_1.0.0.json",
+      sheet_bytes));
   ASSERT_TRUE(ReadWholeFile(std::string(ZORBEL_SOURCE_DIR) + "/server/seed/housead/zorbel_house_ad.png", image_bytes));
   std::string many_ranges = "bytes=0-";
   for (int i = 0; i < 500; ++i) many_ranges += ",0-";

@@ -19,9 +19,8 @@ namespace {
 class WriteBatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zorbel-write-batch-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("zorbel-write-batch-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     std::string error;
@@ -33,9 +32,7 @@ class WriteBatchTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  void Insert(const std::string& tag) {
-    Statement(db_, "INSERT INTO rows (tag) VALUES (?)").Bind(1, tag).Run();
-  }
+  void Insert(const std::string& tag) { Statement(db_, "INSERT INTO rows (tag) VALUES (?)").Bind(1, tag).Run(); }
   std::int64_t Count(const std::string& tag) {
     Statement q(db_, "SELECT COUNT(*) FROM rows WHERE tag = ? OR ? = ''");
     q.Bind(1, tag).Bind(2, tag);
@@ -48,11 +45,25 @@ class WriteBatchTest : public ::testing::Test {
 };
 
 TEST_F(WriteBatchTest, RefusedAndFailingRequestsTakeBackOnlyTheirOwnRows) {
-  batch_.Run([&] { Insert("kept"); return true; });
-  batch_.Run([&] { Insert("refused"); return false; });
+  batch_.Run([&] {
+    Insert("kept");
+    return true;
+  });
+  batch_.Run([&] {
+    Insert("refused");
+    return false;
+  });
   // The second insert breaks the UNIQUE rule after the first one succeeded.
-  EXPECT_THROW(batch_.Run([&] { Insert("failed"); Insert("kept"); return true; }), DatabaseError);
-  batch_.Run([&] { Insert("after"); return true; });
+  EXPECT_THROW(batch_.Run([&] {
+    Insert("failed");
+    Insert("kept");
+    return true;
+  }),
+               DatabaseError);
+  batch_.Run([&] {
+    Insert("after");
+    return true;
+  });
   EXPECT_FALSE(db_.InTransaction()) << "the last request commits";
   EXPECT_EQ(Count("kept"), 1);
   EXPECT_EQ(Count("refused"), 0);
@@ -74,7 +85,10 @@ TEST_F(WriteBatchTest, RacingRequestsSeeEachOthersRowsAndAllAreCommitted) {
           Insert(shared);
           return true;
         });
-        batch_.Run([&] { Insert("own-" + std::to_string(t) + "-" + std::to_string(i)); return true; });
+        batch_.Run([&] {
+          Insert("own-" + std::to_string(t) + "-" + std::to_string(i));
+          return true;
+        });
         batch_.Run([&] {
           if (Count(shared) != 1) ++duplicates;
           return false;

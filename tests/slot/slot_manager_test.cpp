@@ -52,7 +52,7 @@ TEST(SlotManager, ButtonsPressedOutOfTurnDoNothing) {
   SlotFixture f;
   f.manager->ShowVideo();  // two plays; one starts
   ASSERT_EQ(SlotUtil::SlotCount(), 1);
-  f.manager->TapLever();  // not yet offered
+  f.manager->TapLever();   // not yet offered
   f.manager->SlotStart();  // a play is running: not paid twice
   EXPECT_EQ(SlotUtil::SlotCount(), 1);
   f.Until(SlotPhase::WaitTapLever);
@@ -77,7 +77,7 @@ TEST(SlotManager, ALosingPlayRunsEveryPhaseForItsIntervalAndEndsAtStandby) {
   EXPECT_EQ(f.manager->Phase(), SlotPhase::WaitTapLever) << "waits for the lever";
   f.manager->TapLever();
   const std::vector<SlotPhase> timed{SlotPhase::WaitCameraMoveForward, SlotPhase::WaitStop1st, SlotPhase::WaitStop2nd,
-                                     SlotPhase::WaitStop3rd, SlotPhase::ShowResult, SlotPhase::Standby};
+                                     SlotPhase::WaitStop3rd,           SlotPhase::ShowResult,  SlotPhase::Standby};
   for (std::size_t i = 0; i + 1 < timed.size(); ++i) {
     ASSERT_EQ(f.manager->Phase(), timed[i]);
     const double interval = f.manager->GetInterval(timed[i]);
@@ -86,10 +86,10 @@ TEST(SlotManager, ALosingPlayRunsEveryPhaseForItsIntervalAndEndsAtStandby) {
   }
   EXPECT_EQ(f.manager->Phase(), SlotPhase::Standby);
   EXPECT_TRUE(f.missions.asked.empty());
-  EXPECT_EQ(phases, (std::vector<SlotPhase>{SlotPhase::Standby, SlotPhase::WaitTapLever,
-                                            SlotPhase::WaitCameraMoveForward, SlotPhase::WaitStop1st,
-                                            SlotPhase::WaitStop2nd, SlotPhase::WaitStop3rd, SlotPhase::ShowResult,
-                                            SlotPhase::Standby}));
+  EXPECT_EQ(phases,
+            (std::vector<SlotPhase>{SlotPhase::Standby, SlotPhase::WaitTapLever, SlotPhase::WaitCameraMoveForward,
+                                    SlotPhase::WaitStop1st, SlotPhase::WaitStop2nd, SlotPhase::WaitStop3rd,
+                                    SlotPhase::ShowResult, SlotPhase::Standby}));
 }
 
 TEST(SlotManager, APrizeShowsItsPopupOnlyOnceThePrizeMissionIsPaid) {

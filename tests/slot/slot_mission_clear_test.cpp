@@ -6,9 +6,9 @@
 
 #include "kit/prefs/player_prefs.h"
 #include "kit/routine/scheduler.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/ingame_fakes.h"
+#include "shared/config/config_manager.h"
 #include "slot/slot_mission_clear_use_case.h"
 #include "slot/slot_mission_controller.h"
 

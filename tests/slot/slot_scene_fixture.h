@@ -64,8 +64,9 @@ class SlotSceneFixture {
       services.config = &config;
       services.ads = &ads;
       services.seed = 7;
-      entry = scene.CreateObject("SlotEntry")->AddComponent<LoadSlotSceneButton>(
-          std::move(services), [](const kit::GameObject& c) { return c.Name() == "OverlayCanvas"; });
+      entry = scene.CreateObject("SlotEntry")
+                  ->AddComponent<LoadSlotSceneButton>(
+                      std::move(services), [](const kit::GameObject& c) { return c.Name() == "OverlayCanvas"; });
     });
     kit::SceneManager::Main().LoadScene("Main");
     Step();

@@ -101,29 +101,29 @@ TEST(SlotScene, AVideoWatchedAfterTheSlotClosedKeepsItsPlaysForTheNextOpening) {
 
 TEST(SlotScene, AFailingAwardHoldsTheResultAndTheCloseButtonStillLeaves) {
   for (const char* failing : {"action", "complete"}) {
-  SCOPED_TRACE(failing);
-  SlotSceneFixture f;
-  f.client.failing = {failing};
-  int starts = 0, ends = 0;
-  kit::SubscriptionBag subs;
-  subs += f.installer->Loading().ObservableLoadStart().Subscribe([&](const kit::Unit&) { ++starts; });
-  subs += f.installer->Loading().ObservableComplete().Subscribe([&](const kit::Unit&) { ++ends; });
-  f.entry->OpenSlot();
-  f.Step(2);
-  ASSERT_TRUE(f.PlayUntil(SlotPhase::ShowResult));
-  f.Seconds(5);
-  EXPECT_EQ(f.Manager()->Phase(), SlotPhase::ShowResult);
-  EXPECT_GT(starts, ends) << "the loading shows";
-  ASSERT_TRUE(f.Tap("SlotCloseButton"));
-  f.Step(2);
-  EXPECT_EQ(kit::SceneManager::Main().LoadedSceneNames(), std::vector<std::string>{"Main"});
-  EXPECT_TRUE(f.Canvas("Canvas"));
-  EXPECT_GE(ends, starts) << "the game screen is not left behind a loading popup";
-  // A late answer after the slot has gone pays (the server's one approval) and breaks nothing.
-  f.client.failing.clear();
-  f.client.RetryFailed();
-  f.Step(2);
-  EXPECT_EQ(f.client.Count("complete"), std::string(failing) == "complete" ? 1 : 0);
+    SCOPED_TRACE(failing);
+    SlotSceneFixture f;
+    f.client.failing = {failing};
+    int starts = 0, ends = 0;
+    kit::SubscriptionBag subs;
+    subs += f.installer->Loading().ObservableLoadStart().Subscribe([&](const kit::Unit&) { ++starts; });
+    subs += f.installer->Loading().ObservableComplete().Subscribe([&](const kit::Unit&) { ++ends; });
+    f.entry->OpenSlot();
+    f.Step(2);
+    ASSERT_TRUE(f.PlayUntil(SlotPhase::ShowResult));
+    f.Seconds(5);
+    EXPECT_EQ(f.Manager()->Phase(), SlotPhase::ShowResult);
+    EXPECT_GT(starts, ends) << "the loading shows";
+    ASSERT_TRUE(f.Tap("SlotCloseButton"));
+    f.Step(2);
+    EXPECT_EQ(kit::SceneManager::Main().LoadedSceneNames(), std::vector<std::string>{"Main"});
+    EXPECT_TRUE(f.Canvas("Canvas"));
+    EXPECT_GE(ends, starts) << "the game screen is not left behind a loading popup";
+    // A late answer after the slot has gone pays (the server's one approval) and breaks nothing.
+    f.client.failing.clear();
+    f.client.RetryFailed();
+    f.Step(2);
+    EXPECT_EQ(f.client.Count("complete"), std::string(failing) == "complete" ? 1 : 0);
   }
 }
 

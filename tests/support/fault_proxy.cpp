@@ -23,7 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTickMs = 50;                             // how often waits look at the stop flag
+constexpr int kTickMs = 50;                               // how often waits look at the stop flag
 constexpr auto kRequestLimit = std::chrono::seconds(30);  // to read a request or an answer
 constexpr auto kHoldLimit = std::chrono::seconds(120);    // a client that never gives up
 constexpr std::size_t kMaxHead = 64 * 1024;
@@ -189,12 +189,18 @@ void Reset(int fd) {
 
 const char* FaultName(Fault fault) {
   switch (fault) {
-    case Fault::None: return "none";
-    case Fault::Refuse: return "refuse";
-    case Fault::Hold: return "hold";
-    case Fault::Drop: return "drop";
-    case Fault::CutShort: return "cut_short";
-    case Fault::Corrupt: return "corrupt";
+    case Fault::None:
+      return "none";
+    case Fault::Refuse:
+      return "refuse";
+    case Fault::Hold:
+      return "hold";
+    case Fault::Drop:
+      return "drop";
+    case Fault::CutShort:
+      return "cut_short";
+    case Fault::Corrupt:
+      return "corrupt";
   }
   return "?";
 }
@@ -317,7 +323,8 @@ FaultProxy::FaultProxy(int upstream_port) : impl_(std::make_unique<Impl>()) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (impl_->listener.fd >= 0 && ::bind(impl_->listener.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+  if (impl_->listener.fd >= 0 &&
+      ::bind(impl_->listener.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
       ::listen(impl_->listener.fd, 64) == 0 &&
       ::getsockname(impl_->listener.fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
     impl_->port = ntohs(address.sin_port);

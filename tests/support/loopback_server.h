@@ -23,8 +23,8 @@ class LoopbackServer {
     std::string query;  // raw text after '?', empty when none
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;  // as they arrived
-    std::string Header(std::string_view name) const;  // "" when absent; case-insensitive
-    std::vector<std::string> HeaderNames() const;      // lower case, sorted
+    std::string Header(std::string_view name) const;           // "" when absent; case-insensitive
+    std::vector<std::string> HeaderNames() const;              // lower case, sorted
   };
   struct Reply {
     int status = 200;

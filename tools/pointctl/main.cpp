@@ -57,7 +57,9 @@ void AddRequest(CLI::App& app, Options& o, sample::SampleRequestTypes type, cons
     if (required) opt->required();
   };
   switch (type) {
-    case T::UserRegister: sub->add_option("--player-id", o.inputs.registerPlayerId, "player id (default empty)"); break;
+    case T::UserRegister:
+      sub->add_option("--player-id", o.inputs.registerPlayerId, "player id (default empty)");
+      break;
     case T::MissionAction:
     case T::MissionComplete:
     case T::MissionFailed:
@@ -76,7 +78,8 @@ void AddRequest(CLI::App& app, Options& o, sample::SampleRequestTypes type, cons
       sub->add_option("--exchange-info-id", o.inputs.exchangeInfoId, "offer id")->required();
       sub->add_option("--point", o.inputs.point, "points to spend")->required();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -156,7 +159,8 @@ int Run(Options& o) {
   });
 
   sample::SampleDriver driver(
-      ps, [](const std::string& line) { std::cout << line << '\n' << std::flush; },
+      ps, [](const std::string& line) { std::cout << line << '\n'
+                                                  << std::flush; },
       [](const std::string& line) { kit::log::Info("%s", line.c_str()); });
   if (!driver.Send(*o.type, o.inputs, [&ending] { ending = Ending::Answered; })) return 2;
   if (!RunFrames(http, ps, clock, ending, o.timeoutSeconds)) {

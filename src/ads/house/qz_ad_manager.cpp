@@ -86,9 +86,8 @@ void QzADManager::Build() {
   kit::GameObject* picture = adImageGO->CreateChild("HouseAdImage");
   picture->Rect() = RectTransform::Fill();
   adImage = AddImage(*picture, kit::Color{1, 1, 1, 1}, 0);
-  _subscriptions += picture->AddComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
-    OpenAdUrl();
-  });
+  _subscriptions +=
+      picture->AddComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { OpenAdUrl(); });
 
   kit::GameObject* close = adImageGO->CreateChild("HouseAdCloseButton");
   close->Rect() = RectTransform::At({1, 0}, {-kCloseSize * 0.2f, kCloseSize * 0.2f}, {kCloseSize, kCloseSize});

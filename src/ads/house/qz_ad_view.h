@@ -10,7 +10,7 @@
 namespace zorbel {
 
 struct HouseAdSettings {
-  std::string url;     // the house-ad server's base address
+  std::string url;  // the house-ad server's base address
   std::string idIos;
   std::string idAndroid;
 };

@@ -90,12 +90,12 @@ void AdManager::ShowReward(std::function<void()> rewardCallback, std::function<v
   _active.emplace();
   _active->kind = Fullscreen::Rewarded;
   _active->deadline = kit::Clock::Main().RealTime() + kFullscreenTimeoutSeconds;
-  _active->reward = m->ObservableFinishVideo().Subscribe([this, rewardCallback = std::move(rewardCallback)](
-                                                             const kit::Unit&) {
-    // The next reward only; the video's close ends it anyway.
-    if (_active) _active->reward.Dispose();
-    if (rewardCallback) rewardCallback();
-  });
+  _active->reward =
+      m->ObservableFinishVideo().Subscribe([this, rewardCallback = std::move(rewardCallback)](const kit::Unit&) {
+        // The next reward only; the video's close ends it anyway.
+        if (_active) _active->reward.Dispose();
+        if (rewardCallback) rewardCallback();
+      });
   _active->close = [this, closeCallback = std::move(closeCallback)] {
     if (closeCallback) closeCallback();
     _onFinishedFullscreenAd.OnNext({});

@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "shared/ads/i_ad_manager.h"
 #include "ads/mediation/i_timer_service.h"
 #include "ads/mediation/mediation_manager.h"
 #include "kit/scene/singleton.h"
 #include "kit/stream/subject.h"
+#include "shared/ads/i_ad_manager.h"
 
 namespace zorbel {
 

@@ -115,7 +115,9 @@ void MediationManager::RegisterInterstitialCallbacks() {
     _loadedInterstitial.OnNext({});
     retryAttempt = 0;
   };
-  cb.onLoadFailed = [this](const std::string&, const std::string&) { OnLoadFailed(&MediationManager::LoadInterstitial); };
+  cb.onLoadFailed = [this](const std::string&, const std::string&) {
+    OnLoadFailed(&MediationManager::LoadInterstitial);
+  };
   cb.onDisplayed = [this](const std::string&, const ads::AdInfo& info) {
     _showInterstitial.OnNext({});
     _onShowInterstitial.OnNext(ArgOf(info));

@@ -4,11 +4,11 @@
 // template the scene sets; the manager lives for the run.
 #include <functional>
 
-#include "shared/ads/i_trap_ad_manager.h"
 #include "ads/trap/trap_ad_view.h"
 #include "ads/trap/trap_status.h"
 #include "kit/scene/singleton.h"
 #include "kit/stream/subject.h"
+#include "shared/ads/i_trap_ad_manager.h"
 
 namespace zorbel {
 

@@ -16,7 +16,9 @@ void LocalAttributionSdk::OptOut() {
   _optedOut = true;
 }
 
-void LocalAttributionSdk::SetStoreType(const std::string& storeType) { Record("set_store_type", {{"store", storeType}}); }
+void LocalAttributionSdk::SetStoreType(const std::string& storeType) {
+  Record("set_store_type", {{"store", storeType}});
+}
 
 void LocalAttributionSdk::Connect() {
   _connected = true;
@@ -25,7 +27,9 @@ void LocalAttributionSdk::Connect() {
 
 void LocalAttributionSdk::SendEvent(const std::string& eventName) { Record("event", {{"name", eventName}}); }
 
-void LocalAttributionSdk::SetAppSubVersion(int subVersion) { Record("set_app_sub_version", {{"sub_version", subVersion}}); }
+void LocalAttributionSdk::SetAppSubVersion(int subVersion) {
+  Record("set_app_sub_version", {{"sub_version", subVersion}});
+}
 
 void LocalAttributionSdk::ReportAdRevenue(const std::string& network, const std::string& adUnit, double revenue) {
   Record("ad_revenue", {{"network", network}, {"ad_unit", adUnit}, {"revenue", revenue}});
@@ -38,8 +42,10 @@ bool LocalAttributionSdk::OptInOutUsingCmp() {
   const bool consent = applies != "1" || (!purposes.empty() && purposes[0] == '1');
   // Recorded before the outcome is applied, so that a rejection is seen too.
   Record("opt_in_out_using_cmp", {{"gdpr_applies", applies}, {"purpose_consents", purposes}, {"consent", consent}});
-  if (consent) OptIn();
-  else OptOut();
+  if (consent)
+    OptIn();
+  else
+    OptOut();
   return consent;
 }
 

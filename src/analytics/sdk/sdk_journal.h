@@ -23,7 +23,8 @@ class SdkJournal {
 
   // Appends to `path` from now on; "" writes no file.
   void Open(std::string path) { _path = std::move(path); }
-  void Record(const std::string& sdk, const std::string& call, nlohmann::ordered_json values = nlohmann::ordered_json::object());
+  void Record(const std::string& sdk, const std::string& call,
+              nlohmann::ordered_json values = nlohmann::ordered_json::object());
   // Every entry of this run, oldest first.
   const std::vector<Entry>& Entries() const { return _entries; }
   void Clear() { _entries.clear(); }

@@ -34,7 +34,7 @@ class LaunchLoadingScreen : public kit::Component {
  private:
   std::function<bool()> _configHasLoaded;
   bool _finishing = false;
-  double _rate = 0;   // per real second
+  double _rate = 0;  // per real second
 };
 
 }  // namespace zorbel

@@ -37,7 +37,8 @@ void DesktopLocalNotification::ScheduleNotification(const std::string& title, co
   kit::log::Info("ImageName : %s/%s.png", _streamingAssets.c_str(), imageName.c_str());
   if (_dataDir.empty()) return;
   const auto now = std::chrono::system_clock::now();
-  const long long fireAt = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() + elapsedTime;
+  const long long fireAt =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() + elapsedTime;
   const std::string path = _dataDir + kFileName;
   nlohmann::json list = ReadList(path);
   list.push_back({{"title", title},

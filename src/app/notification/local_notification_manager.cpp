@@ -14,8 +14,10 @@ void LocalNotificationManager::Awake() {
   _notification = std::make_unique<DesktopLocalNotification>(AppContext::Current().data_dir, AssetPath("notification"));
   CancelNotification();
   _subscriptions += kit::AppLifecycle::ObservablePause().Subscribe([this](const bool& paused) {
-    if (paused) SetDayNotification();
-    else CancelNotification();
+    if (paused)
+      SetDayNotification();
+    else
+      CancelNotification();
   });
   _subscriptions += kit::AppLifecycle::ObservableQuit().Subscribe([this](const kit::Unit&) { SetDayNotification(); });
 }

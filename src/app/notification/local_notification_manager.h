@@ -11,7 +11,8 @@ namespace zorbel {
 
 class LocalNotificationManager : public kit::Singleton<LocalNotificationManager> {
  public:
-  static constexpr const char* kMessage = "他のユーザーはあなたが休んでる間に稼いでいます💸 あなたも稼ごう🤑";
+  static constexpr const char* kMessage =
+      "他のユーザーはあなたが休んでる間に稼いでいます💸 あなたも稼ごう🤑";
   static constexpr int kDaySeconds = 86400;
 
   void Awake() override;

@@ -16,8 +16,8 @@ void LocalReviewService::LaunchReviewFlow(std::function<void()> done) {
   ++_launched;
   kit::log::Info("review: the store review flow was launched");
   if (!_dataDir.empty()) {
-    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     kit::DataFolder::CreatePrivate(_dataDir + kFileName);
     std::ofstream out(_dataDir + kFileName, std::ios::app);
     out << "{\"time\":" << now << ",\"call\":\"launch_review_flow\"}\n";

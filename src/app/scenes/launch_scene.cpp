@@ -42,8 +42,8 @@ void BuildBackdrop(kit::Scene& scene) {
 void BuildGauge(kit::Scene& scene) {
   kit::GameObject* canvas = scene.CreateObject("LaunchLoadingScreen");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kGaugeCanvasOrder;
-  kit::GameObject* frame = ui::MakePanel(*canvas, "LaunchGaugeFrame", RectTransform::At({0.5f, 1}, {0, -260}, {760, 44}),
-                                         Hex(0xFFFFFF, 0.25f), 22);
+  kit::GameObject* frame = ui::MakePanel(*canvas, "LaunchGaugeFrame",
+                                         RectTransform::At({0.5f, 1}, {0, -260}, {760, 44}), Hex(0xFFFFFF, 0.25f), 22);
   kit::GameObject* fill = ui::MakePanel(*frame, "LaunchGauge", RectTransform::Fill(), Hex(ui::palette::kAccent), 22);
   kit::UiImage* gage = fill->GetComponent<kit::UiImage>();
   gage->fillAmount = 0;
@@ -66,10 +66,9 @@ void BuildLaunchScene(kit::Scene& scene) {
 
   kit::GameObject* launch = scene.CreateObject("AppLauncher");
   auto* launcher = launch->AddComponent<AppLauncher>(*consent);
-  launch->AddComponent<LaunchFinishTrigger>(LaunchFinishTrigger::Deps{
-      *launcher, StartAdvertising,
-      [consent] { return consent->Mediation().IsInitialized(); },
-      [] { kit::SceneManager::Main().LoadScene(kLoadSceneName); }});
+  launch->AddComponent<LaunchFinishTrigger>(
+      LaunchFinishTrigger::Deps{*launcher, StartAdvertising, [consent] { return consent->Mediation().IsInitialized(); },
+                                [] { kit::SceneManager::Main().LoadScene(kLoadSceneName); }});
 }
 
 void AddLaunchState(nlohmann::ordered_json& state) {

@@ -8,7 +8,6 @@
 
 namespace zorbel {
 
-
 LoadScene::LoadScene(Services services) : _services(std::move(services)) {}
 
 const char* LoadScene::StatusName(Status status) {

@@ -2,18 +2,16 @@
 
 #include "app/advertising.h"
 
-#include "shared/config/build_settings.h"
-#include "app/country_checker.h"
-#include "app/point_system_host.h"
 #include "analytics/remote_config_manager.h"
 #include "app/analytics_services.h"
+#include "app/country_checker.h"
+#include "app/point_system_host.h"
 #include "app/scenes/load_scene.h"
+#include "app/scenes/main_scene.h"
 #include "app/version_check_manager.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/user_id_display_view.h"
 #include "app/views/version_display_view.h"
-#include "app/scenes/main_scene.h"
-#include "ui/ui_builder.h"
 #include "kit/log/log.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/game_object.h"
@@ -22,8 +20,10 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
+#include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -146,18 +146,17 @@ void BuildUpdatePopup(kit::Scene& scene, VersionCheckManager& check) {
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kErrorCanvasOrder;
   kit::GameObject* background =
       ui::MakePanel(*canvas, "UpdatePopupBackground", RectTransform::Fill(), kit::Color{0, 0, 0, 0}, 0);
-  kit::GameObject* frame =
-      ui::MakePanel(*canvas, "UpdatePopup", RectTransform::At({0.5f, 0.5f}, {0, 0}, {900, 620}),
-                    Hex(ui::palette::kPanel), 48);
+  kit::GameObject* frame = ui::MakePanel(*canvas, "UpdatePopup", RectTransform::At({0.5f, 0.5f}, {0, 0}, {900, 620}),
+                                         Hex(ui::palette::kPanel), 48);
   ui::MakeText(*frame, "Title", RectTransform::At({0.5f, 0}, {0, 110}, {820, 90}), "アップデートのお知らせ", 58,
                Hex(ui::palette::kInk), true);
-  kit::UiText* message =
-      ui::MakeText(*frame, "Message", RectTransform::At({0.5f, 0}, {0, 270}, {800, 160}),
-                   "新しいバージョンが公開されています。\nストアから最新版にアップデートしてください。", 36,
-                   Hex(ui::palette::kInk));
+  kit::UiText* message = ui::MakeText(
+      *frame, "Message", RectTransform::At({0.5f, 0}, {0, 270}, {800, 160}),
+      "新しいバージョンが公開されています。\nストアから最新版にアップデートしてください。", 36, Hex(ui::palette::kInk));
   message->wrap = true;
-  ui::ButtonParts store = ui::MakeButton(*frame, "UpdateStoreButton", RectTransform::At({0.5f, 1}, {0, -110}, {560, 130}),
-                                         "ストアへ", 50, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  ui::ButtonParts store =
+      ui::MakeButton(*frame, "UpdateStoreButton", RectTransform::At({0.5f, 1}, {0, -110}, {560, 130}), "ストアへ", 50,
+                     Hex(ui::palette::kPositive), Hex(0xFFFFFF));
   check.bgImage = background->GetComponent<kit::UiImage>();
   check.frameRect = frame;
   check.Hide();
@@ -167,8 +166,7 @@ void BuildUpdatePopup(kit::Scene& scene, VersionCheckManager& check) {
 void BuildErrorScreen(kit::Scene& scene, LoadScene& load) {
   kit::GameObject* canvas = scene.CreateObject("LoadErrorCanvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kErrorCanvasOrder;
-  kit::GameObject* panel =
-      ui::MakePanel(*canvas, "LoadErrorPanel", RectTransform::Fill(), Hex(ui::palette::kBand), 0);
+  kit::GameObject* panel = ui::MakePanel(*canvas, "LoadErrorPanel", RectTransform::Fill(), Hex(ui::palette::kBand), 0);
   ui::MakeText(*panel, "LoadErrorTitle", RectTransform::At({0.5f, 0.5f}, {0, -300}, {1000, 100}),
                "読み込みに失敗しました", 64, Hex(0xFFFFFF), true);
   kit::UiText* reason = ui::MakeText(*panel, "LoadErrorText", RectTransform::At({0.5f, 0.5f}, {0, -110}, {960, 220}),
@@ -176,8 +174,9 @@ void BuildErrorScreen(kit::Scene& scene, LoadScene& load) {
   reason->wrap = true;
   ui::MakeText(*panel, "LoadErrorHint", RectTransform::At({0.5f, 0.5f}, {0, 60}, {960, 80}),
                "通信環境をご確認のうえ、リトライしてください。", 36, Hex(0xFFFFFF, 0.7f));
-  ui::ButtonParts retry = ui::MakeButton(*panel, "LoadRetryButton", RectTransform::At({0.5f, 0.5f}, {0, 260}, {560, 150}),
-                                         "リトライ", 56, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts retry =
+      ui::MakeButton(*panel, "LoadRetryButton", RectTransform::At({0.5f, 0.5f}, {0, 260}, {560, 150}), "リトライ", 56,
+                     Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
   canvas->AddComponent<LoadErrorView>(load, *panel, *reason, *retry.button);
 }
 
@@ -188,7 +187,8 @@ LoadScene::Services ServicesFor(PointSystemHost* host, const LoadServices& app) 
     remote.Setup();
   };
   s.requestSettingsSheet = [&sheet = app.settingsSheet, &remote = app.remoteConfig](std::function<void()> done) {
-    sheet.Request(remote.GetConfigName(), [done](DateTime) { done(); }, [done] { done(); });
+    sheet.Request(
+        remote.GetConfigName(), [done](DateTime) { done(); }, [done] { done(); });
   };
   s.reportTestName = [&analytics = app.analytics, &config = app.config] {
     std::string name = config.GetTestName();

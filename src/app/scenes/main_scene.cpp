@@ -2,31 +2,29 @@
 
 #include <memory>
 
-#include "app/app_context.h"
-#include "app/asset_paths.h"
 #include "ads/ad_services.h"
 #include "ads/mediation/ad_manager.h"
 #include "ads/mediation/ad_util.h"
 #include "ads/trap/trap_ad_manager.h"
-#include "app/advertising.h"
-#include "app/main_point_system.h"
 #include "analytics/remote_config_manager.h"
-#include "shared/config/build_settings.h"
-#include "shared/config/config_manager.h"
+#include "app/advertising.h"
+#include "app/analytics_services.h"
+#include "app/analytics_triggers.h"
+#include "app/app_context.h"
+#include "app/asset_paths.h"
+#include "app/main_point_system.h"
+#include "consent/settings/privacy_settings_controls.h"
 #include "game/model/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
-#include "app/analytics_services.h"
-#include "app/analytics_triggers.h"
-#include "consent/settings/privacy_settings_controls.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/autoplay.h"
 #include "game/view/board/ball_connect_view.h"
 #include "game/view/board/ball_view_factory.h"
+#include "game/view/board/board_camera.h"
 #include "game/view/board/board_container.h"
 #include "game/view/board/current_merge_ball_view.h"
 #include "game/view/board/input_reciever_view.h"
-#include "game/view/board/board_camera.h"
 #include "game/view/puzzle_ui_context.h"
 #include "game/view/ui/puzzle_ui.h"
 #include "kit/app/engine.h"
@@ -36,6 +34,8 @@
 #include "kit/render3d/world_label.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/canvas.h"
+#include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {
@@ -47,20 +47,19 @@ class PuzzleRoot : public kit::Component {
  public:
   explicit PuzzleRoot(const MainSceneOptions& options)
       : analytics(AnalyticsServices::Get()->Manager()), segments(AnalyticsServices::Get()->Segments()) {
-    random = options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed))
-                          : std::make_unique<Random>();
+    random =
+        options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed)) : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
-    installer = std::make_unique<ZorbelInstaller>(
-        ZorbelServices{MissionControllerOr(mission), analytics, *random, options.assetRoot, std::nullopt,
-                       options.settings},
-        kit::Clock::Main());
+    installer = std::make_unique<ZorbelInstaller>(ZorbelServices{MissionControllerOr(mission), analytics, *random,
+                                                                 options.assetRoot, std::nullopt, options.settings},
+                                                  kit::Clock::Main());
   }
   void Update(float) override { installer->Tick(); }
 
   ProvisionalAdvanceMissionController mission;  // only without the point system
-  AnalyticsManager& analytics;  // the run's
-  AdUtil adUtil;  // the run's popup counters
-  FirstSessionSegmetnsManager& segments;  // the run's
+  AnalyticsManager& analytics;                  // the run's
+  AdUtil adUtil;                                // the run's popup counters
+  FirstSessionSegmetnsManager& segments;        // the run's
   std::unique_ptr<Random> random;
   BoardFeedback feedback;
   std::shared_ptr<kit::PhysicsWorld> physics = std::make_shared<kit::PhysicsWorld>();
@@ -93,7 +92,7 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   kit::GameObject* cameraObj = scene.CreateObject("Main Camera");
   root->camera = cameraObj->AddComponent<kit::CameraComponent>();
   auto* fit = cameraObj->AddComponent<BoardCamera>(layout, PuzzleUiContext::kTopBandHeight,
-                                                    PuzzleUiContext::kBottomBandHeight, ViewportNow);
+                                                   PuzzleUiContext::kBottomBandHeight, ViewportNow);
   fit->SetSafeArea([](kit::Vec2 window) {
     kit::Engine* engine = kit::Engine::Current();
     return engine ? engine->GetPlatform().SafeArea(window) : kit::Rect{0, 0, window.x, window.y};
@@ -110,11 +109,19 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
 
   // Ball view factory: restores or fills the board, refills, saves.
   float labelWidth = fit->CanvasUnitsPerWorldUnit() * layout.ballRadius * 1.7f;
-  BallViewServices services{di.GetBallMaterial(), di.GetBallDisplayNumber(), di.GetGameConfig(), di.Mission(),
-                            di.GetScore(), root->segments, root->feedback, scenes, *effects, labelWidth,
+  BallViewServices services{di.GetBallMaterial(),
+                            di.GetBallDisplayNumber(),
+                            di.GetGameConfig(),
+                            di.Mission(),
+                            di.GetScore(),
+                            root->segments,
+                            root->feedback,
+                            scenes,
+                            *effects,
+                            labelWidth,
                             root->camera};
-  root->factory = scene.CreateObject("BallViewFactory")
-                      ->AddComponent<BallViewFactory>(di, root->physics, services, *board, layout);
+  root->factory =
+      scene.CreateObject("BallViewFactory")->AddComponent<BallViewFactory>(di, root->physics, services, *board, layout);
 
   // Chain line.
   scene.CreateObject("BallConnectView")->AddComponent<BallConnectView>(di.GetBallConnectPresenter());

@@ -19,9 +19,9 @@ class ConfigManager;
 
 // What the scene takes from the run.
 struct MainSceneOptions {
-  std::optional<std::uint64_t> seed;  // fixes every random draw of the puzzle
-  std::string assetRoot;              // the build's assets folder
-  bool autoplay = false;              // the puzzle plays legal chains by itself
+  std::optional<std::uint64_t> seed;        // fixes every random draw of the puzzle
+  std::string assetRoot;                    // the build's assets folder
+  bool autoplay = false;                    // the puzzle plays legal chains by itself
   const ConfigManager* settings = nullptr;  // the remote settings sheet
 
   static MainSceneOptions From(const AppContext& context);

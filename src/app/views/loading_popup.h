@@ -5,10 +5,10 @@
 // of real time.
 #include <string>
 
-#include "ui/base_popup_view.h"
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/flow/loading_presenter.h"
+#include "ui/base_popup_view.h"
 
 namespace kit {
 class UiText;

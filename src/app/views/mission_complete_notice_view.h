@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/button_origin.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/mission/complete_mission_notice_presenter.h"
+#include "ui/button_origin.h"
 
 namespace kit {
 class UiText;

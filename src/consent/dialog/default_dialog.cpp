@@ -33,12 +33,12 @@ DefaultDialog* DefaultDialog::Make(kit::Scene& scene, std::function<std::string(
                                  "", 40, Hex(ui::palette::kInk), true);
   p.linkRow = shell.panel->CreateChild("ConsentLinks");
   p.linkRow->Rect() = RectTransform::At({0.5f, 0}, {0, 800}, {860, 100});
-  ui::ButtonParts disagree = ui::MakeButton(*shell.panel, "ConsentDisagreeButton",
-                                            RectTransform::At({0.5f, 1}, {-220, -120}, {400, 140}), "Disagree", 46,
-                                            Hex(ui::palette::kMuted), Hex(0xFFFFFF));
-  ui::ButtonParts agree = ui::MakeButton(*shell.panel, "ConsentAgreeButton",
-                                         RectTransform::At({0.5f, 1}, {220, -120}, {400, 140}), "Agree", 46,
-                                         Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  ui::ButtonParts disagree =
+      ui::MakeButton(*shell.panel, "ConsentDisagreeButton", RectTransform::At({0.5f, 1}, {-220, -120}, {400, 140}),
+                     "Disagree", 46, Hex(ui::palette::kMuted), Hex(0xFFFFFF));
+  ui::ButtonParts agree =
+      ui::MakeButton(*shell.panel, "ConsentAgreeButton", RectTransform::At({0.5f, 1}, {220, -120}, {400, 140}), "Agree",
+                     46, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
   p.disagreeText = disagree.label;
   p.agreeText = agree.label;
   p.disagreeButton = disagree.button;
@@ -47,7 +47,8 @@ DefaultDialog* DefaultDialog::Make(kit::Scene& scene, std::function<std::string(
 }
 
 void DefaultDialog::Start() {
-  if (_parts.agreeButton) _subscriptions += _parts.agreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnAgree(); });
+  if (_parts.agreeButton)
+    _subscriptions += _parts.agreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnAgree(); });
   if (_parts.disagreeButton)
     _subscriptions += _parts.disagreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnDisagree(); });
 }

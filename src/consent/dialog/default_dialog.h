@@ -33,7 +33,8 @@ class DefaultDialog : public kit::Component, public IDialog {
     kit::GameObject* linkRow = nullptr;  // the links' buttons go here
   };
   // `systemLanguage` answers "ja" and the like; `openUrl` opens a page.
-  DefaultDialog(Parts parts, std::function<std::string()> systemLanguage, std::function<void(const std::string&)> openUrl)
+  DefaultDialog(Parts parts, std::function<std::string()> systemLanguage,
+                std::function<void(const std::string&)> openUrl)
       : _parts(parts), _systemLanguage(std::move(systemLanguage)), _openUrl(std::move(openUrl)) {}
 
   // Builds the dialog in `scene` on a canvas of its own above everything.

@@ -17,8 +17,10 @@ void AnalyticsPrivacyTrackingTool::OptOut() {
 }
 
 kit::Task<> AnalyticsPrivacyTrackingTool::Init(bool isOptIn) {
-  if (isOptIn) OptIn();
-  else OptOut();
+  if (isOptIn)
+    OptIn();
+  else
+    OptOut();
   _sdk.Initialize();
   co_return;
 }

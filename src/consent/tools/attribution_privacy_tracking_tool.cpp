@@ -17,15 +17,16 @@ void AttributionPrivacyTrackingTool::OptOut() {
 }
 
 kit::Task<> AttributionPrivacyTrackingTool::Init(bool isOptIn) {
-  if (isOptIn) OptIn();
-  else OptOut();
+  if (isOptIn)
+    OptIn();
+  else
+    OptOut();
   _sdk.SetStoreType("GooglePlay");
   _sdk.Connect();
   if (_mediation && !_subscribed) {
     _subscribed = true;
-    _impressions = _mediation->SubscribeAdImpressions([this](const IMediationConsentSdk::Impression& i) {
-      _sdk.ReportAdRevenue(i.network, i.adUnit, i.revenue);
-    });
+    _impressions = _mediation->SubscribeAdImpressions(
+        [this](const IMediationConsentSdk::Impression& i) { _sdk.ReportAdRevenue(i.network, i.adUnit, i.revenue); });
   }
   co_return;
 }

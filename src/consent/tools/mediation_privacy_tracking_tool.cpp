@@ -24,8 +24,10 @@ kit::Task<> MediationPrivacyTrackingTool::Init(bool isOptIn) {
     _sdk.StartInitialization();
     while (!_sdk.IsInitialized()) co_await kit::WaitRealSeconds(0.1);
   }
-  if (isOptIn) OptIn();
-  else OptOut();
+  if (isOptIn)
+    OptIn();
+  else
+    OptOut();
 }
 
 }  // namespace zorbel

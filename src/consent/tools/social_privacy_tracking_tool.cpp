@@ -19,15 +19,19 @@ void SocialPrivacyTrackingTool::OptOut() {
 }
 
 void SocialPrivacyTrackingTool::Apply(bool isOptIn) {
-  if (isOptIn) OptIn();
-  else OptOut();
+  if (isOptIn)
+    OptIn();
+  else
+    OptOut();
   _sdk.ActivateApp();
 }
 
 kit::Task<> SocialPrivacyTrackingTool::Init(bool isOptIn) {
   // The task does not wait for the SDK.
-  if (_sdk.IsInitialized()) Apply(isOptIn);
-  else _sdk.Init([this, isOptIn] { Apply(isOptIn); });
+  if (_sdk.IsInitialized())
+    Apply(isOptIn);
+  else
+    _sdk.Init([this, isOptIn] { Apply(isOptIn); });
   co_return;
 }
 

@@ -11,8 +11,8 @@ namespace zorbel {
 
 BallColors BallColors::BuiltIn() {
   BallColors palette;
-  for (unsigned rgb : {0xE53935u, 0xFB8C00u, 0xFDD835u, 0x7CB342u, 0x00ACC1u, 0x1E88E5u, 0x5E35B1u,
-                       0xD81B60u, 0x6D4C41u, 0x546E7Au}) {
+  for (unsigned rgb :
+       {0xE53935u, 0xFB8C00u, 0xFDD835u, 0x7CB342u, 0x00ACC1u, 0x1E88E5u, 0x5E35B1u, 0xD81B60u, 0x6D4C41u, 0x546E7Au}) {
     palette.colors.push_back(kit::Color::FromHex(rgb));
   }
   return palette;

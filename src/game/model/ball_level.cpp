@@ -6,9 +6,7 @@
 
 namespace zorbel {
 
-int BallLevel::Min() const {
-  return std::clamp(kit::PlayerPrefs::GetInt(kMinKey, 0), 0, HighestMin());
-}
+int BallLevel::Min() const { return std::clamp(kit::PlayerPrefs::GetInt(kMinKey, 0), 0, HighestMin()); }
 
 int BallLevel::HighestMin() const { return std::max(0, _config.BallLevelLimit - _config.NumberOfLevelRange); }
 

@@ -42,22 +42,22 @@ void BallPresenter::SubscribeModel() {
     if (auto object = LiveObject(_viewProvider.GetBallTransform(target))) _view->Move(object->WorldPosition());
   });
   _subscriptions += _model->ObservableRemove().Subscribe([this](bool needEffect) { OnRemove(needEffect); });
-  _subscriptions += _model->ObservableMergeFinishAnimation().Subscribe(
-      [this](const kit::Unit&) { _view->MergeFinishAnimation(); });
+  _subscriptions +=
+      _model->ObservableMergeFinishAnimation().Subscribe([this](const kit::Unit&) { _view->MergeFinishAnimation(); });
   _subscriptions += _model->ObservableLevelUp().Subscribe([this](const LevelUpMessage& m) { OnLevelUp(m); });
   _subscriptions += _model->ObservableSelect().Subscribe([this](const kit::Unit&) { _view->ChangeColorDark(); });
   _subscriptions += _model->ObservableUnselect().Subscribe([this](const kit::Unit&) { _view->ChangeColorDefault(); });
 }
 
 void BallPresenter::SubscribeScene() {
-  _subscriptions += _connectPresenter.ObservableConnected().Subscribe(
-      [this](const BallConnectList& list) { OnConnected(list); });
+  _subscriptions +=
+      _connectPresenter.ObservableConnected().Subscribe([this](const BallConnectList& list) { OnConnected(list); });
   _subscriptions += _connectPresenter.ObservableFixedConnect().Subscribe(
       [this](const BallConnectList&) { _view->ChangeColorDefault(); });
-  _subscriptions += _connectPresenter.ObservableMergeStart().Subscribe(
-      [this](const kit::Unit&) { _view->SetPhysicEnable(false); });
-  _subscriptions += _connectPresenter.ObservableMergeFinish().Subscribe(
-      [this](const kit::Unit&) { _view->SetPhysicEnable(true); });
+  _subscriptions +=
+      _connectPresenter.ObservableMergeStart().Subscribe([this](const kit::Unit&) { _view->SetPhysicEnable(false); });
+  _subscriptions +=
+      _connectPresenter.ObservableMergeFinish().Subscribe([this](const kit::Unit&) { _view->SetPhysicEnable(true); });
   // The fan blows the balls about, so only the other items freeze the board.
   _subscriptions += _itemPresenter.ObservableStartItemTime().Subscribe([this](const ItemType& type) {
     if (type != ItemType::Fan) _view->SetPhysicEnable(false);

@@ -12,9 +12,8 @@ namespace zorbel {
 
 struct SaveVector3 {
   float x = 0, y = 0, z = 0;
-  static constexpr auto kJsonFields = std::make_tuple(kit::JsonField("x", &SaveVector3::x),
-                                                      kit::JsonField("y", &SaveVector3::y),
-                                                      kit::JsonField("z", &SaveVector3::z));
+  static constexpr auto kJsonFields = std::make_tuple(
+      kit::JsonField("x", &SaveVector3::x), kit::JsonField("y", &SaveVector3::y), kit::JsonField("z", &SaveVector3::z));
   kit::Vec3 ToVec3() const { return {x, y, z}; }
   static SaveVector3 From(kit::Vec3 v) { return {v.x, v.y, v.z}; }
 };

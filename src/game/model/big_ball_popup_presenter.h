@@ -2,10 +2,6 @@
 // The big-ball reward popup: offered when a final merge level lies far enough
 // above the lowest spawn level and the advert interval allows; its reward is
 // one random hammer, heart or change for a rewarded video.
-#include "shared/ads/i_ad_manager.h"
-#include "shared/ads/i_ad_util.h"
-#include "shared/ads/i_trap_ad_manager.h"
-#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_level.h"
 #include "game/model/ball_level_presenter.h"
@@ -15,6 +11,10 @@
 #include "game/model/i_random.h"
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subscription.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/ads/i_ad_util.h"
+#include "shared/ads/i_trap_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 
 namespace zorbel {
 

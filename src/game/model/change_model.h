@@ -16,7 +16,10 @@ class ChangeModel : public ItemModelBase {
   ChangeModel(BallModelProvider& provider, const GameConfig& config, ItemCountModel& counts,
               IAdvanceMissionController& mission, kit::Scheduler& scheduler)
       : ItemModelBase(zorbel::ItemType::Change, scheduler),
-        _provider(provider), _config(config), _counts(counts), _mission(mission) {}
+        _provider(provider),
+        _config(config),
+        _counts(counts),
+        _mission(mission) {}
 
   void Use() override { StartIfAvailable(_counts); }
   // Chosen balls return to their colour, then finish.

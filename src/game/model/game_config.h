@@ -7,12 +7,12 @@ namespace zorbel {
 class ConfigManager;
 
 struct GameConfig {
-  int NumberOfBallsOnStage = 40;     // the board is filled up to this many balls
-  float PlayingPosZ = 0.0f;          // depth of the plane new balls are placed on
+  int NumberOfBallsOnStage = 40;  // the board is filled up to this many balls
+  float PlayingPosZ = 0.0f;       // depth of the plane new balls are placed on
   float BetweenBallCreateTime = 0.05f;
-  int NumberOfLevelRange = 4;        // highest spawn level = lowest + this
-  float MergeMoveTime = 0.15f;       // the merging ball's glide to the next chain ball
-  float MergeMoveWaitTime = 0.05f;   // pause after each absorbed ball
+  int NumberOfLevelRange = 4;       // highest spawn level = lowest + this
+  float MergeMoveTime = 0.15f;      // the merging ball's glide to the next chain ball
+  float MergeMoveWaitTime = 0.05f;  // pause after each absorbed ball
   float MergeFinishTime = 0.3f;
   float ConnectableDistance = 1.0f;  // world units; chain neighbours must be strictly closer
   int FirstRaiseUpLevel = 13;

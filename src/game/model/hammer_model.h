@@ -14,7 +14,10 @@ class HammerModel : public ItemModelBase {
   HammerModel(BallModelProvider& provider, const GameConfig& config, ItemCountModel& counts,
               IAdvanceMissionController& mission, kit::Scheduler& scheduler)
       : ItemModelBase(zorbel::ItemType::Hammer, scheduler),
-        _provider(provider), _config(config), _counts(counts), _mission(mission) {}
+        _provider(provider),
+        _config(config),
+        _counts(counts),
+        _mission(mission) {}
 
   void Use() override { StartIfAvailable(_counts); }
   void Cancel() override { PublishFinish(); }

@@ -15,7 +15,10 @@ class HeartModel : public ItemModelBase {
   HeartModel(BallModelProvider& provider, const GameConfig& config, ItemCountModel& counts,
              IAdvanceMissionController& mission, kit::Scheduler& scheduler)
       : ItemModelBase(zorbel::ItemType::Heart, scheduler),
-        _provider(provider), _config(config), _counts(counts), _mission(mission) {}
+        _provider(provider),
+        _config(config),
+        _counts(counts),
+        _mission(mission) {}
 
   void Use() override { StartIfAvailable(_counts); }
   void Cancel() override { PublishFinish(); }

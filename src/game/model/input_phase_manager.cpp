@@ -9,10 +9,18 @@ InputPhaseManager::InputPhaseManager(IItemPresenter& itemPresenter) {
 
 void InputPhaseManager::StartItemTime(ItemType type) {
   switch (type) {
-    case ItemType::Hammer: ChangePhase(InputPhase::UseHammer); return;
-    case ItemType::Heart: ChangePhase(InputPhase::UseHeart); return;
-    case ItemType::Change: ChangePhase(InputPhase::UseChange); return;
-    case ItemType::Fan: ChangePhase(InputPhase::Disabled); return;
+    case ItemType::Hammer:
+      ChangePhase(InputPhase::UseHammer);
+      return;
+    case ItemType::Heart:
+      ChangePhase(InputPhase::UseHeart);
+      return;
+    case ItemType::Change:
+      ChangePhase(InputPhase::UseChange);
+      return;
+    case ItemType::Fan:
+      ChangePhase(InputPhase::Disabled);
+      return;
   }
 }
 

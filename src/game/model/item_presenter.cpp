@@ -23,7 +23,8 @@ void ItemPresenter::SubscribeTo(IBaseItemModel& model) {
   _modelSubscriptions += model.ObservableShowEffect().Subscribe([this](const ItemEffect& e) { _showEffect.OnNext(e); });
   _modelSubscriptions += model.ObservableCannotUse().Subscribe([this](const ItemType& t) { _cannotUse.OnNext(t); });
   if (model.ItemType() == ItemType::Heart) {
-    _modelSubscriptions += model.ObservableOptionalInt().Subscribe([this](const int& level) { LevelUpFromHeart(level); });
+    _modelSubscriptions +=
+        model.ObservableOptionalInt().Subscribe([this](const int& level) { LevelUpFromHeart(level); });
   }
 }
 

@@ -3,12 +3,12 @@
 // current from a use's start until its finish; its events are republished.
 #include <memory>
 
-#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/i_item_presenter.h"
 #include "game/model/item_count_model.h"
 #include "game/model/item_model_factory.h"
 #include "kit/stream/subject.h"
 #include "kit/stream/subscription.h"
+#include "shared/analytics/i_analytics_manager.h"
 
 namespace zorbel {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The item shop: opens on the shop button or when a used item has none left;
 // a watched rewarded video adds one of that item.
-#include "shared/ads/i_ad_manager.h"
-#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/i_item_presenter.h"
 #include "game/model/i_item_shop_popup_view.h"
 #include "kit/stream/subscription.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 
 namespace zorbel {
 

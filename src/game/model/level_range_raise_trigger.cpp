@@ -47,8 +47,8 @@ void LevelRangeRaiseTrigger::Close() {
 }
 
 LevelRaisePopupContent LevelRangeRaiseTrigger::MakeContent(const BallDisplayNumber& numbers,
-                                                           const BallMaterial& material, int newLevel,
-                                                           int oldMinLevel, int newMinLevel) {
+                                                           const BallMaterial& material, int newLevel, int oldMinLevel,
+                                                           int newMinLevel) {
   LevelRaisePopupContent content;
   content.newBallLevelText = numbers.GetStr(newLevel);
   content.oldMinLevelText = numbers.GetStr(oldMinLevel);

@@ -3,8 +3,6 @@
 // level once per installation, and shows the level-raise popup with adverts.
 #include <string>
 
-#include "shared/ads/i_ad_manager.h"
-#include "shared/ads/i_trap_ad_manager.h"
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_level.h"
 #include "game/model/ball_level_presenter.h"
@@ -12,6 +10,8 @@
 #include "game/model/game_config.h"
 #include "game/model/i_level_raise_popup_view.h"
 #include "kit/stream/subscription.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/ads/i_trap_ad_manager.h"
 #include "shared/mission/i_advance_mission_presenter.h"
 
 namespace zorbel {

@@ -13,8 +13,8 @@ MakeBallMissionTrigger::MakeBallMissionTrigger(IBallConnectPresenter& connect, I
     : _ballLevel(ballLevel), _progressData(progressData), _mission(mission) {
   _subscriptions += connect.ObservableFixedConnect().Subscribe(
       [this](const BallConnectList& list) { AdvanceMissionWithCheck(list); });
-  _subscriptions += items.ObservableLevelUpFromHeart().Subscribe(
-      [this](const int& level) { AdvanceMissionFromHeart(level); });
+  _subscriptions +=
+      items.ObservableLevelUpFromHeart().Subscribe([this](const int& level) { AdvanceMissionFromHeart(level); });
 }
 
 std::optional<int> MakeBallMissionTrigger::GetTargetLevel() const {

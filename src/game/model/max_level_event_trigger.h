@@ -1,8 +1,8 @@
 #pragma once
 // Reports each new highest final merge level to analytics ("max_cube").
-#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/ball_level_presenter.h"
 #include "kit/stream/subscription.h"
+#include "shared/analytics/i_analytics_manager.h"
 
 namespace zorbel {
 

@@ -21,8 +21,8 @@ std::vector<BallSaveData> SaveDataModel::Load() const {
   std::string error;
   if (!kit::FromJson(text, wrapper, &error)) {
     // Starting fresh would overwrite it at the first save: keep it in the log.
-    kit::log::Error("Error: the saved board is unreadable (%s); starting a fresh board. Stored text: %s",
-                 error.c_str(), text.c_str());
+    kit::log::Error("Error: the saved board is unreadable (%s); starting a fresh board. Stored text: %s", error.c_str(),
+                    text.c_str());
     return {};
   }
   return wrapper.target.value_or(std::vector<BallSaveData>{});

@@ -76,7 +76,8 @@ BallViewProvider& ZorbelInstaller::GetBallViewProvider() {
 // Tuning: the given record, else the built-in values with the settings sheet's connect distance.
 const GameConfig& ZorbelInstaller::GetGameConfig() {
   return Shared(_gameConfig, [this] {
-    return std::make_unique<GameConfig>(_services.config ? *_services.config : GameConfig::FromSettings(_services.settings));
+    return std::make_unique<GameConfig>(_services.config ? *_services.config
+                                                         : GameConfig::FromSettings(_services.settings));
   });
 }
 

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "shared/analytics/i_analytics_manager.h"
 #include "game/model/ball_connect_model.h"
 #include "game/model/ball_connect_presenter.h"
 #include "game/model/ball_display_number.h"
@@ -34,6 +33,7 @@
 #include "game/model/save_data_presenter.h"
 #include "game/model/score.h"
 #include "kit/routine/scheduler.h"
+#include "shared/analytics/i_analytics_manager.h"
 #include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {

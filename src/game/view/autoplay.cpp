@@ -11,7 +11,8 @@ namespace {
 
 // Depth-first search of legal chains from `path`'s end; keeps the best.
 struct ChainSearch {
-  ChainSearch(const std::vector<Autoplay::Ball>& b, int max) : balls(b), near(b.size()), maxLength(max), used(b.size()) {}
+  ChainSearch(const std::vector<Autoplay::Ball>& b, int max)
+      : balls(b), near(b.size()), maxLength(max), used(b.size()) {}
   const std::vector<Autoplay::Ball>& balls;
   std::vector<std::vector<int>> near;
   int maxLength;
@@ -60,8 +61,8 @@ std::vector<int> Autoplay::FindChain(const std::vector<Ball>& balls, float reach
 }
 
 void Autoplay::Start() {
-  _subscriptions += _installer.GetBallConnectPresenter().ObservableMergeFinish().Subscribe(
-      [this](const kit::Unit&) { ++_merges; });
+  _subscriptions +=
+      _installer.GetBallConnectPresenter().ObservableMergeFinish().Subscribe([this](const kit::Unit&) { ++_merges; });
 }
 
 void Autoplay::Update(float) {

@@ -12,16 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "game/model/zorbel_installer.h"
+#include "game/view/board/board_feedback.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene.h"
 #include "shared/ads/i_ad_manager.h"
 #include "shared/ads/i_ad_util.h"
 #include "shared/ads/i_trap_ad_manager.h"
-#include "game/model/zorbel_installer.h"
-#include "game/view/board/board_feedback.h"
-#include "ui/ui_builder.h"
-#include "kit/scene/game_object.h"
-#include "kit/scene/scene.h"
 #include "shared/mission/i_advance_mission_presenter.h"
 #include "shared/mission/i_mission_progress_data_register_controller.h"
+#include "ui/ui_builder.h"
 
 namespace kit {
 class PhysicsWorld;

@@ -119,14 +119,13 @@ AudioClip Synth::MusicLoop() const {
   // whole number of cycles in the loop, so the end joins the start smoothly.
   constexpr float kLoop = 4.0f;
   constexpr float kNote = 0.25f;
-  static constexpr float kNotes[16] = {523.25f, 659.25f, 783.99f, 880.0f, 783.99f, 659.25f, 587.33f, 659.25f,
+  static constexpr float kNotes[16] = {523.25f, 659.25f, 783.99f, 880.0f,  783.99f, 659.25f, 587.33f, 659.25f,
                                        440.0f,  523.25f, 659.25f, 783.99f, 659.25f, 587.33f, 523.25f, 392.0f};
   AudioClip clip;
   clip.sample_rate = sample_rate_;
   clip.samples.assign(static_cast<std::size_t>(kLoop * sample_rate_), 0.0f);
   for (int i = 0; i < 16; ++i)
-    MixInto(clip, {Waveform::Sine, kNotes[i], kNotes[i], kNote * 0.9f, 0.22f, {0.01f, 0.08f, 0.4f, 0.1f}},
-            i * kNote);
+    MixInto(clip, {Waveform::Sine, kNotes[i], kNotes[i], kNote * 0.9f, 0.22f, {0.01f, 0.08f, 0.4f, 0.1f}}, i * kNote);
   const float pad[2] = {130.75f, 196.0f};  // each times kLoop is a whole number of cycles
   for (float hz : pad) {
     Rotation sine(static_cast<double>(hz) / sample_rate_);

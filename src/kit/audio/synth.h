@@ -20,9 +20,9 @@ struct Envelope {
 struct Tone {
   Waveform waveform = Waveform::Sine;
   float start_hz = 440.0f;
-  float end_hz = 440.0f;      // pitch glides exponentially from start to end
-  float seconds = 0.2f;       // whole length including the release
-  float volume = 0.8f;        // peak level 0..1
+  float end_hz = 440.0f;  // pitch glides exponentially from start to end
+  float seconds = 0.2f;   // whole length including the release
+  float volume = 0.8f;    // peak level 0..1
   Envelope envelope;
 };
 

@@ -7,9 +7,7 @@
 
 namespace kit {
 
-nlohmann::ordered_json AutomationError(std::string message) {
-  return {{"ok", false}, {"error", std::move(message)}};
-}
+nlohmann::ordered_json AutomationError(std::string message) { return {{"ok", false}, {"error", std::move(message)}}; }
 
 std::string AutomationChannel::Handle(std::string_view line) {
   std::string error;
@@ -71,10 +69,14 @@ nlohmann::ordered_json AutomationChannel::PointerEvent(const nlohmann::json& cmd
     return AutomationError("\"x\" and \"y\" must be numbers");
   PointerAction a;
   const std::string s = action->get<std::string>();
-  if (s == "down") a = PointerAction::Down;
-  else if (s == "move") a = PointerAction::Move;
-  else if (s == "up") a = PointerAction::Up;
-  else return AutomationError("\"action\" must be down, move or up");
+  if (s == "down")
+    a = PointerAction::Down;
+  else if (s == "move")
+    a = PointerAction::Move;
+  else if (s == "up")
+    a = PointerAction::Up;
+  else
+    return AutomationError("\"action\" must be down, move or up");
   engine_->GetPointer().Inject(a, {x->get<float>(), y->get<float>()});
   return {{"ok", true}};
 }
@@ -82,8 +84,8 @@ nlohmann::ordered_json AutomationChannel::PointerEvent(const nlohmann::json& cmd
 nlohmann::ordered_json AutomationChannel::Nodes() {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& n : engine_->Ui().InteractiveNodes()) {
-    list.push_back({{"name", n.name}, {"x", n.rect.x}, {"y", n.rect.y}, {"w", n.rect.w}, {"h", n.rect.h},
-                    {"text", n.text}});
+    list.push_back(
+        {{"name", n.name}, {"x", n.rect.x}, {"y", n.rect.y}, {"w", n.rect.w}, {"h", n.rect.h}, {"text", n.text}});
   }
   return {{"ok", true}, {"nodes", list}};
 }

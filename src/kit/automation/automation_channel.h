@@ -5,10 +5,10 @@
 // screenshot, quit. A malformed line or an unknown command is answered with
 // {"ok":false,"error":...} and the program goes on.
 #include <functional>
-#include <utility>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +27,9 @@ class AutomationChannel {
   // A command of the game's own ("pause", "resume"); its answer is the
   // handler's. Built-in commands cannot be replaced.
   using CommandHandler = std::function<nlohmann::ordered_json(const nlohmann::json& cmd)>;
-  void AddCommand(std::string name, CommandHandler handler) { commands_.emplace_back(std::move(name), std::move(handler)); }
+  void AddCommand(std::string name, CommandHandler handler) {
+    commands_.emplace_back(std::move(name), std::move(handler));
+  }
 
   // Answers one line (without its newline).
   std::string Handle(std::string_view line);

@@ -52,32 +52,39 @@ constexpr JsonFieldDef<Record, Member> JsonField(std::string_view name, Member R
 }
 
 template <class T>
-concept JsonRecord = requires { T::kJsonFields; };
+concept JsonRecord = requires {
+  T::kJsonFields;
+};
 
 // Parses outside text without throwing. Nesting deeper than max_depth (arrays
 // and objects inside each other) is refused by a flat scan before any parser
 // runs, so hostile input cannot exhaust the stack. On failure returns nullopt
 // and, when `error` is given, a one-line reason.
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr,
-                                        int max_depth = 64);
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr, int max_depth = 64);
 
 namespace json_detail {
 
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsStringMap : std::false_type {};
-template <class T> struct IsStringMap<std::map<std::string, T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T>
+struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
-template <class T> nlohmann::ordered_json Write(const T& value);
+template <class T>
+nlohmann::ordered_json Write(const T& value);
 
 template <JsonRecord T>
 nlohmann::ordered_json WriteRecord(const T& record) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  std::apply([&](const auto&... field) {
-    ((out[std::string(field.name)] = Write(record.*(field.member))), ...);
-  }, T::kJsonFields);
+  std::apply([&](const auto&... field) { ((out[std::string(field.name)] = Write(record.*(field.member))), ...); },
+             T::kJsonFields);
   return out;
 }
 
@@ -106,9 +113,8 @@ nlohmann::ordered_json Write(const T& value) {
     *end = '\0';
     return nlohmann::ordered_json(std::strtod(buffer, nullptr));
   } else {
-    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                      std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                      std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
+                      std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
                       std::is_same_v<T, nlohmann::ordered_json>,
                   "unsupported JSON field type");
     return nlohmann::ordered_json(value);
@@ -134,18 +140,21 @@ bool ReadInteger(const Json& in, Integer& out) {
 
 // Reads `in` into `out`; returns false (and leaves `out` alone) on a type
 // mismatch.
-template <class T, class Json> bool Read(const Json& in, T& out);
+template <class T, class Json>
+bool Read(const Json& in, T& out);
 
 template <JsonRecord T, class Json>
 void ReadRecord(const Json& in, T& out) {
   if (!in.is_object()) return;
-  std::apply([&](const auto&... field) {
-    auto read_one = [&](const auto& f) {
-      auto it = in.find(std::string(f.name));
-      if (it != in.end()) Read(*it, out.*(f.member));
-    };
-    (read_one(field), ...);
-  }, T::kJsonFields);
+  std::apply(
+      [&](const auto&... field) {
+        auto read_one = [&](const auto& f) {
+          auto it = in.find(std::string(f.name));
+          if (it != in.end()) Read(*it, out.*(f.member));
+        };
+        (read_one(field), ...);
+      },
+      T::kJsonFields);
 }
 
 template <class T, class Json>
@@ -181,8 +190,7 @@ bool Read(const Json& in, T& out) {
     }
     out = std::move(map);
     return true;
-  } else if constexpr (std::is_same_v<T, nlohmann::json> ||
-                       std::is_same_v<T, nlohmann::ordered_json>) {
+  } else if constexpr (std::is_same_v<T, nlohmann::json> || std::is_same_v<T, nlohmann::ordered_json>) {
     out = T(in);
     return true;
   } else if constexpr (std::is_same_v<T, bool>) {

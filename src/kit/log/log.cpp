@@ -25,10 +25,14 @@ State& Global() {
 
 const char* Prefix(Level level) {
   switch (level) {
-    case Level::Debug: return "debug: ";
-    case Level::Warning: return "warning: ";
-    case Level::Error: return "error: ";
-    case Level::Info: break;
+    case Level::Debug:
+      return "debug: ";
+    case Level::Warning:
+      return "warning: ";
+    case Level::Error:
+      return "error: ";
+    case Level::Info:
+      break;
   }
   return "";
 }
@@ -114,12 +118,12 @@ void Write(Level level, std::string_view line) {
   }
 }
 
-#define KIT_LOG_LEVEL_FUNCTION(name)         \
-  void name(const char* format, ...) {       \
-    va_list args;                            \
-    va_start(args, format);                  \
+#define KIT_LOG_LEVEL_FUNCTION(name)           \
+  void name(const char* format, ...) {         \
+    va_list args;                              \
+    va_start(args, format);                    \
     WriteFormatted(Level::name, format, args); \
-    va_end(args);                            \
+    va_end(args);                              \
   }
 KIT_LOG_LEVEL_FUNCTION(Debug)
 KIT_LOG_LEVEL_FUNCTION(Info)

@@ -62,18 +62,18 @@ class ScopedCapture {
 // KIT_CHECK(cond, value, message): when cond does not hold, logs the file,
 // line and message and returns `value` from the enclosing function (aborting
 // in the sanitizer build). KIT_CHECK_VOID for functions returning nothing.
-#define KIT_CHECK(cond, value, message)                                   \
-  do {                                                                    \
-    if (!(cond)) {                                                        \
-      ::kit::log::CheckFailed(__FILE__, __LINE__, #cond, (message));      \
-      return value;                                                       \
-    }                                                                     \
+#define KIT_CHECK(cond, value, message)                              \
+  do {                                                               \
+    if (!(cond)) {                                                   \
+      ::kit::log::CheckFailed(__FILE__, __LINE__, #cond, (message)); \
+      return value;                                                  \
+    }                                                                \
   } while (false)
 
-#define KIT_CHECK_VOID(cond, message)                                     \
-  do {                                                                    \
-    if (!(cond)) {                                                        \
-      ::kit::log::CheckFailed(__FILE__, __LINE__, #cond, (message));      \
-      return;                                                             \
-    }                                                                     \
+#define KIT_CHECK_VOID(cond, message)                                \
+  do {                                                               \
+    if (!(cond)) {                                                   \
+      ::kit::log::CheckFailed(__FILE__, __LINE__, #cond, (message)); \
+      return;                                                        \
+    }                                                                \
   } while (false)

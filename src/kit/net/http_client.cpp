@@ -14,8 +14,7 @@ namespace kit {
 namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
 }
@@ -232,8 +231,7 @@ void HttpClient::Cancel(HttpRequestId id) {
     return;
   }
   auto& done = impl_->finished;
-  done.erase(std::remove_if(done.begin(), done.end(), [&](const auto& t) { return t->id == id; }),
-             done.end());
+  done.erase(std::remove_if(done.begin(), done.end(), [&](const auto& t) { return t->id == id; }), done.end());
 }
 
 void HttpClient::Poll() {

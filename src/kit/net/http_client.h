@@ -23,7 +23,7 @@ struct HttpRequest {
   std::string method = "GET";  // "GET" or "POST"; other verbs are sent as given
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;            // sent for any method when not empty, always for POST
+  std::string body;  // sent for any method when not empty, always for POST
   // True: only `headers` go out, with what HTTP framing needs (Host,
   // Content-Length): no "Accept: */*", no offer of compressed answers
   // (Accept-Encoding) and no default Content-Type. For peers that expect an
@@ -34,8 +34,8 @@ struct HttpRequest {
 
 struct HttpResponse {
   HttpResult result = HttpResult::ConnectionError;
-  long status = 0;             // 0 when no reply arrived
-  std::string body;            // kept for protocol errors too
+  long status = 0;   // 0 when no reply arrived
+  std::string body;  // kept for protocol errors too
   // Empty on Success; curl's text for a connection error; the status line
   // ("HTTP/1.1 404 Not Found") for a protocol error.
   std::string error;

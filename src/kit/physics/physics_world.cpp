@@ -52,7 +52,8 @@ std::optional<float> RayBox(const Ray& ray, Vec3 lo, Vec3 hi) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity, float fixed_step_seconds)
-    : world_(std::make_unique<b2World>(ToB2(gravity))), step_(fixed_step_seconds > 0 ? fixed_step_seconds : 1.0f / 60) {}
+    : world_(std::make_unique<b2World>(ToB2(gravity))),
+      step_(fixed_step_seconds > 0 ? fixed_step_seconds : 1.0f / 60) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

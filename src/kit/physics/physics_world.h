@@ -10,9 +10,9 @@
 // step every moving body writes its x and y to its object, keeping the depth.
 // An object must outlive its body (remove the body first).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 
 #include "kit/math/vec.h"
 #include "kit/render/camera.h"
@@ -29,13 +29,13 @@ inline constexpr BodyId kNoBody = 0;
 
 struct CircleBodyDef {
   Vec2 position;
-  float radius = 0.5f;        // world units
-  float mass = 1.0f;          // kilograms
+  float radius = 0.5f;  // world units
+  float mass = 1.0f;    // kilograms
   float friction = 0.3f;
   float restitution = 0.1f;
-  float linearDamping = 0.1f; // per second
-  float angularDamping = 0.0f; // per second; with rotation, slows rolling
-  bool fixedRotation = true;  // balls slide rather than spin: they settle sooner
+  float linearDamping = 0.1f;   // per second
+  float angularDamping = 0.0f;  // per second; with rotation, slows rolling
+  bool fixedRotation = true;    // balls slide rather than spin: they settle sooner
   bool kinematic = false;
 };
 
@@ -50,7 +50,7 @@ struct BoxBodyDef {
 struct RayHit {
   GameObject* object = nullptr;  // may be null for a body without an object
   BodyId body = kNoBody;
-  float distance = 0;            // along the ray, world units
+  float distance = 0;  // along the ray, world units
   Vec3 point;
 };
 

@@ -60,8 +60,8 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
   int width = config.width > 0 ? config.width : 540;
   int height = config.height > 0 ? config.height : 960;
   Uint32 flags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, flags);
+  impl->window =
+      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!impl->window) {
     Fail(error, "create window");
     return nullptr;

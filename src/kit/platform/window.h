@@ -16,7 +16,7 @@ namespace kit {
 class Pointer;
 
 struct WindowConfig {
-  int width = 540;    // drawable size in pixels
+  int width = 540;  // drawable size in pixels
   int height = 960;
   bool headless = false;
   bool vsync = true;  // ignored in headless mode

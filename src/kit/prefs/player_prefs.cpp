@@ -59,8 +59,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& data_dir, const std::vector<
     std::string why;
     std::filesystem::path kept = SetAsideStore(file, why);
     if (!kept.empty()) {
-      kit::log::Error("prefs: %s; kept as %s; starting from defaults, carried over: %s", error.c_str(),
-                      kept.c_str(), Names(carried).c_str());
+      kit::log::Error("prefs: %s; kept as %s; starting from defaults, carried over: %s", error.c_str(), kept.c_str(),
+                      Names(carried).c_str());
       store = PrefsStore::Open(file, &error, &failure);
     } else {
       error += "; it cannot be moved aside (" + why + ")";
@@ -93,9 +93,7 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFlo
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
   return Store().GetString(key, def);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  Store().SetString(key, value);
-}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }

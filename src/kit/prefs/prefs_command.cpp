@@ -11,8 +11,7 @@
 namespace kit {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: prefs get|set|list|delete KEY [VALUE] [--type int|float|string] --data-dir DIR";
+constexpr const char* kUsage = "usage: prefs get|set|list|delete KEY [VALUE] [--type int|float|string] --data-dir DIR";
 
 struct Invocation {
   std::string action;
@@ -29,8 +28,8 @@ std::optional<PrefsType> ParseType(const std::string& text) {
 }
 
 // Takes the value of --name VALUE or --name=VALUE; returns false on misuse.
-bool TakeOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-                std::string& value, bool& matched) {
+bool TakeOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& value,
+                bool& matched) {
   const std::string& word = args[i];
   matched = false;
   if (word == name) {
@@ -84,11 +83,20 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -116,8 +124,7 @@ int Get(PrefsStore& store, const Invocation& inv, std::ostream& out, std::ostrea
   const std::string& key = inv.words[0];
   auto type = store.TypeOf(key);
   if (!type || (inv.type && *inv.type != *type)) {
-    err << "prefs: no " << (inv.type ? std::string(PrefsTypeName(*inv.type)) + " " : "")
-        << "key '" << key << "'\n";
+    err << "prefs: no " << (inv.type ? std::string(PrefsTypeName(*inv.type)) + " " : "") << "key '" << key << "'\n";
     return 1;
   }
   for (const auto& entry : store.Keys()) {

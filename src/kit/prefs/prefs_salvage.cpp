@@ -69,8 +69,7 @@ std::string FloatText(float value) {
 
 // The row whose key starts at `key_at`, when the bytes before it are the
 // header of a (key, type, value) record of the store.
-std::optional<PrefsEntry> DecodeAt(const Byte* begin, const Byte* end, const Byte* key_at,
-                                   const std::string& key) {
+std::optional<PrefsEntry> DecodeAt(const Byte* begin, const Byte* end, const Byte* key_at, const std::string& key) {
   const std::uint64_t key_serial = 2 * static_cast<std::uint64_t>(key.size()) + 13;
   for (std::size_t header = 4; header <= 30 && key_at - begin >= static_cast<std::ptrdiff_t>(header); ++header) {
     const Byte* p = key_at - header;

@@ -45,17 +45,18 @@ bool IsDamage(int extended_code) {
          extended_code == SQLITE_IOERR_SHORT_READ;
 }
 
-PrefsType TypeOfValue(const auto& value) {
-  return static_cast<PrefsType>(value.index());
-}
+PrefsType TypeOfValue(const auto& value) { return static_cast<PrefsType>(value.index()); }
 
 }  // namespace
 
 const char* PrefsTypeName(PrefsType type) {
   switch (type) {
-    case PrefsType::Int: return "int";
-    case PrefsType::Float: return "float";
-    case PrefsType::String: return "string";
+    case PrefsType::Int:
+      return "int";
+    case PrefsType::Float:
+      return "float";
+    case PrefsType::String:
+      return "string";
   }
   return "string";
 }
@@ -80,8 +81,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, 
   for (const char* suffix : {"", "-wal", "-shm"}) DataFolder::MakePrivate(file.string() + suffix);
 
   std::unique_ptr<PrefsStore> store(new PrefsStore());
-  int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     return fail(PrefsOpenFailure::Unavailable, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc));
   }
@@ -105,22 +105,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, 
   if (!store->CheckShape(&reason, &wrong_shape)) {
     return fail(wrong_shape ? PrefsOpenFailure::Damaged : kind(true), reason);
   }
-  if (!Exec(store->db_, "PRAGMA journal_mode=WAL", &reason) ||
-      !Exec(store->db_, "PRAGMA synchronous=FULL", &reason) || !Exec(store->db_, kSchema, &reason)) {
+  if (!Exec(store->db_, "PRAGMA journal_mode=WAL", &reason) || !Exec(store->db_, "PRAGMA synchronous=FULL", &reason) ||
+      !Exec(store->db_, kSchema, &reason)) {
     return fail(kind(false), reason);
   }
   if (!store->Prepare(&reason) || !store->Load(&reason)) return fail(kind(true), reason);
   return store;
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
-  return std::unique_ptr<PrefsStore>(new PrefsStore());
-}
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore()); }
 
 PrefsStore::~PrefsStore() {
   if (db_ && HasUnsavedChanges()) {
-    kit::log::Info("prefs: %zu unsaved change(s) dropped (Save was not called)",
-                 dirty_.size() + (cleared_ ? 1 : 0));
+    kit::log::Info("prefs: %zu unsaved change(s) dropped (Save was not called)", dirty_.size() + (cleared_ ? 1 : 0));
   }
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
@@ -187,8 +184,7 @@ bool PrefsStore::Prepare(std::string* error) {
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
       " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
   if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) !=
-          SQLITE_OK) {
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
     *error = sqlite3_errmsg(db_);
     return false;
   }
@@ -199,8 +195,7 @@ bool PrefsStore::Prepare(std::string* error) {
 // on stderr rather than failing the whole store.
 bool PrefsStore::Load(std::string* error) {
   sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
     *error = sqlite3_errmsg(db_);
     return false;
   }
@@ -209,8 +204,7 @@ bool PrefsStore::Load(std::string* error) {
     const unsigned char* key_text = sqlite3_column_text(select, 0);
     const unsigned char* type_text = sqlite3_column_text(select, 1);
     if (!key_text || !type_text) continue;
-    std::string key(reinterpret_cast<const char*>(key_text),
-                    static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    std::string key(reinterpret_cast<const char*>(key_text), static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
     std::string type(reinterpret_cast<const char*>(type_text));
     int column_type = sqlite3_column_type(select, 2);
     if (type == "int" && column_type == SQLITE_INTEGER) {

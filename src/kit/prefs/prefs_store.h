@@ -12,8 +12,8 @@
 // chooses (and at quit). Dropped changes are reported on stderr.
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>

@@ -254,8 +254,7 @@ void GlRenderer::Impl::FlushSpheres(const Camera& camera) {
   SetViewProjection(sphere_program, camera);
   Vec3 light = Vec3{-0.45f, 0.65f, -0.6f}.Normalized();  // towards the light: upper left, in front
   glUniform3f(glGetUniformLocation(sphere_program, "u_light_dir"), light.x, light.y, light.z);
-  glUniform3f(glGetUniformLocation(sphere_program, "u_eye"), camera.position.x, camera.position.y,
-              camera.position.z);
+  glUniform3f(glGetUniformLocation(sphere_program, "u_eye"), camera.position.x, camera.position.y, camera.position.z);
   CameraAxes axes = camera.Axes();
   glUniform3f(glGetUniformLocation(sphere_program, "u_right"), axes.right.x, axes.right.y, axes.right.z);
   glUniform3f(glGetUniformLocation(sphere_program, "u_up"), axes.up.x, axes.up.y, axes.up.z);
@@ -516,7 +515,9 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
   std::vector<std::string> lines = WrapText(utf8, style.max_width * s, measure);
   float advance = style.pixel_size * s * style.line_spacing;
   Vec2 size = MeasureText(utf8, style) * s;
-  float top = pos.y * s - (style.v_align == VAlign::Middle ? size.y * 0.5f : style.v_align == VAlign::Bottom ? size.y : 0);
+  float top = pos.y * s - (style.v_align == VAlign::Middle   ? size.y * 0.5f
+                           : style.v_align == VAlign::Bottom ? size.y
+                                                             : 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TextCache::Entry* e = m.LineTexture(lines[i], px, style.weight);
     if (!e) continue;

@@ -9,7 +9,7 @@
 namespace kit {
 
 struct Image {
-  int width = 0;   // pixels
+  int width = 0;  // pixels
   int height = 0;
   std::vector<std::uint8_t> rgba;  // straight alpha, top row first
 

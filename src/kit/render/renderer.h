@@ -34,11 +34,11 @@ enum class FontWeight { Regular, Bold };
 struct TextStyle {
   float pixel_size = 32.0f;  // UI units: the font's em height
   Color color{1, 1, 1, 1};
-  HAlign h_align = HAlign::Left;    // of the text block relative to pos
+  HAlign h_align = HAlign::Left;  // of the text block relative to pos
   VAlign v_align = VAlign::Top;
   FontWeight weight = FontWeight::Regular;
-  float max_width = 0.0f;     // UI units; > 0 wraps lines (Japanese anywhere, Latin at spaces)
-  float line_spacing = 1.25f; // line advance as a multiple of pixel_size
+  float max_width = 0.0f;      // UI units; > 0 wraps lines (Japanese anywhere, Latin at spaces)
+  float line_spacing = 1.25f;  // line advance as a multiple of pixel_size
 };
 
 struct Particle {
@@ -89,12 +89,13 @@ class Renderer {
   // Ends the 3D pass; later draws are UI. Called once per frame; EndFrame
   // ends the 3D pass by itself when it was not called.
   virtual void BeginUi() = 0;
-  void SetUiScale(float window_pixels_per_unit) { ui_scale_ = window_pixels_per_unit > 0 ? window_pixels_per_unit : 1.0f; }
+  void SetUiScale(float window_pixels_per_unit) {
+    ui_scale_ = window_pixels_per_unit > 0 ? window_pixels_per_unit : 1.0f;
+  }
   float UiScale() const { return ui_scale_; }
 
   // Rounded rectangle; corner_radius in UI units, clamped to half the shorter side.
-  virtual void DrawPanel(Rect rect, float corner_radius, Color fill,
-                         std::optional<Outline> outline = std::nullopt) = 0;
+  virtual void DrawPanel(Rect rect, float corner_radius, Color fill, std::optional<Outline> outline = std::nullopt) = 0;
   // Texture stretched over rect, multiplied by tint. fill_amount 0..1 shows
   // only the left part (horizontal gauge fill). kNoTexture draws a plain rect.
   virtual void DrawImage(Rect rect, TextureId texture, Color tint = {}, float fill_amount = 1.0f) = 0;

@@ -73,10 +73,14 @@ std::vector<Unit> Units(const std::vector<Glyph>& glyphs) {
     bool extend = false;
     if (!units.empty()) {
       const Unit& last = units.back();
-      if (glue_next) extend = true;
-      else if (space || last.space) extend = space && last.space;
-      else if (NoLineStart(g.code)) extend = true;
-      else extend = !wide && !prev_wide;  // a Latin word goes on
+      if (glue_next)
+        extend = true;
+      else if (space || last.space)
+        extend = space && last.space;
+      else if (NoLineStart(g.code))
+        extend = true;
+      else
+        extend = !wide && !prev_wide;  // a Latin word goes on
     }
     if (extend) {
       units.back().text.append(g.bytes);

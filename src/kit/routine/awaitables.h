@@ -73,7 +73,8 @@ struct WaitSeconds : detail::TimedWait<false> {
 
 // Waits until `predicate` holds; does not suspend when it holds already.
 struct WaitUntil {
-  explicit WaitUntil(std::function<bool()> p, CancellationToken t = {}) : predicate(std::move(p)), token(std::move(t)) {}
+  explicit WaitUntil(std::function<bool()> p, CancellationToken t = {})
+      : predicate(std::move(p)), token(std::move(t)) {}
   std::function<bool()> predicate;
   CancellationToken token;
   bool cancelled = false;

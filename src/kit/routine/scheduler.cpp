@@ -98,9 +98,8 @@ void Scheduler::Sweep() {
 }
 
 bool Scheduler::IsRunning(std::uint64_t id) const {
-  return std::any_of(entries_.begin(), entries_.end(), [id](const auto& e) {
-    return e->id == id && !e->stop_requested && !e->stack.empty();
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [id](const auto& e) { return e->id == id && !e->stop_requested && !e->stack.empty(); });
 }
 
 void Scheduler::Stop(std::uint64_t id) {
@@ -116,9 +115,8 @@ void Scheduler::StopAll() {
 }
 
 std::size_t Scheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-    return !e->stop_requested && !e->stack.empty();
-  }));
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                [](const auto& e) { return !e->stop_requested && !e->stack.empty(); }));
 }
 
 }  // namespace kit

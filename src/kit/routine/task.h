@@ -7,8 +7,8 @@
 // (`int n = co_await CountTask();`), which runs the inner one to completion
 // before the outer one goes on. Everything is resumed by Scheduler::Tick on the
 // main thread. An exception thrown in a task reaches the routine awaiting it;
-// one that nobody awaits ends its routine with a log line. Destroying a routine (stopping it, or destroying the scheduler
-// that runs it) destroys every routine it is awaiting as well.
+// one that nobody awaits ends its routine with a log line. Destroying a routine (stopping it, or destroying the
+// scheduler that runs it) destroys every routine it is awaiting as well.
 #include <coroutine>
 #include <cstdint>
 #include <cstdio>

@@ -110,8 +110,8 @@ std::optional<std::string> Gunzip(const Bytes& data, std::size_t limit, std::str
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 // Returns ciphertext followed by the tag.
-std::optional<Bytes> Seal(const std::array<unsigned char, 32>& key, const Header& h,
-                          const Bytes& aad, const Bytes& plain) {
+std::optional<Bytes> Seal(const std::array<unsigned char, 32>& key, const Header& h, const Bytes& aad,
+                          const Bytes& plain) {
   CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   Bytes out(plain.size() + kTagSize);
   int len = 0;
@@ -219,8 +219,7 @@ void SyncFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
-SaveFile::SaveFile(std::filesystem::path dir, std::string root, std::string password,
-                   SaveFileSettings settings)
+SaveFile::SaveFile(std::filesystem::path dir, std::string root, std::string password, SaveFileSettings settings)
     : dir_(std::move(dir)), root_(std::move(root)), password_(std::move(password)), settings_(settings) {
   if (settings_.iterations == 0 || settings_.iterations > kMaxIterations) settings_.iterations = 100000;
   if (settings_.max_text_bytes == 0) settings_.max_text_bytes = SaveFileSettings{}.max_text_bytes;
@@ -235,8 +234,8 @@ std::filesystem::path SaveFile::Path() const { return dir_ / (root_ + ".sav"); }
 
 bool SaveFile::DeriveKey(std::uint32_t iterations) {
   have_key_ = PKCS5_PBKDF2_HMAC(password_.data(), static_cast<int>(password_.size()), salt_.data(),
-                                static_cast<int>(salt_.size()), static_cast<int>(iterations),
-                                EVP_sha256(), static_cast<int>(key_.size()), key_.data()) == 1;
+                                static_cast<int>(salt_.size()), static_cast<int>(iterations), EVP_sha256(),
+                                static_cast<int>(key_.size()), key_.data()) == 1;
   key_iterations_ = have_key_ ? iterations : 0;
   return have_key_;
 }
@@ -297,9 +296,8 @@ SaveLoadResult SaveFile::Load() {
   result.error = problem;
   result.set_aside_path = SetAside(result.error);
   have_key_ = false;  // the next commit starts a new file with a new salt
-  kit::log::Error("savefile: %s is unusable (%s); kept as %s", Path().c_str(),
-               result.error.c_str(),
-               result.set_aside_path.empty() ? "is, commits refused" : result.set_aside_path.c_str());
+  kit::log::Error("savefile: %s is unusable (%s); kept as %s", Path().c_str(), result.error.c_str(),
+                  result.set_aside_path.empty() ? "is, commits refused" : result.set_aside_path.c_str());
   return result;
 }
 

@@ -41,9 +41,9 @@ enum class SaveLoadStatus { Missing, Loaded, SetAside };
 
 struct SaveLoadResult {
   SaveLoadStatus status = SaveLoadStatus::Missing;
-  std::string text;                       // the committed text when Loaded
-  std::filesystem::path set_aside_path;   // where a bad file went (SetAside)
-  std::string error;                      // why it was set aside
+  std::string text;                      // the committed text when Loaded
+  std::filesystem::path set_aside_path;  // where a bad file went (SetAside)
+  std::string error;                     // why it was set aside
 };
 
 struct SaveFileSettings {
@@ -57,8 +57,7 @@ class SaveFile {
  public:
   // `dir` is created at the first commit if missing. The password is a
   // setting of the build, never a literal in code.
-  SaveFile(std::filesystem::path dir, std::string root, std::string password,
-           SaveFileSettings settings = {});
+  SaveFile(std::filesystem::path dir, std::string root, std::string password, SaveFileSettings settings = {});
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;

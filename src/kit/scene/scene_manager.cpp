@@ -17,9 +17,7 @@ SceneManager& SceneManager::Main() {
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-  pending_.push_back({true, name, mode});
-}
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { pending_.push_back({true, name, mode}); }
 
 void SceneManager::UnloadScene(const std::string& name) { pending_.push_back({false, name, LoadSceneMode::Additive}); }
 

@@ -48,8 +48,7 @@ class Subject : public Observable<T> {
     std::vector<Slot> slots;
     std::uint64_t next_id = 1;
     void Remove(std::uint64_t id) {
-      slots.erase(std::remove_if(slots.begin(), slots.end(), [id](const Slot& s) { return s.id == id; }),
-                  slots.end());
+      slots.erase(std::remove_if(slots.begin(), slots.end(), [id](const Slot& s) { return s.id == id; }), slots.end());
     }
     bool Has(std::uint64_t id) const {
       return std::any_of(slots.begin(), slots.end(), [id](const Slot& s) { return s.id == id; });

@@ -97,8 +97,7 @@ void TweenManager::Update(double real_delta, double scaled_delta) {
     Tween& t = *tweens_[i];
     if (!t.dead) Step(t, t.unscaled ? real_delta : scaled_delta);
   }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->dead; }),
-                tweens_.end());
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->dead; }), tweens_.end());
 }
 
 void TweenManager::KillTarget(const void* target, bool complete) {
@@ -115,8 +114,8 @@ std::size_t TweenManager::Count() const {
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->dead; }));
 }
 std::size_t TweenManager::CountFor(const void* target) const {
-  return static_cast<std::size_t>(std::count_if(
-      tweens_.begin(), tweens_.end(), [target](auto& t) { return !t->dead && t->target == target; }));
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [target](auto& t) { return !t->dead && t->target == target; }));
 }
 
 TweenManager& TweenManager::Main() {

@@ -11,7 +11,9 @@ namespace kit {
 TweenHandle DoLocalMove(GameObject& obj, Vec3 to, double seconds);
 TweenHandle DoMove(GameObject& obj, Vec3 world_to, double seconds);
 TweenHandle DoScale(GameObject& obj, Vec3 to, double seconds);
-inline TweenHandle DoScale(GameObject& obj, float to, double seconds) { return DoScale(obj, Vec3{to, to, to}, seconds); }
+inline TweenHandle DoScale(GameObject& obj, float to, double seconds) {
+  return DoScale(obj, Vec3{to, to, to}, seconds);
+}
 TweenHandle DoLocalRotate(GameObject& obj, Vec3 euler_degrees_to, double seconds);
 TweenHandle DoAnchorPos(GameObject& obj, Vec2 to, double seconds);
 

@@ -5,8 +5,8 @@
 #include "kit/render/renderer.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
-#include "kit/ui/ui_text.h"
 #include "kit/ui/ui_element.h"
+#include "kit/ui/ui_text.h"
 
 namespace kit {
 
@@ -60,9 +60,9 @@ void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& paren
   bool hittable = element && element->enabled && element->raycastTarget && blocks && visible;
   std::weak_ptr<GameObject> ref = obj.weak_from_this();
   bool owned = !ref.expired();
-  entries_.push_back({&obj, std::move(ref), owned, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
-  for (auto& child : obj.Children())
-    Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
+  entries_.push_back(
+      {&obj, std::move(ref), owned, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
+  for (auto& child : obj.Children()) Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
 }
 
 void UiSystem::Draw(Renderer& renderer) const {

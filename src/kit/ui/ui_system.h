@@ -56,13 +56,13 @@ class UiSystem {
     GameObject* object;
     std::weak_ptr<GameObject> ref;  // empty for an object no shared_ptr owns (tests)
     bool owned;
-    Rect rect;  // canvas units, after scaling
+    Rect rect;          // canvas units, after scaling
     float alpha;        // with the element's own alpha
     float group_alpha;  // of the groups and elements above only
     float scale;        // of the node and its parents (vertical)
     bool visible;
-    bool hittable;     // raycast target under groups that block raycasts
-    bool interactable; // no group above turned interaction off
+    bool hittable;      // raycast target under groups that block raycasts
+    bool interactable;  // no group above turned interaction off
   };
   void Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& parent_layout, float alpha, bool blocks,
              bool interactable);

@@ -15,7 +15,8 @@ class UiText : public UiElement {
   bool wrap = false;
 
   UiText() = default;
-  UiText(std::string t, float size, Color color, HAlign h = HAlign::Center, VAlign v = VAlign::Middle) : text(std::move(t)) {
+  UiText(std::string t, float size, Color color, HAlign h = HAlign::Center, VAlign v = VAlign::Middle)
+      : text(std::move(t)) {
     style.pixel_size = size;
     style.color = color;
     style.h_align = h;

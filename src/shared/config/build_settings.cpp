@@ -8,7 +8,6 @@
 namespace zorbel {
 namespace {
 
-
 BuildSettings& CurrentStorage() {
   static BuildSettings settings;
   return settings;

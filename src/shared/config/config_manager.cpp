@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shared/config/build_settings.h"
 #include "kit/json/json_record.h"
+#include "shared/config/build_settings.h"
 #include "shared/config/config_default_value.h"
 #include "shared/config/config_key.h"
 
@@ -116,12 +116,13 @@ std::vector<int> ConfigManager::ParseStrToListInt(std::string_view str) {
   std::size_t start = 0;
   while (true) {
     std::size_t comma = str.find(',', start);
-    std::string_view piece = str.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view piece =
+        str.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (auto v = ParseInt(piece)) {
       out.push_back(*v);
     } else {
-      kit::log::Warning("Warning: '%.*s' is not a valid integer and will be skipped.",
-                   static_cast<int>(piece.size()), piece.data());
+      kit::log::Warning("Warning: '%.*s' is not a valid integer and will be skipped.", static_cast<int>(piece.size()),
+                        piece.data());
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -129,30 +130,60 @@ std::vector<int> ConfigManager::ParseStrToListInt(std::string_view str) {
   return out;
 }
 
-std::string ConfigManager::GetSheetName() const { return GetString(Key::SheetName, std::string(DefaultValue::SheetName)); }
+std::string ConfigManager::GetSheetName() const {
+  return GetString(Key::SheetName, std::string(DefaultValue::SheetName));
+}
 std::string ConfigManager::GetTestName() const { return GetString(Key::TestName, std::string(DefaultValue::TestName)); }
 bool ConfigManager::GetUseMissionTimer() const { return GetBool(Key::UseMissionTimer, DefaultValue::UseMissionTimer); }
-bool ConfigManager::GetUseFirstDayMission() const { return GetBool(Key::UseFirstDayMission, DefaultValue::UseFirstDayMission); }
-std::string ConfigManager::GetGuideLinesText() const { return GetString(Key::GuideLinesText, std::string(DefaultValue::GuideLinesText)); }
-std::string ConfigManager::GetBugReportUrl() const { return GetString(Key::BugReportUrl, BuildSettings::Current().bug_report_url); }
-std::string ConfigManager::GetGiftCodeHelp() const { return GetString(Key::GiftCodeHelp, BuildSettings::Current().gift_code_help_url); }
+bool ConfigManager::GetUseFirstDayMission() const {
+  return GetBool(Key::UseFirstDayMission, DefaultValue::UseFirstDayMission);
+}
+std::string ConfigManager::GetGuideLinesText() const {
+  return GetString(Key::GuideLinesText, std::string(DefaultValue::GuideLinesText));
+}
+std::string ConfigManager::GetBugReportUrl() const {
+  return GetString(Key::BugReportUrl, BuildSettings::Current().bug_report_url);
+}
+std::string ConfigManager::GetGiftCodeHelp() const {
+  return GetString(Key::GiftCodeHelp, BuildSettings::Current().gift_code_help_url);
+}
 int ConfigManager::GetReviewAdTime() const { return GetInt(Key::ReviewAdTime, DefaultValue::ReviewAdTime); }
-bool ConfigManager::GetNeedCheckVersion() const { return GetBool(Key::NeedCheckVersion, DefaultValue::NeedCheckVersion); }
-std::string ConfigManager::GetLatestVersion() const { return GetString(Key::LatestVersion, std::string(DefaultValue::LatestVersion)); }
+bool ConfigManager::GetNeedCheckVersion() const {
+  return GetBool(Key::NeedCheckVersion, DefaultValue::NeedCheckVersion);
+}
+std::string ConfigManager::GetLatestVersion() const {
+  return GetString(Key::LatestVersion, std::string(DefaultValue::LatestVersion));
+}
 int ConfigManager::GetReviewPoint() const { return GetInt(Key::ReviewPoint, DefaultValue::ReviewPoint); }
-int ConfigManager::GetLocalPushStartPoint() const { return GetInt(Key::LocalPushStartPoint, DefaultValue::LocalPushStartPoint); }
+int ConfigManager::GetLocalPushStartPoint() const {
+  return GetInt(Key::LocalPushStartPoint, DefaultValue::LocalPushStartPoint);
+}
 bool ConfigManager::GetShowBanner() const { return GetBool(Key::ShowBanner, DefaultValue::ShowBanner); }
 int ConfigManager::GetDailySlotChance() const { return GetInt(Key::DailySlotChance, DefaultValue::DailySlotChance); }
-int ConfigManager::GetFirstSlotPrizeCount() const { return GetInt(Key::FirstSlotPrizeCount, DefaultValue::FirstSlotPrizeCount); }
+int ConfigManager::GetFirstSlotPrizeCount() const {
+  return GetInt(Key::FirstSlotPrizeCount, DefaultValue::FirstSlotPrizeCount);
+}
 int ConfigManager::GetRewardSlotCount() const { return GetInt(Key::RewardSlotCount, DefaultValue::RewardSlotCount); }
 float ConfigManager::GetFirstPrizeRate() const { return GetFloat(Key::FirstPrizeRate, DefaultValue::FirstPrizeRate); }
-float ConfigManager::GetSecondPrizeRate() const { return GetFloat(Key::SecondPrizeRate, DefaultValue::SecondPrizeRate); }
+float ConfigManager::GetSecondPrizeRate() const {
+  return GetFloat(Key::SecondPrizeRate, DefaultValue::SecondPrizeRate);
+}
 float ConfigManager::GetThirdPrizeRate() const { return GetFloat(Key::ThirdPrizeRate, DefaultValue::ThirdPrizeRate); }
-float ConfigManager::GetFourthPrizeRate() const { return GetFloat(Key::FourthPrizeRate, DefaultValue::FourthPrizeRate); }
-int ConfigManager::GetFirstPrizeMissionId() const { return GetInt(Key::FirstPrizeMissionId, DefaultValue::FirstPrizeMissionId); }
-int ConfigManager::GetSecondPrizeMissionId() const { return GetInt(Key::SecondPrizeMissionId, DefaultValue::SecondPrizeMissionId); }
-int ConfigManager::GetThirdPrizeMissionId() const { return GetInt(Key::ThirdPrizeMissionId, DefaultValue::ThirdPrizeMissionId); }
-int ConfigManager::GetFourthPrizeMissionId() const { return GetInt(Key::FourthPrizeMissionId, DefaultValue::FourthPrizeMissionId); }
+float ConfigManager::GetFourthPrizeRate() const {
+  return GetFloat(Key::FourthPrizeRate, DefaultValue::FourthPrizeRate);
+}
+int ConfigManager::GetFirstPrizeMissionId() const {
+  return GetInt(Key::FirstPrizeMissionId, DefaultValue::FirstPrizeMissionId);
+}
+int ConfigManager::GetSecondPrizeMissionId() const {
+  return GetInt(Key::SecondPrizeMissionId, DefaultValue::SecondPrizeMissionId);
+}
+int ConfigManager::GetThirdPrizeMissionId() const {
+  return GetInt(Key::ThirdPrizeMissionId, DefaultValue::ThirdPrizeMissionId);
+}
+int ConfigManager::GetFourthPrizeMissionId() const {
+  return GetInt(Key::FourthPrizeMissionId, DefaultValue::FourthPrizeMissionId);
+}
 int ConfigManager::GetFirstTrapCount() const { return GetInt(Key::FirstTrapCount, DefaultValue::FirstTrapCount); }
 int ConfigManager::GetTrapInterval() const { return GetInt(Key::TrapInterval, DefaultValue::TrapInterval); }
 float ConfigManager::GetTrapDelay() const { return GetFloat(Key::TrapDelay, DefaultValue::TrapDelay); }
@@ -160,14 +191,26 @@ int ConfigManager::GetPopupTime() const { return GetInt(Key::PopupTime, DefaultV
 int ConfigManager::GetPopupTime_d0() const { return GetInt(Key::PopupTime_d0, DefaultValue::PopupTime_d0); }
 int ConfigManager::GetPopupTime_d1() const { return GetInt(Key::PopupTime_d1, DefaultValue::PopupTime_d1); }
 int ConfigManager::GetPopupFirstTime() const { return GetInt(Key::PopupFirstTime, DefaultValue::PopupFirstTime); }
-int ConfigManager::GetPopupFirstTime_d0() const { return GetInt(Key::PopupFirstTime_d0, DefaultValue::PopupFirstTime_d0); }
-int ConfigManager::GetPopupFirstTime_d1() const { return GetInt(Key::PopupFirstTime_d1, DefaultValue::PopupFirstTime_d1); }
-int ConfigManager::GetFirstAdPopupCount() const { return GetInt(Key::FirstAdPopupCount, DefaultValue::FirstAdPopupCount); }
+int ConfigManager::GetPopupFirstTime_d0() const {
+  return GetInt(Key::PopupFirstTime_d0, DefaultValue::PopupFirstTime_d0);
+}
+int ConfigManager::GetPopupFirstTime_d1() const {
+  return GetInt(Key::PopupFirstTime_d1, DefaultValue::PopupFirstTime_d1);
+}
+int ConfigManager::GetFirstAdPopupCount() const {
+  return GetInt(Key::FirstAdPopupCount, DefaultValue::FirstAdPopupCount);
+}
 int ConfigManager::GetShowAdPopupCount() const { return GetInt(Key::ShowAdPopupCount, DefaultValue::ShowAdPopupCount); }
 bool ConfigManager::GetShowPushPopup() const { return GetBool(Key::ShowPushPopup, DefaultValue::ShowPushPopup); }
-int ConfigManager::GetBigBallLevelDifference() const { return GetInt(Key::BigBallLevelDifference, DefaultValue::BigBallLevelDifference); }
-float ConfigManager::GetShowNoThanksTime() const { return GetFloat(Key::ShowNoThanksTime, DefaultValue::ShowNoThanksTime); }
-float ConfigManager::GetConnectDistance() const { return GetFloat(Key::ConnectDistance, DefaultValue::ConnectDistance); }
+int ConfigManager::GetBigBallLevelDifference() const {
+  return GetInt(Key::BigBallLevelDifference, DefaultValue::BigBallLevelDifference);
+}
+float ConfigManager::GetShowNoThanksTime() const {
+  return GetFloat(Key::ShowNoThanksTime, DefaultValue::ShowNoThanksTime);
+}
+float ConfigManager::GetConnectDistance() const {
+  return GetFloat(Key::ConnectDistance, DefaultValue::ConnectDistance);
+}
 bool ConfigManager::GetHidePayPay() const { return GetBool(Key::HidePayPay, DefaultValue::HidePayPay); }
 
 bool ConfigManager::SameReviewModeVersion() const {
@@ -175,9 +218,7 @@ bool ConfigManager::SameReviewModeVersion() const {
          BuildSettings::Current().version;
 }
 
-bool ConfigManager::IsJapan() const {
-  return is_japan_ && is_japan_();
-}
+bool ConfigManager::IsJapan() const { return is_japan_ && is_japan_(); }
 
 bool ConfigManager::GetReviewMode() const {
   if (!IsJapan()) return true;

@@ -19,8 +19,8 @@ inline constexpr const char* FIRST_MERGE_BALL = "first_merge_ball";
 
 // Every key above, in declaration order.
 inline constexpr std::array<const char*, 10> All() {
-  return {SAMPLE_A, SAMPLE_B, MERGE_BALL, MAKE_BALL, USE_HAMMER,
-          USE_HEART, USE_CHANGE, USE_FAN, FIRST_SHOOT_BALL, FIRST_MERGE_BALL};
+  return {SAMPLE_A,  SAMPLE_B,   MERGE_BALL, MAKE_BALL,        USE_HAMMER,
+          USE_HEART, USE_CHANGE, USE_FAN,    FIRST_SHOOT_BALL, FIRST_MERGE_BALL};
 }
 
 }  // namespace zorbel::MissionKey

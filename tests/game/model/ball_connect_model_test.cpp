@@ -21,8 +21,9 @@ TEST(BallConnectModel, AdvanceLevelFollowsRunLengthsAndRises) {
     std::vector<int> chain;
     int last;
   } cases[] = {
-      {{3, 3}, 4}, {{3, 3, 3}, 5}, {{3, 3, 3, 3}, 5}, {{3, 3, 3, 3, 3}, 6}, {{3, 3, 4}, 5},
-      {{3, 3, 4, 4}, 6}, {{3, 3, 4, 5}, 6}, {{3, 3, 3, 3, 3, 3, 3, 3, 3}, 7}, {{7}, 7},
+      {{3, 3}, 4},    {{3, 3, 3}, 5},    {{3, 3, 3, 3}, 5}, {{3, 3, 3, 3, 3}, 6},
+      {{3, 3, 4}, 5}, {{3, 3, 4, 4}, 6}, {{3, 3, 4, 5}, 6}, {{3, 3, 3, 3, 3, 3, 3, 3, 3}, 7},
+      {{7}, 7},
   };
   for (const auto& c : cases) {
     Puzzle p;
@@ -39,11 +40,10 @@ TEST(BallConnectModel, ChainRuleAcceptsEqualThenOneHigherOnly) {
     std::vector<int> chain;  // offered in order, all in range
     std::size_t accepted;    // chain length afterwards
   } cases[] = {
-      {{4, 4, 5}, 3},  // climbing after two equal balls
-      {{4, 4, 5, 6}, 4},
-      {{4, 4, 5, 7}, 3},  // a jump of two
-      {{5, 6}, 1},        // climbing from a single ball
-      {{5, 4}, 1},        // falling
+      {{4, 4, 5}, 3},                           // climbing after two equal balls
+      {{4, 4, 5, 6}, 4},    {{4, 4, 5, 7}, 3},  // a jump of two
+      {{5, 6}, 1},                              // climbing from a single ball
+      {{5, 4}, 1},                              // falling
       {{2, 2, 2, 3, 3}, 5},
   };
   for (const auto& c : cases) {

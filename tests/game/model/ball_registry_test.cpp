@@ -42,7 +42,8 @@ TEST(BallPresenter, RaisedMinimumLiftsOnlyLowerBallsWithoutFixingALevel) {
   auto& mid = p.AddBall(2);
   auto& high = p.AddBall(3);
   int fixed = 0;
-  auto sub = p.installer.GetBallLevelPresenter().ObservableFixedFinalMergeLevel().Subscribe([&](const int&) { ++fixed; });
+  auto sub =
+      p.installer.GetBallLevelPresenter().ObservableFixedFinalMergeLevel().Subscribe([&](const int&) { ++fixed; });
   kit::PlayerPrefs::SetInt("BallLevel", 2);
   p.installer.GetBallLevel().RaiseRange(13);  // minimum 3
   EXPECT_EQ(low.levelUps, std::vector<int>{3});
@@ -67,8 +68,9 @@ TEST(BallPresenter, ChainListDarkensItsBallsAndSkipsEmptyIdentifiers) {
   auto& in = p.installer;
   testing::FakeBallView a, b;
   for (auto* v : {&a, &b}) {
-    v->presenter = std::make_unique<BallPresenter>(in.GetBallModelProvider(), in.GetBallViewProvider(), connect,
-                                                   in.GetItemPresenter(), in.GetBallLevelPresenter(), in.GetBallLevel());
+    v->presenter =
+        std::make_unique<BallPresenter>(in.GetBallModelProvider(), in.GetBallViewProvider(), connect,
+                                        in.GetItemPresenter(), in.GetBallLevelPresenter(), in.GetBallLevel());
     v->Init(1);
   }
   connect.connected.OnNext({{"", 1, {}}, {a.uuid, 1, {}}});

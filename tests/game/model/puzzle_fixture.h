@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/model/i_random.h"
+#include "game/model/zorbel_installer.h"
+#include "kit/prefs/player_prefs.h"
 #include "shared/ads/i_ad_manager.h"
 #include "shared/ads/i_ad_util.h"
 #include "shared/ads/i_trap_ad_manager.h"
 #include "shared/analytics/i_analytics_manager.h"
-#include "game/model/i_random.h"
-#include "game/model/zorbel_installer.h"
-#include "kit/prefs/player_prefs.h"
 #include "shared/mission/i_advance_mission_controller.h"
 #include "shared/mission/i_advance_mission_presenter.h"
 #include "shared/mission/i_mission_progress_data_register_controller.h"

@@ -92,11 +92,9 @@ TEST(MakeBallMission, ChainCountsOnceWhenItPassesTheTarget) {
     int target;
     int advances;
   } cases[] = {
-      {{5, 5, 5}, 6, 1},  // advance levels 5, 6, 7
-      {{5, 5, 5}, 7, 1},
-      {{5, 5, 5}, 5, 0},  // the first level is not made
-      {{5, 5, 5}, 8, 0},
-      {{5}, 5, 0},
+      {{5, 5, 5}, 6, 1},                     // advance levels 5, 6, 7
+      {{5, 5, 5}, 7, 1}, {{5, 5, 5}, 5, 0},  // the first level is not made
+      {{5, 5, 5}, 8, 0}, {{5}, 5, 0},
   };
   for (const auto& c : cases) {
     Puzzle p;
@@ -143,8 +141,8 @@ struct BigBallScene {
   FakeBigBallPopup popup;
   BigBallPopupPresenter presenter{BigBallPopupDeps{
       BigBallSettings{}, p.installer.GetBallLevel(), p.installer.GetBallLevelPresenter(),
-      p.installer.GetBallDisplayNumber(), p.installer.GetBallMaterial(), p.installer.GetItemPresenter(), p.random,
-      ads, ads, ads, p.analytics, popup, p.installer.Routines()}};
+      p.installer.GetBallDisplayNumber(), p.installer.GetBallMaterial(), p.installer.GetItemPresenter(), p.random, ads,
+      ads, ads, p.analytics, popup, p.installer.Routines()}};
 };
 
 TEST(BigBallPopup, ShownForLevelsSixAboveTheLowestWhenTheAdvertTimerAllows) {

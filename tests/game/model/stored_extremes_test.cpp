@@ -26,16 +26,50 @@ TEST(StoredExtremes, CountersSaturateAndTheSpawnRangeStaysBelowTheLimit) {
   GameConfig config;  // limit 49, range width 4
   Random random(3);
   const std::vector<Case> cases = {
-      {"GameScore", INT_MAX, [] { Score s; s.Add(49); return s.Value(); }, INT_MAX},
-      {"GameScore", INT_MAX - 3, [] { Score s; s.Add(5); return kit::PlayerPrefs::GetInt("GameScore"); }, INT_MAX},
+      {"GameScore", INT_MAX,
+       [] {
+         Score s;
+         s.Add(49);
+         return s.Value();
+       },
+       INT_MAX},
+      {"GameScore", INT_MAX - 3,
+       [] {
+         Score s;
+         s.Add(5);
+         return kit::PlayerPrefs::GetInt("GameScore");
+       },
+       INT_MAX},
       {"BallLevel", INT_MAX, [&] { return BallLevel(config, random).Max(); }, 49},
       {"BallLevel", INT_MIN, [&] { return BallLevel(config, random).Min(); }, 0},
-      {"BallLevel", 45, [&] { BallLevel l(config, random); l.RaiseRange(52); return l.Min(); }, 45},
-      {"BallLevel", INT_MAX, [&] { BallLevel l(config, random); l.RaiseRange(13); return l.Min(); }, 45},
+      {"BallLevel", 45,
+       [&] {
+         BallLevel l(config, random);
+         l.RaiseRange(52);
+         return l.Min();
+       },
+       45},
+      {"BallLevel", INT_MAX,
+       [&] {
+         BallLevel l(config, random);
+         l.RaiseRange(13);
+         return l.Min();
+       },
+       45},
       {"ItemRemainCount_Hammer", INT_MAX,
-       [] { ItemCountModel m; m.AddCount(ItemType::Hammer, 1); return m.GetCount(ItemType::Hammer); }, INT_MAX},
+       [] {
+         ItemCountModel m;
+         m.AddCount(ItemType::Hammer, 1);
+         return m.GetCount(ItemType::Hammer);
+       },
+       INT_MAX},
       {"ItemRemainCount_Hammer", INT_MIN,
-       [] { ItemCountModel m; m.UseItem(ItemType::Hammer); return m.GetCount(ItemType::Hammer); }, 0},
+       [] {
+         ItemCountModel m;
+         m.UseItem(ItemType::Hammer);
+         return m.GetCount(ItemType::Hammer);
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " stored as " + std::to_string(c.stored));

@@ -29,9 +29,10 @@ TEST(BallNumber, EveryShippedLevelColourGetsAReadableNumber) {
     EXPECT_GE(Contrast(ball, BallView::TextColorFor(ball)), 3.0f) << "level " << level;
   }
   // The ink is the better of the two on the in-between colours too.
-  for (kit::Color ball : {kit::Color::FromHex(0xFB8C00), kit::Color::FromHex(0x00C800), kit::Color::FromHex(0xE53935)}) {
-    kit::Color other = BallView::TextColorFor(ball) == kit::Color{1, 1, 1, 1} ? kit::Color::FromHex(0x1B2440)
-                                                                            : kit::Color{1, 1, 1, 1};
+  for (kit::Color ball :
+       {kit::Color::FromHex(0xFB8C00), kit::Color::FromHex(0x00C800), kit::Color::FromHex(0xE53935)}) {
+    kit::Color other =
+        BallView::TextColorFor(ball) == kit::Color{1, 1, 1, 1} ? kit::Color::FromHex(0x1B2440) : kit::Color{1, 1, 1, 1};
     EXPECT_GE(Contrast(ball, BallView::TextColorFor(ball)), Contrast(ball, other));
   }
 }

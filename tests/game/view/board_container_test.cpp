@@ -22,8 +22,10 @@ TEST(BoardContainer, TheRimIsOnePieceOutsideTheWallsUpToTheLid) {
     EXPECT_LE(step, 0.41f) << "no long piece at " << i;
     EXPECT_EQ(rim[i].z, rim[0].z) << "one plane";
     // Clear of every ball the box can hold, the ones in its corners too.
-    float dx = std::max({layout.Left() + layout.ballRadius - rim[i].x, 0.0f, rim[i].x - (layout.Right() - layout.ballRadius)});
-    float dy = std::max({layout.floorY + layout.ballRadius - rim[i].y, 0.0f, rim[i].y - (layout.lidY - layout.ballRadius)});
+    float dx =
+        std::max({layout.Left() + layout.ballRadius - rim[i].x, 0.0f, rim[i].x - (layout.Right() - layout.ballRadius)});
+    float dy =
+        std::max({layout.floorY + layout.ballRadius - rim[i].y, 0.0f, rim[i].y - (layout.lidY - layout.ballRadius)});
     EXPECT_GE(std::hypot(dx, dy), layout.ballRadius + 0.05f) << "rim point " << i;
   }
   EXPECT_FLOAT_EQ(rim.front().y, layout.lidY);

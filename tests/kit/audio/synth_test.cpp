@@ -81,9 +81,9 @@ TEST(Mixer, OneShotEndsAndMusicLoops) {
   mixer.PlayMusic(loop, 1.0f);
   float out[2 * 16];
   mixer.Mix(out, 16);
-  EXPECT_FLOAT_EQ(out[0], 0.6f);         // blip + music, left
-  EXPECT_FLOAT_EQ(out[1], 0.6f);         // and right
-  EXPECT_FLOAT_EQ(out[2 * 12], 0.1f);    // blip over, music wrapped round
+  EXPECT_FLOAT_EQ(out[0], 0.6f);       // blip + music, left
+  EXPECT_FLOAT_EQ(out[1], 0.6f);       // and right
+  EXPECT_FLOAT_EQ(out[2 * 12], 0.1f);  // blip over, music wrapped round
   EXPECT_FLOAT_EQ(out[2 * 13], 0.2f);
   EXPECT_EQ(mixer.ActiveVoices(), 0u);
   EXPECT_TRUE(mixer.MusicPlaying());

@@ -8,8 +8,7 @@ namespace {
 struct Item {
   std::string name;
   int count = 0;
-  static constexpr auto kJsonFields =
-      std::make_tuple(JsonField("name", &Item::name), JsonField("count", &Item::count));
+  static constexpr auto kJsonFields = std::make_tuple(JsonField("name", &Item::name), JsonField("count", &Item::count));
 };
 
 struct Envelope {
@@ -26,11 +25,9 @@ struct Envelope {
   nlohmann::json data;
   static constexpr auto kJsonFields = std::make_tuple(
       JsonField("client_token", &Envelope::client_token), JsonField("app_id", &Envelope::app_id),
-      JsonField("big", &Envelope::big), JsonField("enabled", &Envelope::enabled),
-      JsonField("ratio", &Envelope::ratio), JsonField("share", &Envelope::share),
-      JsonField("items", &Envelope::items), JsonField("maybe", &Envelope::maybe),
-      JsonField("extra", &Envelope::extra), JsonField("counts", &Envelope::counts),
-      JsonField("data", &Envelope::data));
+      JsonField("big", &Envelope::big), JsonField("enabled", &Envelope::enabled), JsonField("ratio", &Envelope::ratio),
+      JsonField("share", &Envelope::share), JsonField("items", &Envelope::items), JsonField("maybe", &Envelope::maybe),
+      JsonField("extra", &Envelope::extra), JsonField("counts", &Envelope::counts), JsonField("data", &Envelope::data));
 };
 
 TEST(JsonRecord, WritesCompactInDeclaredOrder) {
@@ -42,10 +39,9 @@ TEST(JsonRecord, WritesCompactInDeclaredOrder) {
   e.items = {{"hammer", 2}};
   e.counts = {{"b", 2}, {"a", 1}};
   e.data = nlohmann::json::parse(R"({"x":[1,2]})");
-  EXPECT_EQ(ToJson(e),
-            R"({"client_token":"tok","app_id":7,"big":5000000000,"enabled":false,"ratio":0.1,)"
-            R"("share":0.0,"items":[{"name":"hammer","count":2}],"maybe":null,"extra":null,)"
-            R"("counts":{"a":1,"b":2},"data":{"x":[1,2]}})");
+  EXPECT_EQ(ToJson(e), R"({"client_token":"tok","app_id":7,"big":5000000000,"enabled":false,"ratio":0.1,)"
+                       R"("share":0.0,"items":[{"name":"hammer","count":2}],"maybe":null,"extra":null,)"
+                       R"("counts":{"a":1,"b":2},"data":{"x":[1,2]}})");
 }
 
 TEST(JsonRecord, RoundTripsNestedRecordsListsAndOptionals) {
@@ -95,8 +91,8 @@ TEST(JsonRecord, RejectsBadTextAndNonObjectTopLevel) {
     const char* text;
     const char* reason_part;
   };
-  for (const Case& c : {Case{"{\"app_id\":", "parse"}, Case{"[1,2]", "not an object"},
-                        Case{"17", "not an object"}, Case{"", "parse"}}) {
+  for (const Case& c : {Case{"{\"app_id\":", "parse"}, Case{"[1,2]", "not an object"}, Case{"17", "not an object"},
+                        Case{"", "parse"}}) {
     Envelope e;
     e.app_id = 9;
     std::string error;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -50,9 +50,7 @@ TEST(Log, CheckLogsItsPlaceAndReturnsTheFallback) {
   EXPECT_NE(capture.Lines()[0].find("odd value"), std::string::npos);
 }
 #else
-TEST(LogDeathTest, CheckAbortsInTheSanitizerBuild) {
-  EXPECT_DEATH(CheckedHalf(3), "odd value");
-}
+TEST(LogDeathTest, CheckAbortsInTheSanitizerBuild) { EXPECT_DEATH(CheckedHalf(3), "odd value"); }
 #endif
 
 TEST(Log, FileCopyIsPrivateToThePlayer) {

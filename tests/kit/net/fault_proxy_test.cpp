@@ -56,11 +56,9 @@ TEST(FaultProxy, EachFaultAsTheClientSeesIt) {
     bool reaches_server;
   };
   const Case cases[] = {
-      {Fault::None, HttpResult::Success, true},
-      {Fault::Refuse, HttpResult::ConnectionError, false},
+      {Fault::None, HttpResult::Success, true},         {Fault::Refuse, HttpResult::ConnectionError, false},
       {Fault::Hold, HttpResult::ConnectionError, true},  // the client's time-out
-      {Fault::Drop, HttpResult::ConnectionError, true},
-      {Fault::CutShort, HttpResult::ConnectionError, true},
+      {Fault::Drop, HttpResult::ConnectionError, true}, {Fault::CutShort, HttpResult::ConnectionError, true},
       {Fault::Corrupt, HttpResult::Success, true},
   };
   Server server;

@@ -36,8 +36,8 @@ std::optional<HttpResponse> Fetch(HttpClient& client, HttpRequest request) {
 TEST(HttpClient, PostSendsHeadersAndBodyAndReturnsReplyHeaders) {
   LoopbackServer server;
   server.On("POST", "/api/echo", [](const LoopbackServer::Request& r) {
-    return LoopbackServer::Reply{201, "got:" + r.body, "application/json",
-                                 {{"X-Trace", r.Header("X-Client")}, {"X-Second", "two"}}};
+    return LoopbackServer::Reply{
+        201, "got:" + r.body, "application/json", {{"X-Trace", r.Header("X-Client")}, {"X-Second", "two"}}};
   });
   HttpClient client;
   auto response = Fetch(client, {"POST", server.Url("/api/echo"), {{"X-Client", "zorbel"}}, R"({"a":1})"});
@@ -61,19 +61,23 @@ TEST(HttpClient, ExactHeadersSendOnlyTheGivenOnesAndFraming) {
   };
   using Headers = std::vector<std::pair<std::string, std::string>>;
   const std::vector<Case> cases = {
-      {"DefaultsAcceptAnythingCompressed", {"POST", "/echo", Headers{{"Content-Type", "application/json"}}, "{}"},
+      {"DefaultsAcceptAnythingCompressed",
+       {"POST", "/echo", Headers{{"Content-Type", "application/json"}}, "{}"},
        {"accept", "accept-encoding", "content-length", "content-type", "host"}},
-      {"ExactPost", {"POST", "/echo", Headers{{"Content-Type", "application/json"}}, "{}", true},
+      {"ExactPost",
+       {"POST", "/echo", Headers{{"Content-Type", "application/json"}}, "{}", true},
        {"content-length", "content-type", "host"}},
       {"ExactPostWithoutContentType", {"POST", "/echo", {}, "{}", true}, {"content-length", "host"}},
-      {"ExactKeepsTheCallersAccept", {"POST", "/echo", Headers{{"Accept", "text/plain"}}, "{}", true},
+      {"ExactKeepsTheCallersAccept",
+       {"POST", "/echo", Headers{{"Accept", "text/plain"}}, "{}", true},
        {"accept", "content-length", "host"}},
       {"ExactGet", {"GET", "/echo", {}, "", true}, {"host"}},
   };
   LoopbackServer server;
   for (const char* method : {"GET", "POST"}) {
-    server.On(method, "/echo",
-              [](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "ok", "text/plain", {}}; });
+    server.On(method, "/echo", [](const LoopbackServer::Request&) {
+      return LoopbackServer::Reply{200, "ok", "text/plain", {}};
+    });
   }
   HttpClient client;
   for (auto c : cases) {
@@ -162,8 +166,8 @@ TEST(HttpClient, CancelledRequestNeverCallsBack) {
   });
   HttpClient client;
   bool slow_called = false;
-  HttpRequestId slow = client.Send({"GET", server.Url("/slow"), {}, ""},
-                                   [&](const HttpResponse&) { slow_called = true; });
+  HttpRequestId slow =
+      client.Send({"GET", server.Url("/slow"), {}, ""}, [&](const HttpResponse&) { slow_called = true; });
   client.Poll();
   client.Cancel(slow);
   release.set_value();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <sqlite3.h>
@@ -39,8 +39,7 @@ class PrefsTest : public ::testing::Test {
     EXPECT_TRUE(store) << error;
     return store;
   }
-  int Run(std::vector<std::string> args, std::string* out_text = nullptr,
-          std::string* err_text = nullptr) {
+  int Run(std::vector<std::string> args, std::string* out_text = nullptr, std::string* err_text = nullptr) {
     args.push_back("--data-dir");
     args.push_back(dir_.string());
     std::ostringstream out, err;
@@ -187,7 +186,8 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndTheNamedKeysCarriedOver) {
        [](const fs::path& file) {
          sqlite3* db = nullptr;
          sqlite3_open(file.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE prefs(k, v); INSERT INTO prefs VALUES('Token', 'x')", nullptr, nullptr, nullptr);
+         sqlite3_exec(db, "CREATE TABLE prefs(k, v); INSERT INTO prefs VALUES('Token', 'x')", nullptr, nullptr,
+                      nullptr);
          sqlite3_close(db);
        },
        false},
@@ -218,7 +218,8 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndTheNamedKeysCarriedOver) {
     log::ScopedCapture log;
     PlayerPrefs::UseInMemory();
     ASSERT_TRUE(PlayerPrefs::Open(data, {"Token", "Score-not-stored"}));
-    EXPECT_TRUE(log.Contains("kept as " + (data / "prefs.sqlite.corrupt-").string())) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("kept as " + (data / "prefs.sqlite.corrupt-").string()))
+        << ::testing::PrintToString(log.Lines());
     auto kept = SetAside(data);
     ASSERT_EQ(kept.size(), 1u);
     if (!damaged.empty()) {
@@ -258,8 +259,8 @@ TEST_F(PrefsTest, LockedStoreIsLeftAloneAndTheGameRunsInMemory) {
   // Another program holds the file for itself: busy, not damaged.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((dir_ / PlayerPrefs::kFileName).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 6",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 6", nullptr,
+                         nullptr, nullptr),
             SQLITE_OK);
   {
     log::ScopedCapture log;

@@ -5,8 +5,8 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "kit/input/pointer.h"
@@ -82,7 +82,9 @@ TEST_F(GlRendererTest, ScreenshotShowsALitSphereAndJapaneseText) {
   EXPECT_FALSE(IsClear(*image, static_cast<int>(centre.x), static_cast<int>(centre.y)));
   EXPECT_TRUE(IsClear(*image, 5, 5));
   // The upper left of the sphere faces the light: brighter than its lower right.
-  auto red = [&](Vec2 p) { return image->rgba[(static_cast<std::size_t>(p.y) * image->width + static_cast<int>(p.x)) * 4]; };
+  auto red = [&](Vec2 p) {
+    return image->rgba[(static_cast<std::size_t>(p.y) * image->width + static_cast<int>(p.x)) * 4];
+  };
   Vec2 lit = renderer_->WorldToScreen({-0.4f, 1.4f, -0.5f}), shade = renderer_->WorldToScreen({0.5f, 0.5f, -0.5f});
   EXPECT_GT(red(lit), red(shade));
   int text_pixels = 0;

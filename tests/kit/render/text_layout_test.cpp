@@ -34,7 +34,9 @@ TEST(WrapText, BreaksJapaneseAnywhereAndLatinAtSpaces) {
 
 TEST(DecodeUtf8, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(DecodeUtf8("a\xE3\x81\x82"), (std::vector<char32_t>{U'a', U'あ'}));
-  EXPECT_EQ(DecodeUtf8("\xFF" "b\xE3\x81"), (std::vector<char32_t>{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(DecodeUtf8("\xFF"
+                       "b\xE3\x81"),
+            (std::vector<char32_t>{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
 }
 
 }  // namespace

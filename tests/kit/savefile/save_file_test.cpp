@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -36,9 +36,7 @@ class SaveFileTest : public ::testing::Test {
     dir_ = pattern;
   }
   void TearDown() override { fs::remove_all(dir_); }
-  SaveFile Make(const std::string& password = "secret") {
-    return SaveFile(dir_ / "save", "Player", password, kFast);
-  }
+  SaveFile Make(const std::string& password = "secret") { return SaveFile(dir_ / "save", "Player", password, kFast); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_ / "save")) {
@@ -48,8 +46,7 @@ class SaveFileTest : public ::testing::Test {
     return names;
   }
   // Commits `text`, then damages the file with `damage` and loads it again.
-  SaveLoadResult CommitDamageLoad(const std::string& text,
-                                  const std::function<void(std::string&)>& damage,
+  SaveLoadResult CommitDamageLoad(const std::string& text, const std::function<void(std::string&)>& damage,
                                   std::string* original = nullptr) {
     auto save = Make();
     EXPECT_TRUE(save.Commit(text));
@@ -112,8 +109,7 @@ TEST_F(SaveFileTest, DamagedFileIsSetAsideWithItsBytesKept) {
     EXPECT_TRUE(result.text.empty());
     ASSERT_FALSE(result.set_aside_path.empty());
     EXPECT_EQ(ReadBytes(result.set_aside_path), damaged);
-    EXPECT_NE(result.set_aside_path.filename().string().find("Player.sav.corrupt-"),
-              std::string::npos);
+    EXPECT_NE(result.set_aside_path.filename().string().find("Player.sav.corrupt-"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir_ / "save" / "Player.sav"));
   }
 }
@@ -132,9 +128,15 @@ TEST_F(SaveFileTest, UnreadableOrUnboundedFilesAreSetAsideWithinLimits) {
   const std::vector<Case> cases = {
       {"a folder in its place", [&] { fs::create_directories(dir_ / "save" / "Player.sav" / "inside"); },
        "not a regular file"},
-      {"a text that expands past the limit", [&] { ASSERT_TRUE(with({1000, 8u << 20}).Commit(std::string(3u << 20, 'z'))); },
+      {"a text that expands past the limit",
+       [&] {
+         ASSERT_TRUE(with({1000, 8u << 20}).Commit(std::string(3u << 20, 'z')));
+       },
        "expands beyond 1048576 bytes"},
-      {"a file larger than any text it may hold", [&] { ASSERT_TRUE(with({1000, 8u << 20}).Commit(noise)); },
+      {"a file larger than any text it may hold",
+       [&] {
+         ASSERT_TRUE(with({1000, 8u << 20}).Commit(noise));
+       },
        "larger than"},
       {"a header asking for too many rounds",
        [&] {

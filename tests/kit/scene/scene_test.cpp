@@ -89,7 +89,7 @@ TEST_F(SceneFixture, DestroyIsDeferredAndEndsRoutinesAndChildren) {
   EXPECT_EQ(ticks, 1);
   sm.Destroy(parent);
   EXPECT_EQ(parent->Children().size(), 1u);  // still in the tree until the frame ends
-  EXPECT_TRUE(child->IsDestroyed());       // but no longer found nor updated
+  EXPECT_TRUE(child->IsDestroyed());         // but no longer found nor updated
   EXPECT_EQ(sm.FindObject("c"), nullptr);
   g_log.clear();
   sm.Update(0);
@@ -119,8 +119,8 @@ TEST_F(SceneFixture, ComponentsEndInTheReverseOrderOfAdding) {
   std::vector<std::string> ends;
   for (const auto& line : g_log)
     if (line.rfind("dependent", 0) == 0 || line == "first:destroy") ends.push_back(line);
-  EXPECT_EQ(ends, (std::vector<std::string>{"dependent saw first", "first:destroy",
-                                            "dependent freed, first still there"}));
+  EXPECT_EQ(ends,
+            (std::vector<std::string>{"dependent saw first", "first:destroy", "dependent freed, first still there"}));
 }
 
 TEST(RectTransform, AnchorsPivotAndStretch) {

@@ -60,7 +60,8 @@ TEST(ReactiveProperty, SendsCurrentValueThenChangesOnly) {
 TEST(Operators, FilterAndTakeOne) {
   Subject<int> s;
   std::vector<int> even, first;
-  auto f = SubscribeFiltered(s, [](int v) { return v % 2 == 0; }, [&](int v) { even.push_back(v); });
+  auto f = SubscribeFiltered(
+      s, [](int v) { return v % 2 == 0; }, [&](int v) { even.push_back(v); });
   auto o = SubscribeOnce<int>(s, [&](int v) { first.push_back(v); });
   auto chained = Filter<int>(s, [](int v) { return v > 2; });
   std::vector<int> big;

@@ -13,8 +13,7 @@ TEST(CanvasColumn, PortraitWindowsSpanTheWidthAndWideOnesCentreAPortraitColumn) 
     float scale;
     Rect root;
   };
-  for (const Case& c : {Case{{540, 960}, 0.5f, {0, 0, 1080, 1920}},
-                        Case{{1080, 2400}, 1.0f, {0, 0, 1080, 2400}},
+  for (const Case& c : {Case{{540, 960}, 0.5f, {0, 0, 1080, 1920}}, Case{{1080, 2400}, 1.0f, {0, 0, 1080, 2400}},
                         Case{{720, 1280}, 720.0f / 1080, {0, 0, 1080, 1920}},
                         Case{{768, 1024}, 1024.0f / 1920, {(768 * 1920.0f / 1024 - 1080) / 2, 0, 1080, 1920}},
                         Case{{960, 540}, 540.0f / 1920, {(960 * 1920.0f / 540 - 1080) / 2, 0, 1080, 1920}}}) {

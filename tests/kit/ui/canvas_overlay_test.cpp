@@ -39,9 +39,8 @@ TEST(CanvasOverlay, ADisabledCanvasIsNeitherHitNorListedAndComesBack) {
 TEST(CanvasOverlay, TheDeepestActiveCameraWins) {
   SceneManager scenes;
   scenes.Register("Under", [](Scene& scene) { scene.CreateObject("UnderCamera")->AddComponent<CameraComponent>(); });
-  scenes.Register("Over", [](Scene& scene) {
-    scene.CreateObject("OverCamera")->AddComponent<CameraComponent>()->depth = 1;
-  });
+  scenes.Register("Over",
+                  [](Scene& scene) { scene.CreateObject("OverCamera")->AddComponent<CameraComponent>()->depth = 1; });
   scenes.LoadScene("Under");
   scenes.Update(0);
   const CameraComponent* under = scenes.FindObject("UnderCamera")->GetComponent<CameraComponent>();

@@ -19,11 +19,11 @@ enum class Outcome { Success, RequestError, PointSystemError };
 
 struct FailureCase {
   const char* name;
-  int status;          // -1: nothing listens at the address
+  int status;  // -1: nothing listens at the address
   const char* body;
   Outcome outcome;
-  int code;            // HTTP status of the request error, or the error_code
-  size_t missions;     // elements handed to the callback on success
+  int code;         // HTTP status of the request error, or the error_code
+  size_t missions;  // elements handed to the callback on success
 };
 
 const FailureCase kCases[] = {
@@ -60,8 +60,7 @@ TEST(PointSystemFailures, EachSendEndsInExactlyOneOutcome) {
     ASSERT_NE(sent, nullptr);
     ASSERT_TRUE(harness.PumpIdle());
 
-    const int outcomes = int(got.has_value()) + int(harness.requestErrorList.size()) +
-                         int(harness.psErrorList.size());
+    const int outcomes = int(got.has_value()) + int(harness.requestErrorList.size()) + int(harness.psErrorList.size());
     ASSERT_EQ(outcomes, 1);
     switch (c.outcome) {
       case Outcome::Success:
@@ -94,8 +93,8 @@ struct FlakyServer {
   FlakyServer() {
     server.On("POST", "/api/mission/action", [this](const LoopbackServer::Request&) {
       if (calls++ < failures) return LoopbackServer::Reply{503, "busy", "text/plain", {}};
-      return LoopbackServer::Reply{200, R"({"error_code":0,"data":{"mission_id":5,"status":"occurrence"}})",
-                                   "application/json", {}};
+      return LoopbackServer::Reply{
+          200, R"({"error_code":0,"data":{"mission_id":5,"status":"occurrence"}})", "application/json", {}};
     });
   }
   std::atomic<int> calls{0};

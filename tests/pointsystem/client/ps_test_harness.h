@@ -36,7 +36,7 @@ struct PointSystemHarness {
   explicit PointSystemHarness(const Qz::PointSystem::QzPointSystemSettings& settings) {
     kit::PlayerPrefs::UseInMemory();
     ps = std::make_unique<Qz::PointSystem::QzPointSystem>(settings, settings,
-                                                           Qz::PointSystem::PointSystemPlatform::Android, http, clock);
+                                                          Qz::PointSystem::PointSystemPlatform::Android, http, clock);
     requestErrors = ps->OnRequestError().Subscribe(
         [this](const Qz::PointSystem::Shared::PSRequestError& e) { requestErrorList.push_back(e); });
     psErrors = ps->OnPointSystemError().Subscribe(

@@ -20,10 +20,11 @@ struct DriverFixture {
     for (const char* path : {"/api/mission/get", "/api/mission/action", "/api/point/history"}) {
       server.On("POST", path, [](const LoopbackServer::Request& r) {
         const bool list = r.path != "/api/mission/action";
-        return LoopbackServer::Reply{
-            200, list ? R"({"error_code":0,"data":[{"mission_id":1},{"mission_id":2}]})"
-                      : R"({"error_code":0,"data":{"mission_id":1}})",
-            "application/json", {}};
+        return LoopbackServer::Reply{200,
+                                     list ? R"({"error_code":0,"data":[{"mission_id":1},{"mission_id":2}]})"
+                                          : R"({"error_code":0,"data":{"mission_id":1}})",
+                                     "application/json",
+                                     {}};
       });
     }
     harness.ps->Initialize(true);
@@ -56,11 +57,11 @@ TEST(SampleDriver, NumbersMustBeWholeDecimalIntegers) {
     bool accepted;
   };
   const Case cases[] = {
-      {SampleRequestTypes::MissionAction, "12", true},   {SampleRequestTypes::MissionAction, "-3", true},
-      {SampleRequestTypes::MissionAction, "abc", false}, {SampleRequestTypes::MissionAction, "", false},
-      {SampleRequestTypes::MissionAction, "1.5", false}, {SampleRequestTypes::MissionAction, " 7", false},
+      {SampleRequestTypes::MissionAction, "12", true},    {SampleRequestTypes::MissionAction, "-3", true},
+      {SampleRequestTypes::MissionAction, "abc", false},  {SampleRequestTypes::MissionAction, "", false},
+      {SampleRequestTypes::MissionAction, "1.5", false},  {SampleRequestTypes::MissionAction, " 7", false},
       {SampleRequestTypes::MissionAction, "0x10", false}, {SampleRequestTypes::MissionAction, "99999999999", false},
-      {SampleRequestTypes::PointHistory, "", true},      {SampleRequestTypes::PointHistory, "7x", false},
+      {SampleRequestTypes::PointHistory, "", true},       {SampleRequestTypes::PointHistory, "7x", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missionId);

@@ -12,8 +12,8 @@
 
 namespace {
 
-using Qz::PointSystem::QzPointSystem;
 using kit::testing::LoopbackServer;
+using Qz::PointSystem::QzPointSystem;
 
 // Answers every point-service path with an envelope whose `data` is absent,
 // so each call succeeds with default data.
@@ -39,13 +39,29 @@ class WireTest : public ::testing::Test {
     });
   }
 
-  static constexpr const char* kPaths[] = {
-      "api/app/info", "api/user/info", "api/user/register", "api/mission/get", "api/mission/action",
-      "api/mission/complete", "api/mission/failed", "api/point/history", "api/exchange/history",
-      "api/exchange_info/list", "api/exchange_info/detail", "api/exchange/point", "api/exchange/code",
-      "api/expired/duedate", "api/message/list", "api/banner/action", "api/banner_category/list",
-      "api/banner/detail", "api/banner/list", "api/banner_point/history", "api/banner/search",
-      "api/site_info/list", "api/site_info/detail"};
+  static constexpr const char* kPaths[] = {"api/app/info",
+                                           "api/user/info",
+                                           "api/user/register",
+                                           "api/mission/get",
+                                           "api/mission/action",
+                                           "api/mission/complete",
+                                           "api/mission/failed",
+                                           "api/point/history",
+                                           "api/exchange/history",
+                                           "api/exchange_info/list",
+                                           "api/exchange_info/detail",
+                                           "api/exchange/point",
+                                           "api/exchange/code",
+                                           "api/expired/duedate",
+                                           "api/message/list",
+                                           "api/banner/action",
+                                           "api/banner_category/list",
+                                           "api/banner/detail",
+                                           "api/banner/list",
+                                           "api/banner_point/history",
+                                           "api/banner/search",
+                                           "api/site_info/list",
+                                           "api/site_info/detail"};
 
   LoopbackServer server;
   zorbel::testing::PointSystemHarness harness{server.Url("/")};
@@ -61,21 +77,20 @@ struct BodyCase {
 #define COMMON R"("app_id":3,"app_token":"token-3","client_token":"tok-1")"
 
 const BodyCase kBodyCases[] = {
-    {"AppInfo", [](QzPointSystem& ps, auto done) { ps.SendAppInfo([=](auto&) { done(); }); },
-     "/api/app/info", R"({"app_key":"key-3","app_secret":"secret-3"})"},
-    {"UserInfo", [](QzPointSystem& ps, auto done) { ps.SendUserInfo([=](auto&) { done(); }); },
-     "/api/user/info", "{" COMMON "}"},
+    {"AppInfo", [](QzPointSystem& ps, auto done) { ps.SendAppInfo([=](auto&) { done(); }); }, "/api/app/info",
+     R"({"app_key":"key-3","app_secret":"secret-3"})"},
+    {"UserInfo", [](QzPointSystem& ps, auto done) { ps.SendUserInfo([=](auto&) { done(); }); }, "/api/user/info",
+     "{" COMMON "}"},
     {"UserRegisterWithoutPlayerId", [](QzPointSystem& ps, auto done) { ps.SendUserRegister([=](auto&) { done(); }); },
      "/api/user/register", "{" COMMON R"(,"player_id":""})"},
     {"UserRegisterWithPlayerId",
      [](QzPointSystem& ps, auto done) { ps.SendUserRegister("p9", [=](auto&) { done(); }); }, "/api/user/register",
      "{" COMMON R"(,"player_id":"p9"})"},
-    {"MissionGet", [](QzPointSystem& ps, auto done) { ps.SendMissionGet([=](auto&) { done(); }); },
-     "/api/mission/get", "{" COMMON "}"},
+    {"MissionGet", [](QzPointSystem& ps, auto done) { ps.SendMissionGet([=](auto&) { done(); }); }, "/api/mission/get",
+     "{" COMMON "}"},
     {"MissionAction", [](QzPointSystem& ps, auto done) { ps.SendMissionAction(5, "opt", [=](auto&) { done(); }); },
      "/api/mission/action", "{" COMMON R"(,"mission_id":5,"option_data":"opt"})"},
-    {"MissionComplete",
-     [](QzPointSystem& ps, auto done) { ps.SendMissionComplete(5, "opt", [=](auto&) { done(); }); },
+    {"MissionComplete", [](QzPointSystem& ps, auto done) { ps.SendMissionComplete(5, "opt", [=](auto&) { done(); }); },
      "/api/mission/complete", "{" COMMON R"(,"mission_id":5,"option_data":"opt"})"},
     {"MissionFailed", [](QzPointSystem& ps, auto done) { ps.SendMissionFailed(6, "o2", [=](auto&) { done(); }); },
      "/api/mission/failed", "{" COMMON R"(,"mission_id":6,"option_data":"o2"})"},
@@ -93,8 +108,7 @@ const BodyCase kBodyCases[] = {
      "/api/exchange/history", "{" COMMON "}"},
     {"ExchangeInfoList", [](QzPointSystem& ps, auto done) { ps.SendExchangeInfoList([=](auto&) { done(); }); },
      "/api/exchange_info/list", "{" COMMON "}"},
-    {"ExchangeInfoDetail",
-     [](QzPointSystem& ps, auto done) { ps.SendExchangeInfoDetail(2, [=](auto&) { done(); }); },
+    {"ExchangeInfoDetail", [](QzPointSystem& ps, auto done) { ps.SendExchangeInfoDetail(2, [=](auto&) { done(); }); },
      "/api/exchange_info/detail", "{" COMMON R"(,"exchange_info_id":2})"},
     {"ExchangePoint", [](QzPointSystem& ps, auto done) { ps.SendExchangePoint(2, 100, [=](auto&) { done(); }); },
      "/api/exchange/point", "{" COMMON R"(,"exchange_info_id":2,"point":100})"},
@@ -188,8 +202,9 @@ TEST_F(WireTest, ListAnswersDecodeWithDefaultsForMissingKeysAndUnknownKeysIgnore
 
 TEST_F(WireTest, SingleAndListShapesDecodePerEndpoint) {
   InitializeWithToken();
-  Answer("api/exchange/point",
-         R"({"error_code":0,"data":[{"user_id":1,"exchange_id":9,"exchange_info_id":2,"point":100,"exchange_code":"GIFT-1"}]})");
+  Answer(
+      "api/exchange/point",
+      R"({"error_code":0,"data":[{"user_id":1,"exchange_id":9,"exchange_info_id":2,"point":100,"exchange_code":"GIFT-1"}]})");
   Answer("api/exchange_info/detail",
          R"({"error_code":0,"data":{"exchange_info_id":2,"exchange_info_name":"Store","exchange_enable":1}})");
   Answer("api/mission/complete", R"({"error_code":0,"data":{"mission_id":5,"point":10,"status":"approval"}})");

@@ -5,19 +5,19 @@
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/game_object.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/exchange/point_history_rows.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {
 
+using Qz::PointSystem::PointHistory::PointHistoryResult;
 using testing::FakePointSystemClient;
 using testing::ManualClock;
 using testing::TempDir;
-using Qz::PointSystem::PointHistory::PointHistoryResult;
 
 struct ExchangeFixture : ::testing::Test {
   TempDir dir;
@@ -43,7 +43,8 @@ struct ExchangeFixture : ::testing::Test {
     installer->ExchangeIds().Init(installer->IsDevelopment());
     view = host.AddComponent<ExchangePointView>(installer->PointSystem(), installer->ExchangeInfo(),
                                                 installer->ExchangeIds());
-    subs += installer->ExchangeInfo().ObservableEnableExchange().Subscribe([&](const bool& e) { enables.push_back(e); });
+    subs +=
+        installer->ExchangeInfo().ObservableEnableExchange().Subscribe([&](const bool& e) { enables.push_back(e); });
     subs += installer->ExchangeComplete().ObservableSuccess().Subscribe(
         [&](const ExchangeCompletePresenter::Results& r) { results.push_back(r.size()); });
   }
@@ -139,8 +140,8 @@ struct LostExchange : ExchangeFixture {
   std::vector<std::string> shown;  // texts of the failures shown
   void Run() {
     client.balance = 500;
-    subs += installer->ExchangeComplete().ObservableSuccess().Subscribe(
-        [&](const ExchangeCompletePresenter::Results& r) {
+    subs +=
+        installer->ExchangeComplete().ObservableSuccess().Subscribe([&](const ExchangeCompletePresenter::Results& r) {
           for (const auto& result : r) codes.push_back(result.exchange_code);
         });
     subs += installer->RequestFailures().ObservableFailed().Subscribe(
@@ -173,8 +174,8 @@ TEST_F(ExchangeFixture, ExchangeGivenUpWhileTheHistoryCannotBeReachedSpendsNothi
   client.balance = 500;
   client.failing = {"exchange_history"};
   std::vector<RequestFailure> shown;
-  auto failSub = installer->RequestFailures().ObservableFailed().Subscribe(
-      [&](const RequestFailure& f) { shown.push_back(f); });
+  auto failSub =
+      installer->RequestFailures().ObservableFailed().Subscribe([&](const RequestFailure& f) { shown.push_back(f); });
   view->ExchangeAmazon();
   Frames(5);
   ASSERT_EQ(shown.size(), 1u);
@@ -213,7 +214,8 @@ TEST(PointHistoryRowsTest, OnlyApprovalsInServerOrder) {
   };
   auto rows = PointHistoryRows::Of({entry("approval", "2024/05/01 10:00:00", 10), entry("pending", "x", 5),
                                     entry("approval", "2024/04/30 09:00:00", 20), entry("Approval", "y", 1)});
-  EXPECT_EQ(rows, (std::vector<std::string>{"2024/05/01 10:00:00 獲得 10ポイント", "2024/04/30 09:00:00 獲得 20ポイント"}));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"2024/05/01 10:00:00 獲得 10ポイント", "2024/04/30 09:00:00 獲得 20ポイント"}));
 }
 
 TEST(AnyMessageTest, CopyGiftCodeText) {

@@ -2,12 +2,12 @@
 // Test doubles of the in-game point system: a hand-moved wall clock and a
 // point-service client that records requests and answers them when told,
 // adverts that never show and a counting house-ad loader.
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <deque>
-#include <map>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -74,9 +74,10 @@ class FakePointSystemClient : public qz::IQzPointSystem,
                               public qz::IQzPointSystemErrorTrigger {
  public:
   struct Call {
-    Call(std::string o, int i = 0, std::string t = "", int p = 0) : op(std::move(o)), id(i), text(std::move(t)), point(p) {}
+    Call(std::string o, int i = 0, std::string t = "", int p = 0)
+        : op(std::move(o)), id(i), text(std::move(t)), point(p) {}
     std::string op;
-    int id = 0;  // mission id or exchange-info id
+    int id = 0;        // mission id or exchange-info id
     std::string text;  // player id or option data
     int point = 0;
   };
@@ -144,7 +145,9 @@ class FakePointSystemClient : public qz::IQzPointSystem,
     failed.clear();
     for (auto& f : again) f.answer();
   }
-  void RaiseServiceError(qz::Shared::PointSystemErrorCode code) { serviceError.OnNext(qz::Shared::PointSystemError(code)); }
+  void RaiseServiceError(qz::Shared::PointSystemErrorCode code) {
+    serviceError.OnNext(qz::Shared::PointSystemError(code));
+  }
 
   int Count(const std::string& op) const {
     int n = 0;
@@ -254,7 +257,8 @@ class FakePointSystemClient : public qz::IQzPointSystem,
       return results;
     };
     if (std::find(dropping.begin(), dropping.end(), "exchange_point") != dropping.end()) {
-      auto request = std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, "exchange_point", "{}");
+      auto request =
+          std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, "exchange_point", "{}");
       last = request;
       pending.push_back([this, request, exchange] {
         exchange();

@@ -7,17 +7,17 @@
 #include "game/model/ball_display_number.h"
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/mission_data_map.h"
 #include "pointsystem/ingame/mission/advance_mission_controller.h"
 #include "pointsystem/ingame/mission/calculate_complete_mission_use_case.h"
 #include "pointsystem/ingame/mission/completed_mission_count_presenter.h"
 #include "pointsystem/ingame/mission/make_ball_mission_progress_data.h"
-#include "shared/mission/mission_key.h"
 #include "pointsystem/ingame/mission/mission_progress_data_register_controller.h"
 #include "pointsystem/ingame/mission/mission_progress_repository.h"
 #include "pointsystem/ingame/mission/mission_unlock_timer.h"
 #include "pointsystem/ingame/mission/save_completed_mission_use_case.h"
+#include "shared/config/config_manager.h"
+#include "shared/mission/mission_key.h"
 
 namespace zorbel {
 namespace {
@@ -152,8 +152,9 @@ TEST_F(MissionFixture, TimerValueIsThePackedLocalTickForm) {
   ASSERT_TRUE(back);
   EXPECT_EQ(LocalTime::DateMinuteText(*back), "2024/05/01 13:00");
   // 2024-05-01 13:00 local in UTC ticks since 0001-01-01.
-  auto unix = std::chrono::duration_cast<std::chrono::seconds>(
-                  LocalTime::FromLocal(2024, 5, 1, 13, 0).time_since_epoch()).count();
+  auto unix =
+      std::chrono::duration_cast<std::chrono::seconds>(LocalTime::FromLocal(2024, 5, 1, 13, 0).time_since_epoch())
+          .count();
   EXPECT_EQ(packed & 0x3FFFFFFFFFFFFFFFll, unix * 10'000'000 + 621'355'968'000'000'000ll);
   EXPECT_EQ(*LocalTime::FromBinary(LocalTime::ToBinary(clock.now)), clock.now);
 }

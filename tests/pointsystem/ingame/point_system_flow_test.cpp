@@ -7,20 +7,20 @@
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/game_object.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
-#include "shared/mission/mission_key.h"
 #include "pointsystem/ingame/point/point_get_check_presenter.h"
 #include "pointsystem/ingame/point/point_get_failed_check_presenter.h"
+#include "shared/config/config_manager.h"
+#include "shared/mission/mission_key.h"
 
 namespace zorbel {
 namespace {
 
+using Qz::PointSystem::MissionGet::MissionGetResult;
 using testing::FakePointSystemClient;
 using testing::ManualClock;
 using testing::TempDir;
-using Qz::PointSystem::MissionGet::MissionGetResult;
 
 struct Row {
   int number;
@@ -172,7 +172,8 @@ TEST_F(FlowFixture, SheetAddressCacheFileAndOneDownloadPerRun) {
 
   run->sheetUrl.clear();
   bool answered = false;
-  run->installer->MissionData().Request("prd_and", [&](DateTime) { answered = true; }, nullptr);
+  run->installer->MissionData().Request(
+      "prd_and", [&](DateTime) { answered = true; }, nullptr);
   EXPECT_TRUE(answered);
   EXPECT_TRUE(run->sheetUrl.empty());
   EXPECT_EQ(loaded, 1);
@@ -254,8 +255,8 @@ TEST_F(FlowFixture, FirstStartOfANewDayResetsReportsFailuresThenActionsFirstRows
   run->StartView();
   run->LoadSheet();
   run->Frames(10);
-  EXPECT_EQ(run->client.Ops(), (std::vector<std::string>{"register", "mission_get", "failed", "failed", "failed",
-                                                         "action", "action"}));
+  EXPECT_EQ(run->client.Ops(),
+            (std::vector<std::string>{"register", "mission_get", "failed", "failed", "failed", "action", "action"}));
   // Every row is reported; only those with stored option data reach the server.
   EXPECT_EQ(run->client.calls[2].text, "opt-1");
   EXPECT_EQ(run->client.calls[3].text, "opt-old");
@@ -296,7 +297,8 @@ TEST_F(FlowFixture, ClaimRefreshesTheBalanceAndActionsTheNextRowOfItsKey) {
   auto run = StartedRun();
   run->client.calls.clear();
   std::vector<int> balances;
-  auto sub = run->installer->UserData().ObservableChangedPoint().Subscribe([&](const int& p) { balances.push_back(p); });
+  auto sub =
+      run->installer->UserData().ObservableChangedPoint().Subscribe([&](const int& p) { balances.push_back(p); });
   run->client.balance = 310;
   run->view->StartRoutine(run->installer->PointSystem().MissionComplete(104, 3));
   run->Frames(5);
@@ -358,9 +360,9 @@ TEST_F(FlowFixture, RefusedRequestsEndTheirLoadingAndNameTheirCode) {
   run->view->StartRoutine(run->installer->PointSystem().ExchangeCode());
   run->view->StartRoutine(run->installer->PointSystem().GetExchangeInfoDetail(2));
   run->Frames(3);
-  EXPECT_EQ(texts, (std::vector<std::string>{"ポイントシステムエラーコード RequestError",
-                                             "ポイントシステムエラーコード NotFoundData",
-                                             "ポイントシステムエラーコード 31"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"ポイントシステムエラーコード RequestError",
+                                      "ポイントシステムエラーコード NotFoundData", "ポイントシステムエラーコード 31"}));
   EXPECT_EQ(loads, 0) << "every refusal ends its loading";
 }
 

@@ -67,29 +67,27 @@ void LocalAdOverlay::Build() {
   kit::GameObject& root = gameObject();
 
   // Footer banner: a strip along the bottom.
-  _banner = Panel(root, "AdBanner", RectTransform::At({0.5f, 1}, {0, 0}, {1080, kBannerHeight}, {0.5f, 1}),
-                  kCreativeTop, 0);
+  _banner =
+      Panel(root, "AdBanner", RectTransform::At({0.5f, 1}, {0, 0}, {1080, kBannerHeight}, {0.5f, 1}), kCreativeTop, 0);
   _banner->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*_banner, "Stripe", RectTransform::At({0, 0.5f}, {40, 0}, {110, 110}, {0, 0.5f}), kCreativeBottom, 24, false);
   Text(*_banner, "Label", RectTransform::At({0.5f, 0.5f}, {60, 0}, {760, 110}), "テスト広告  ZORBEL ADS", 48, kInk);
   AdTag(*_banner, {10, 8});
-  _subscriptions += _banner->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
-    _sdk->ClickBanner();
-  });
+  _subscriptions +=
+      _banner->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { _sdk->ClickBanner(); });
 
   // Medium rectangle.
-  _rectangle = Panel(root, "AdRectangle", RectTransform::At({0.5f, 1}, {0, 0}, {kRectangleWidth, kRectangleHeight},
-                                                            {0.5f, 1}),
-                     kCreativeBottom, 16);
+  _rectangle =
+      Panel(root, "AdRectangle", RectTransform::At({0.5f, 1}, {0, 0}, {kRectangleWidth, kRectangleHeight}, {0.5f, 1}),
+            kCreativeBottom, 16);
   _rectangle->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*_rectangle, "Art", RectTransform::At({0.5f, 0}, {0, 60}, {600, 300}, {0.5f, 0}), kCreativeTop, 30, false);
   Text(*_rectangle, "Label", RectTransform::At({0.5f, 0}, {0, 210}, {600, 100}), "テスト広告", 64, kInk);
   Text(*_rectangle, "Size", RectTransform::At({0.5f, 1}, {0, -130}, {640, 70}), "300 × 250", 44, kInk, false);
   Text(*_rectangle, "Call", RectTransform::At({0.5f, 1}, {0, -60}, {640, 70}), "タップして詳しく", 40, kInk, false);
   AdTag(*_rectangle, {12, 12});
-  _subscriptions += _rectangle->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
-    _sdk->ClickRectangle();
-  });
+  _subscriptions += _rectangle->GetComponent<kit::Button>()->OnClick().Subscribe(
+      [this](const kit::Unit&) { _sdk->ClickRectangle(); });
 
   // Full-screen advert: a scrim over the whole game with the creative,
   // its countdown and the close control.
@@ -105,18 +103,16 @@ void LocalAdOverlay::Build() {
   _formatText = Text(*creative, "Format", RectTransform::At({0.5f, 0}, {0, 760}, {880, 80}), "", 48, kInk, false);
   Text(*creative, "Note", RectTransform::At({0.5f, 1}, {0, -180}, {880, 80}), "ZORBEL ADS テスト配信", 44, kInk, false);
   AdTag(*creative, {20, 20});
-  _subscriptions += creative->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
-    _sdk->ClickFullscreen();
-  });
+  _subscriptions +=
+      creative->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { _sdk->ClickFullscreen(); });
   _countdownText = Text(*_fullscreen, "AdCountdown", RectTransform::At({0.5f, 0}, {0, 90}, {700, 80}), "", 44, kInk);
   kit::GameObject* close =
       Panel(*_fullscreen, "AdCloseButton", RectTransform::At({1, 0}, {-90, 90}, {120, 120}), kInk.WithAlpha(0.25f), 60);
   close->AddComponent<kit::Button>();
   Text(*close, "Label", RectTransform::Fill(), "×", 80, kInk);
   _closeButton = close;
-  _subscriptions += close->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) {
-    _sdk->CloseFullscreen();
-  });
+  _subscriptions +=
+      close->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { _sdk->CloseFullscreen(); });
 }
 
 void LocalAdOverlay::Update(float) { _sdk->Tick(); }
@@ -150,7 +146,8 @@ void LocalAdOverlay::Sync() {
   const bool rewarded = full->format == LocalMediationSdk::Fullscreen::Rewarded;
   _formatText->text = rewarded ? "動画広告（リワード）" : "インタースティシャル広告";
   if (rewarded) {
-    _countdownText->text = full->rewardEarned ? "ごほうびを獲得しました" : "あと " + Seconds(full->secondsLeft) + " 秒でごほうび";
+    _countdownText->text =
+        full->rewardEarned ? "ごほうびを獲得しました" : "あと " + Seconds(full->secondsLeft) + " 秒でごほうび";
   } else {
     _countdownText->text = full->closable ? "" : Seconds(full->secondsLeft) + " 秒後に閉じられます";
   }

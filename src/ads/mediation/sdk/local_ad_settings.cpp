@@ -57,8 +57,7 @@ struct Reader {
     const json& o = *it;
     return Known(o, keys, where) && Flag(o, "fill", where, out.fill) && Seconds(o, "latency", where, out.latency) &&
            Count(o, "load_failures", where, out.loadFailures) &&
-           Flag(o, "display_failure", where, out.displayFailure) &&
-           Flag(o, "missing_close", where, out.missingClose) &&
+           Flag(o, "display_failure", where, out.displayFailure) && Flag(o, "missing_close", where, out.missingClose) &&
            Flag(o, "reward_withheld", where, out.rewardWithheld) && Seconds(o, "countdown", where, out.countdown);
   }
 };

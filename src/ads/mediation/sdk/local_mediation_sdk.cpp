@@ -49,9 +49,8 @@ void LocalMediationSdk::Tick() {
   }
   // Deliver in order what is due and was posted before this tick; calls may post more.
   for (;;) {
-    auto due = std::find_if(_pending.begin(), _pending.end(), [&](const Pending& p) {
-      return p.postedAt < _ticks && p.due <= now + kit::kTimeEpsilon;
-    });
+    auto due = std::find_if(_pending.begin(), _pending.end(),
+                            [&](const Pending& p) { return p.postedAt < _ticks && p.due <= now + kit::kTimeEpsilon; });
     if (due == _pending.end()) break;
     auto call = std::move(due->call);
     _pending.erase(due);

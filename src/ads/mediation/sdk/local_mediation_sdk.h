@@ -69,7 +69,9 @@ class LocalMediationSdk : public IMediationSdk {
   bool IsInitialized() const override { return _initialized; }
   void ShowMediationDebugger() override;
 
-  void SetInterstitialCallbacks(FullscreenAdCallbacks callbacks) override { _interstitialCallbacks = std::move(callbacks); }
+  void SetInterstitialCallbacks(FullscreenAdCallbacks callbacks) override {
+    _interstitialCallbacks = std::move(callbacks);
+  }
   void LoadInterstitial(const std::string& adUnitId) override;
   bool IsInterstitialReady(const std::string& adUnitId) const override;
   void ShowInterstitial(const std::string& adUnitId) override;

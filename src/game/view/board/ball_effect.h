@@ -15,9 +15,9 @@ class BallEffect : public kit::Component {
  public:
   struct Shape {
     int count = 14;
-    float speed = 2.2f;     // world units per second
-    float size = 0.22f;     // starting diameter, world units
-    float lifetime = 0.45f; // seconds of real time
+    float speed = 2.2f;      // world units per second
+    float size = 0.22f;      // starting diameter, world units
+    float lifetime = 0.45f;  // seconds of real time
   };
   static Shape Small() { return {}; }
   static Shape Large() { return {26, 3.4f, 0.3f, 0.6f}; }

@@ -23,9 +23,7 @@ kit::Color BallView::TextColorFor(kit::Color c) {
   // (contrast of relative luminances, as for text on a background).
   auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
   const kit::Color ink = kit::Color::FromHex(0x1B2440);
-  auto luminance = [&](kit::Color x) {
-    return 0.2126f * linear(x.r) + 0.7152f * linear(x.g) + 0.0722f * linear(x.b);
-  };
+  auto luminance = [&](kit::Color x) { return 0.2126f * linear(x.r) + 0.7152f * linear(x.g) + 0.0722f * linear(x.b); };
   float l = luminance(c), inkL = luminance(ink);
   float withWhite = 1.05f / (l + 0.05f), withInk = (l + 0.05f) / (inkL + 0.05f);
   return withInk > withWhite ? ink : kit::Color{1, 1, 1, 1};
@@ -91,8 +89,7 @@ void BallView::ShowMaterial() {
 void BallView::ChangeColorDark() {
   if (_hasChangedDark) return;
   _hasChangedDark = true;
-  _material = {_defaultColor.r - kDarken, _defaultColor.g - kDarken, _defaultColor.b - kDarken,
-               _defaultColor.a - 1.0f};
+  _material = {_defaultColor.r - kDarken, _defaultColor.g - kDarken, _defaultColor.b - kDarken, _defaultColor.a - 1.0f};
   ShowMaterial();
   BoardFeedback::Fire(_services.feedback.ballDarkened);
 }
@@ -142,13 +139,10 @@ void BallView::MergeFinishAnimation() {
   kit::Vec3 p = obj.WorldPosition();
   kit::DoMove(obj, p + TowardViewer(p) * 5.0f, t / 2).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
   kit::Vec3 euler = obj.transform.localRotation.ToEuler();
-  kit::DoLocalRotate(obj, euler + kit::Vec3{360, 0, 0}, t)
-      .SetEase(kit::Ease::Linear)
-      .SetUnscaled()
-      .OnComplete([this] {
-        ShowEffect(_defaultColor, true);
-        BoardFeedback::Fire(_services.feedback.mergeFinished);
-      });
+  kit::DoLocalRotate(obj, euler + kit::Vec3{360, 0, 0}, t).SetEase(kit::Ease::Linear).SetUnscaled().OnComplete([this] {
+    ShowEffect(_defaultColor, true);
+    BoardFeedback::Fire(_services.feedback.mergeFinished);
+  });
 }
 
 void BallView::Remove(bool needEffect) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "shared/analytics/i_first_session_segmetns_manager.h"
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_material.h"
 #include "game/model/game_config.h"
@@ -24,6 +23,7 @@
 #include "kit/scene/component.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/tween/tween_manager.h"
+#include "shared/analytics/i_first_session_segmetns_manager.h"
 #include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {

@@ -34,8 +34,9 @@ void BallViewFactory::RestoreOrFill() {
   const GameConfig& config = _installer.GetGameConfig();
   BoardRestore::Result board = BoardRestore::Select(_installer.GetSaveDataPresenter().Load(), config);
   if (board.leftOut > 0) {
-    kit::log::Warning("board: %zu stored ball(s) left out (more than the %d the board holds, or a level outside 0 to %d)",
-                      board.leftOut, config.NumberOfBallsOnStage, BoardRestore::HighestLevel(config));
+    kit::log::Warning(
+        "board: %zu stored ball(s) left out (more than the %d the board holds, or a level outside 0 to %d)",
+        board.leftOut, config.NumberOfBallsOnStage, BoardRestore::HighestLevel(config));
   }
   if (board.balls.empty()) {
     StartRoutine(SpawnRoutine(config.NumberOfBallsOnStage));

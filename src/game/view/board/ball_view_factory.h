@@ -23,8 +23,13 @@ class BallViewFactory : public kit::Component {
   // Everything referenced outlives the factory's object.
   BallViewFactory(ZorbelInstaller& installer, std::shared_ptr<kit::PhysicsWorld> world, BallViewServices services,
                   kit::GameObject& ballParent, BoardLayout layout)
-      : _installer(installer), _world(std::move(world)), _services(services), _ballParent(ballParent),
-        _layout(layout), createPosY(layout.spawnY), createPosRangeX(layout.SpawnRangeX()) {}
+      : _installer(installer),
+        _world(std::move(world)),
+        _services(services),
+        _ballParent(ballParent),
+        _layout(layout),
+        createPosY(layout.spawnY),
+        createPosRangeX(layout.SpawnRangeX()) {}
 
   void Start() override;
 

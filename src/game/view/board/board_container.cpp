@@ -37,7 +37,7 @@ constexpr float kRimWidth = 0.14f;
 constexpr float kRimGap = kRimWidth / 2 + 0.01f;  // the rim's centre line lies just outside the walls
 constexpr float kLip = 0.22f;                     // the rim turns outwards at the top of each wall
 constexpr float kRimDepth = 0.0f;
-constexpr float kStep = 0.4f;                     // longest straight piece of the path
+constexpr float kStep = 0.4f;  // longest straight piece of the path
 constexpr int kArcPoints = 10;
 
 // Appends the points from the path's last point to `to`, no piece longer than kStep.

@@ -34,8 +34,12 @@ class InputRecieverView : public kit::Component {
   InputRecieverView(IBaseInputPresenter& ballConnectPresenter, IBaseInputPresenter& itemInputPresenter,
                     InputPhaseManager& phaseManager, const kit::PhysicsWorld& physics,
                     const kit::CameraComponent& camera, TouchSource source)
-      : _ballConnectPresenter(ballConnectPresenter), _itemInputPresenter(itemInputPresenter),
-        _phaseManager(phaseManager), _physics(physics), gameCamera(camera), _source(std::move(source)) {}
+      : _ballConnectPresenter(ballConnectPresenter),
+        _itemInputPresenter(itemInputPresenter),
+        _phaseManager(phaseManager),
+        _physics(physics),
+        gameCamera(camera),
+        _source(std::move(source)) {}
 
   void Start() override;
   void Update(float) override;

@@ -21,11 +21,12 @@ void CycloneEffect::OnEnable() {
   const float from = std::fmod(_angle, 360.0f);
   kit::GameObject* propeller = _propeller;
   kit::TweenManager::Main()
-      .Create(this, kTurnSeconds, [] {},
-              [this, propeller, from](float p) {
-                _angle = from + kTurnDegrees * p;
-                propeller->transform.localRotation = kit::Quat::FromEuler({0, _angle, 0});
-              })
+      .Create(
+          this, kTurnSeconds, [] {},
+          [this, propeller, from](float p) {
+            _angle = from + kTurnDegrees * p;
+            propeller->transform.localRotation = kit::Quat::FromEuler({0, _angle, 0});
+          })
       .SetEase(kit::Ease::OutQuad)
       .SetUnscaled();
 }

@@ -31,11 +31,12 @@ void PraiseMotion::Play(kit::GameObject& obj, kit::Vec3 rest, float& spin) {
   float* angle = &spin;
   *angle = 0;
   kit::TweenManager::Main()
-      .Create(o, kRiseSeconds, [] {},
-              [o, angle](float p) {
-                *angle = kSpinDegrees * p;
-                o->transform.localRotation = kit::Quat::FromEuler({*angle, 0, 0});
-              })
+      .Create(
+          o, kRiseSeconds, [] {},
+          [o, angle](float p) {
+            *angle = kSpinDegrees * p;
+            o->transform.localRotation = kit::Quat::FromEuler({*angle, 0, 0});
+          })
       .SetEase(kit::Ease::InOutSine)
       .SetUnscaled();
   MoveAxis(obj, 1, kRiseY, kRiseSeconds).SetEase(kit::Ease::InOutSine).SetUnscaled();

@@ -2,8 +2,8 @@
 // Shown when a merge reaches the level limit (the ball is taken off the
 // board); its button closes it.
 #include "game/model/i_ball_connect_presenter.h"
-#include "ui/base_popup_view.h"
 #include "kit/stream/subscription.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

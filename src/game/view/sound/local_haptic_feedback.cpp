@@ -8,18 +8,24 @@ namespace {
 
 const char* NameOf(NotificationFeedback kind) {
   switch (kind) {
-    case NotificationFeedback::Success: return "success";
-    case NotificationFeedback::Warning: return "warning";
-    case NotificationFeedback::Error: return "error";
+    case NotificationFeedback::Success:
+      return "success";
+    case NotificationFeedback::Warning:
+      return "warning";
+    case NotificationFeedback::Error:
+      return "error";
   }
   return "unknown";
 }
 
 const char* NameOf(ImpactFeedback kind) {
   switch (kind) {
-    case ImpactFeedback::Light: return "light";
-    case ImpactFeedback::Midium: return "medium";
-    case ImpactFeedback::Heavy: return "heavy";
+    case ImpactFeedback::Light:
+      return "light";
+    case ImpactFeedback::Midium:
+      return "medium";
+    case ImpactFeedback::Heavy:
+      return "heavy";
   }
   return "unknown";
 }

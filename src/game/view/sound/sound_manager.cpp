@@ -56,7 +56,8 @@ void SoundManager::SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& c
 
 void SoundManager::MakeClips() {
   kit::Synth synth(_output->SampleRate());
-  _seClips[static_cast<int>(SeType::Connect)] = std::make_shared<const kit::AudioClip>(synth.Connect(kConnectPitchStep));
+  _seClips[static_cast<int>(SeType::Connect)] =
+      std::make_shared<const kit::AudioClip>(synth.Connect(kConnectPitchStep));
   _seClips[static_cast<int>(SeType::Merge)] = std::make_shared<const kit::AudioClip>(synth.Merge());
   _bgmClip = std::make_shared<const kit::AudioClip>(synth.MusicLoop());
 }

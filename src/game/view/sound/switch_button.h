@@ -5,9 +5,9 @@
 // is drawn by the button's image (its colour) and its label (its glyph).
 #include <string>
 
-#include "ui/button_origin.h"
 #include "kit/math/vec.h"
 #include "kit/stream/observable.h"
+#include "ui/button_origin.h"
 
 namespace kit {
 class UiImage;

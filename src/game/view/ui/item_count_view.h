@@ -13,7 +13,8 @@ namespace zorbel {
 
 class ItemCountView : public kit::Component {
  public:
-  ItemCountView(IItemPresenter& presenter, ItemType type_, kit::UiText& text) : type(type_), _presenter(presenter), _text(text) {}
+  ItemCountView(IItemPresenter& presenter, ItemType type_, kit::UiText& text)
+      : type(type_), _presenter(presenter), _text(text) {}
   void Start() override;
   ItemType type;
 

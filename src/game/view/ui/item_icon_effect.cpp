@@ -41,8 +41,11 @@ void ItemIconEffect::Play(ItemType type, float seconds) {
   obj.transform.localScale = {0, 0, 0};
   _opacity = 1.0f;
   kit::DoScale(obj, 1.0f, seconds).SetEase(kit::Ease::OutBack).SetUnscaled();
-  kit::DoFade(&obj, _opacity, 0.0f, seconds / 2).SetDelay(seconds / 2).SetEase(kit::Ease::Linear).SetUnscaled().OnComplete(
-      [&obj] { kit::SceneManager::Main().Destroy(&obj); });
+  kit::DoFade(&obj, _opacity, 0.0f, seconds / 2)
+      .SetDelay(seconds / 2)
+      .SetEase(kit::Ease::Linear)
+      .SetUnscaled()
+      .OnComplete([&obj] { kit::SceneManager::Main().Destroy(&obj); });
 }
 
 void ItemIconEffect::Update(float) {

@@ -37,7 +37,8 @@ kit::Vec2 WindowSize() {
   return engine ? engine->GetWindow().Size() : kit::Vec2{540, 960};
 }
 
-kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string& name, kit::Vec3 at, kit::Color color) {
+kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string& name, kit::Vec3 at,
+                                      kit::Color color) {
   kit::GameObject* ball = parent.CreateChild(name);
   ball->transform.localPosition = at;
   auto* sphere = ball->AddComponent<kit::SphereRenderer>();
@@ -102,8 +103,8 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   kit::GameObject* targetA = tips->CreateChild("TipsTargetA");
   kit::GameObject* targetB = tips->CreateChild("TipsTargetB");
   targetA->Rect() = targetB->Rect() = RectTransform::At({0, 0}, {0, 0}, {10, 10});
-  kit::GameObject* finger = ui::MakePanel(*tips, "TipsFinger", RectTransform::At({0, 0}, {0, 0}, {110, 110}),
-                                          Hex(0xFFFFFF, 0.55f), 55);
+  kit::GameObject* finger =
+      ui::MakePanel(*tips, "TipsFinger", RectTransform::At({0, 0}, {0, 0}, {110, 110}), Hex(0xFFFFFF, 0.55f), 55);
   kit::UiImage* tip = finger->GetComponent<kit::UiImage>();
   tip->raycastTarget = false;
   tip->outline = kit::Outline{Hex(0xFFFFFF, 0.95f), 8};

@@ -10,33 +10,33 @@
 #include "game/model/max_level_event_trigger.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/popup/big_ball_popup.h"
-#include "ui/callback_button.h"
+#include "game/view/popup/config_popup_view.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
 #include "game/view/popup/max_ball_popup.h"
-#include "game/view/popup/config_popup_view.h"
 #include "game/view/sound/bgm_button.h"
 #include "game/view/sound/se_button.h"
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
 #include "game/view/sound/vibe_button.h"
 #include "game/view/ui/base_item_view.h"
-#include "game/view/ui/puzzle_effects_ui.h"
 #include "game/view/ui/change_view.h"
 #include "game/view/ui/fan_view.h"
 #include "game/view/ui/item_buttons.h"
 #include "game/view/ui/item_count_view.h"
 #include "game/view/ui/item_icon.h"
 #include "game/view/ui/item_window_view.h"
+#include "game/view/ui/puzzle_effects_ui.h"
 #include "game/view/ui/score_view.h"
-#include "ui/qz_safe_area.h"
-#include "ui/ui_builder.h"
-#include "kit/scene/scene_manager.h"
-#include "kit/render3d/renderers.h"
 #include "kit/log/log.h"
+#include "kit/render3d/renderers.h"
+#include "kit/scene/scene_manager.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
+#include "ui/callback_button.h"
+#include "ui/qz_safe_area.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -93,18 +93,19 @@ kit::GameObject* MakeCanvas(kit::Scene& scene, const std::string& name, int orde
 }
 
 // A round item icon: the coloured disc with the item's glyph.
-kit::GameObject* MakeItemDisc(kit::GameObject& parent, const std::string& name, ItemType type, const RectTransform& rect,
-                              float glyphSize) {
+kit::GameObject* MakeItemDisc(kit::GameObject& parent, const std::string& name, ItemType type,
+                              const RectTransform& rect, float glyphSize) {
   const ItemIcon& icon = ItemIconOf(type);
   kit::GameObject* disc = ui::MakePanel(parent, name, rect, icon.color, rect.sizeDelta.x / 2);
   ui::MakeText(*disc, "Glyph", RectTransform::Fill(), icon.glyph, glyphSize, Hex(0xFFFFFF), true);
   return disc;
 }
 
-std::vector<kit::GameObject*> MakeItemDiscs(kit::GameObject& parent, const std::string& prefix, const RectTransform& rect,
-                                            float glyphSize) {
+std::vector<kit::GameObject*> MakeItemDiscs(kit::GameObject& parent, const std::string& prefix,
+                                            const RectTransform& rect, float glyphSize) {
   std::vector<kit::GameObject*> discs;
-  for (ItemType type : kItems) discs.push_back(MakeItemDisc(parent, prefix + ItemTypeName(type), type, rect, glyphSize));
+  for (ItemType type : kItems)
+    discs.push_back(MakeItemDisc(parent, prefix + ItemTypeName(type), type, rect, glyphSize));
   return discs;
 }
 
@@ -146,19 +147,21 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
 
   kit::GameObject* badge = ui::MakePanel(*button.object, "CountBadge", RectTransform::At({1, 0}, {-14, 14}, {76, 76}),
                                          Hex(ui::palette::kPanel), 38);
-  kit::UiText* count = ui::MakeText(*badge, name + "Count", RectTransform::Fill(), "", 44, Hex(ui::palette::kInk), true);
+  kit::UiText* count =
+      ui::MakeText(*badge, name + "Count", RectTransform::Fill(), "", 44, Hex(ui::palette::kInk), true);
   badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count);
 
-  ui::ButtonParts shop = ui::MakeButton(*button.object, name + "ShopButton",
-                                        RectTransform::At({1, 1}, {15, -25}, {92, 92}), "+", 56,
-                                        Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+  ui::ButtonParts shop =
+      ui::MakeButton(*button.object, name + "ShopButton", RectTransform::At({1, 1}, {15, -25}, {92, 92}), "+", 56,
+                     Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   shop.image->cornerRadius = 46;  // a thumb's size (88 units) at least
   shop.object->AddComponent<ItemShopButton>(c.itemPresenter, type);
 }
 
 void BuildItemBar(PuzzleUiContext& c) {
-  kit::GameObject* bar = ui::MakePanel(c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -190 - PuzzleUiContext::kFooterBannerHeight}, {1040, 300}),
-                                       Hex(ui::palette::kBand, 0.85f), 60);
+  kit::GameObject* bar = ui::MakePanel(
+      c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -190 - PuzzleUiContext::kFooterBannerHeight}, {1040, 300}),
+      Hex(ui::palette::kBand, 0.85f), 60);
   constexpr float kPitch = 250;
   for (std::size_t i = 0; i < kItems.size(); ++i) {
     BuildItemButton(c, *bar, kItems[i], (static_cast<float>(i) - 1.5f) * kPitch);
@@ -188,8 +191,9 @@ void BuildItemWindow(PuzzleUiContext& c) {
     names.push_back(&name->gameObject());
     descriptions.push_back(&text->gameObject());
   }
-  ui::ButtonParts cancel = ui::MakeButton(*window, "ItemCancelButton", RectTransform::At({1, 0.5f}, {-130, 0}, {220, 130}),
-                                          "やめる", 48, Hex(ui::palette::kDanger), Hex(0xFFFFFF));
+  ui::ButtonParts cancel =
+      ui::MakeButton(*window, "ItemCancelButton", RectTransform::At({1, 0.5f}, {-130, 0}, {220, 130}), "やめる", 48,
+                     Hex(ui::palette::kDanger), Hex(0xFFFFFF));
   cancel.object->AddComponent<ItemCancelButton>(c.itemPresenter);
   auto* view = window->AddComponent<ItemWindowView>(c.itemPresenter);
   view->icons = std::move(icons);
@@ -205,11 +209,15 @@ const BoardLayout& BoardLayoutOfScene() {
 void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ZorbelInstaller& installer = c.installer;
   TapticManager* taptic = TapticManager::Instance();
-  ItemViewDeps deps{c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), c.boardRoot,
+  ItemViewDeps deps{c.itemPresenter,
+                    c.ballViewProvider,
+                    installer.GetGameConfig(),
+                    c.boardRoot,
                     [taptic](ImpactFeedback kind) {
                       if (taptic) taptic->Impact(kind);
                     },
-                    [&camera = c.gameCamera] { return camera.camera.position; }, &BoardLayoutOfScene()};
+                    [&camera = c.gameCamera] { return camera.camera.position; },
+                    &BoardLayoutOfScene()};
   host.AddComponent<BaseItemView>(deps, ItemType::Hammer);
   host.AddComponent<BaseItemView>(deps, ItemType::Heart);
   host.AddComponent<ChangeView>(deps);
@@ -228,8 +236,8 @@ ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->icons = MakeItemDiscs(*shell.panel, "ShopIcon", RectTransform::At({0.5f, 0}, {0, 320}, {260, 260}), 150);
   popup->nameText = ui::MakeText(*shell.panel, "ItemName", RectTransform::At({0.5f, 0}, {0, 510}, {800, 70}), "", 52,
                                  Hex(ui::palette::kInk), true);
-  ui::MakeText(*shell.panel, "Offer", RectTransform::At({0.5f, 0}, {0, 590}, {800, 60}), "動画を見ると1つもらえます", 38,
-               Hex(ui::palette::kInk));
+  ui::MakeText(*shell.panel, "Offer", RectTransform::At({0.5f, 0}, {0, 590}, {800, 60}), "動画を見ると1つもらえます",
+               38, Hex(ui::palette::kInk));
   AddCallbackButton(*shell.panel, "ItemShopRewardButton", RectTransform::At({0.5f, 1}, {0, -230}, {600, 130}),
                     "動画を見る", Hex(ui::palette::kPositive), [&root] { root.itemShop->ShowReward(); });
   AddCallbackButton(*shell.panel, "ItemShopCloseButton", RectTransform::At({0.5f, 1}, {0, -85}, {360, 100}), "閉じる",
@@ -238,7 +246,8 @@ ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
 }
 
 kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at, float size, kit::UiText** text) {
-  kit::GameObject* ball = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0}, at, {size, size}), Hex(0xFFFFFF), size / 2);
+  kit::GameObject* ball =
+      ui::MakePanel(parent, name, RectTransform::At({0.5f, 0}, at, {size, size}), Hex(0xFFFFFF), size / 2);
   *text = ui::MakeText(*ball, "Number", RectTransform::Fill(), "", size * 0.34f, Hex(0xFFFFFF), true);
   return ball->GetComponent<kit::UiImage>();
 }
@@ -281,13 +290,13 @@ BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 540}, {820, 60}), "大きなボールができました！",
                44, Hex(ui::palette::kInk), true);
   popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}), 100);
-  popup->rewardNameText = ui::MakeText(*shell.panel, "RewardName", RectTransform::At({0.5f, 0}, {0, 830}, {820, 56}), "",
-                                       40, Hex(ui::palette::kInk));
+  popup->rewardNameText = ui::MakeText(*shell.panel, "RewardName", RectTransform::At({0.5f, 0}, {0, 830}, {820, 56}),
+                                       "", 40, Hex(ui::palette::kInk));
   AddCallbackButton(*shell.panel, "BigBallRewardButton", RectTransform::At({0.5f, 1}, {0, -210}, {640, 130}),
                     "動画を見てもらう", Hex(ui::palette::kPositive), [&root] { root.bigBall->ShowReward(); });
-  ui::ButtonParts close = AddCallbackButton(*shell.panel, "BigBallCloseButton",
-                                            RectTransform::At({0.5f, 1}, {0, -75}, {360, 90}), "いらない",
-                                            Hex(ui::palette::kMuted), [&root] { root.bigBall->Close(); });
+  ui::ButtonParts close =
+      AddCallbackButton(*shell.panel, "BigBallCloseButton", RectTransform::At({0.5f, 1}, {0, -75}, {360, 90}),
+                        "いらない", Hex(ui::palette::kMuted), [&root] { root.bigBall->Close(); });
   popup->closeBtnObj = close.object;
   return popup;
 }
@@ -298,9 +307,9 @@ void BuildMaxBallPopup(kit::GameObject& canvas, PuzzleUiContext& c) {
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 110}, {800, 90}), "最大ボール達成！", 64,
                Hex(ui::palette::kAccent), true);
-  kit::UiText* text = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 320}, {760, 220}),
-                                   "最大レベルのボールができました。このボールは盤面から消えます。", 42,
-                                   Hex(ui::palette::kInk));
+  kit::UiText* text =
+      ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 320}, {760, 220}),
+                   "最大レベルのボールができました。このボールは盤面から消えます。", 42, Hex(ui::palette::kInk));
   text->wrap = true;
   AddCallbackButton(*shell.panel, "MaxBallCloseButton", RectTransform::At({0.5f, 1}, {0, -100}, {420, 120}), "OK",
                     Hex(ui::palette::kPositive), [popup] { popup->Close(); });
@@ -332,8 +341,9 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 
-  ui::ButtonParts open = AddCallbackButton(c.canvas, "SettingsButton", RectTransform::At({1, 0}, {-100, 150}, {140, 140}),
-                                           "設定", Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
+  ui::ButtonParts open =
+      AddCallbackButton(c.canvas, "SettingsButton", RectTransform::At({1, 0}, {-100, 150}, {140, 140}), "設定",
+                        Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
   open.image->cornerRadius = 70;
   open.label->style.pixel_size = 40;
 }
@@ -359,10 +369,10 @@ void BuildPresenters(PuzzleUiContext& c, PuzzleUiRoot& root, const Services& s, 
       LevelRangeRaiseDeps{in.GetGameConfig(), c.ballLevel, in.GetBallLevelPresenter(), in.GetBallDisplayNumber(),
                           in.GetBallMaterial(), s.ads, s.traps, s.missionPresenter, raise});
   root.maxLevelEvent = std::make_unique<MaxLevelEventTrigger>(in.GetBallLevelPresenter(), analytics);
-  root.bigBall = std::make_unique<BigBallPopupPresenter>(BigBallPopupDeps{
-      BigBallSettings::FromConfig(in.Settings()), c.ballLevel, in.GetBallLevelPresenter(), in.GetBallDisplayNumber(),
-      in.GetBallMaterial(), c.itemPresenter, in.Random(), s.ads, s.adUtil, s.traps, analytics, bigBall,
-      root.gameObject().Routines()});
+  root.bigBall = std::make_unique<BigBallPopupPresenter>(
+      BigBallPopupDeps{BigBallSettings::FromConfig(in.Settings()), c.ballLevel, in.GetBallLevelPresenter(),
+                       in.GetBallDisplayNumber(), in.GetBallMaterial(), c.itemPresenter, in.Random(), s.ads, s.adUtil,
+                       s.traps, analytics, bigBall, root.gameObject().Routines()});
   root.makeBall = std::make_unique<MakeBallMissionTrigger>(c.ballConnectPresenter, c.itemPresenter, c.ballLevel,
                                                            s.progressData, in.Mission());
 }

@@ -22,7 +22,10 @@ void ScoreView::Show(int value) {
   kit::GameObject& obj = _text.gameObject();
   kit::TweenManager::Main().KillTarget(&obj);
   obj.transform.localScale = {1, 1, 1};
-  kit::DoScale(obj, kPulseScale, kPulseSeconds).SetEase(kit::Ease::OutQuad).SetLoops(2, kit::LoopType::Yoyo).SetUnscaled();
+  kit::DoScale(obj, kPulseScale, kPulseSeconds)
+      .SetEase(kit::Ease::OutQuad)
+      .SetLoops(2, kit::LoopType::Yoyo)
+      .SetUnscaled();
 }
 
 }  // namespace zorbel

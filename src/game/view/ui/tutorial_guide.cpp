@@ -20,7 +20,8 @@ void TutorialGuide::Start() {
   _subscriptions += _deps.connect.ObservableMergeStart().Subscribe([this](const kit::Unit&) { Finish(); });
   if (_deps.items) {
     _subscriptions += _deps.items->ObservableStartItemTime().Subscribe([this](const ItemType&) { _itemTime = true; });
-    _subscriptions += _deps.items->ObservableFinishedItemTime().Subscribe([this](const ItemType&) { _itemTime = false; });
+    _subscriptions +=
+        _deps.items->ObservableFinishedItemTime().Subscribe([this](const ItemType&) { _itemTime = false; });
   }
 }
 
@@ -34,7 +35,8 @@ bool TutorialGuide::PickPair() {
   std::vector<Autoplay::Ball> balls;
   for (const auto& [uuid, view] : _deps.views.BallViewDict()) {
     if (!view || !view->BallObject()) continue;
-    if (auto model = _deps.models.Find(uuid)) balls.push_back({uuid, model->Level(), view->BallObject()->WorldPosition()});
+    if (auto model = _deps.models.Find(uuid))
+      balls.push_back({uuid, model->Level(), view->BallObject()->WorldPosition()});
   }
   std::vector<int> pair = Autoplay::FindChain(balls, _deps.config.ConnectableDistance, 2);
   if (pair.size() < 2) {

@@ -15,20 +15,14 @@ namespace Qz::PointSystem::ExchangeCode {
 
 // The body, keys in this order. Built only by SendExchangeCode.
 struct ExchangeCodeRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(ExchangeCodeRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token))
+  QZ_PS_REQUEST_FIELDS(ExchangeCodeRequest, (int, app_id), (std::string, app_token), (std::string, client_token))
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangeCode); }
 };
 
 struct ExchangeCodeResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExchangeCode::ExchangeCodeResult";
-  QZ_PS_RESULT_FIELDS(ExchangeCodeResult,
-                      (int, user_id, UserId),
-                      (int, exchange_id, ExchangeId),
-                      (std::string, exchange_name, ExchangeName),
-                      (std::string, exchange_code, ExchangeCode),
+  QZ_PS_RESULT_FIELDS(ExchangeCodeResult, (int, user_id, UserId), (int, exchange_id, ExchangeId),
+                      (std::string, exchange_name, ExchangeName), (std::string, exchange_code, ExchangeCode),
                       (std::string, exchange_date, ExchangeDate))
 };
 

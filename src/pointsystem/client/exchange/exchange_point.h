@@ -15,27 +15,17 @@ namespace Qz::PointSystem::ExchangePoint {
 
 // The body, keys in this order. Built only by SendExchangePoint.
 struct ExchangePointRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(ExchangePointRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token),
-                       (int, exchange_info_id),
-                       (int, point))
+  QZ_PS_REQUEST_FIELDS(ExchangePointRequest, (int, app_id), (std::string, app_token), (std::string, client_token),
+                       (int, exchange_info_id), (int, point))
   std::string Url() const override { return std::string(Shared::ApiUrls::ExchangePoint); }
 };
 
 struct ExchangePointResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExchangePoint::ExchangePointResult";
-  QZ_PS_RESULT_FIELDS(ExchangePointResult,
-                      (int, user_id, UserId),
-                      (int, exchange_id, ExchangeId),
-                      (std::string, exchange_name, ExchangeName),
-                      (int, exchange_info_id, ExchangeInfoId),
-                      (int, point, Point),
-                      (std::string, status, Status),
-                      (std::string, comment, Comment),
-                      (std::string, exchange_code, ExchangeCode),
-                      (std::string, exchange_date, ExchangeDate))
+  QZ_PS_RESULT_FIELDS(ExchangePointResult, (int, user_id, UserId), (int, exchange_id, ExchangeId),
+                      (std::string, exchange_name, ExchangeName), (int, exchange_info_id, ExchangeInfoId),
+                      (int, point, Point), (std::string, status, Status), (std::string, comment, Comment),
+                      (std::string, exchange_code, ExchangeCode), (std::string, exchange_date, ExchangeDate))
 };
 
 using SendExchangePoint = Shared::EndpointSender<ExchangePointRequest, std::vector<ExchangePointResult>>;

@@ -34,8 +34,7 @@ class IClientTokenDomain {
 
 class ClientTokenDomain : public IClientTokenDomain {
  public:
-  explicit ClientTokenDomain(std::shared_ptr<IClientTokenRepository> repository)
-      : _repository(std::move(repository)) {}
+  explicit ClientTokenDomain(std::shared_ptr<IClientTokenRepository> repository) : _repository(std::move(repository)) {}
   std::string Create() const override;
   std::string Load() const override { return _repository->Load(); }
   void Save(const std::string& clientToken) override { _repository->Save(clientToken); }

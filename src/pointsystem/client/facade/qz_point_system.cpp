@@ -43,8 +43,8 @@ void QzPointSystem::OnDestroy() { _scheduler.StopAll(); }
 
 void QzPointSystem::Initialize(bool isDevelopmentMode) {
   Settings().SetIsDevelopmentMode(isDevelopmentMode);
-  _recorder = std::make_shared<RequestRecorder>(
-      std::make_shared<Shared::PSServerClient>(Settings().ServerUrl(), *_http));
+  _recorder =
+      std::make_shared<RequestRecorder>(std::make_shared<Shared::PSServerClient>(Settings().ServerUrl(), *_http));
   std::shared_ptr<Shared::IServerClient> client = _recorder;
   _clientToken = ClientTokenMaker().Make();
   _missionOption = MissionOptionDataMaker().Make();
@@ -116,8 +116,8 @@ void QzPointSystem::Start(const char* operation, const std::shared_ptr<Sender>& 
   }
   auto request = std::make_shared<std::weak_ptr<Shared::PSServerRequest>>();
   _recorder->TakeLast();
-  _scheduler.Start(sender->Drive(std::move(values)..., Success(std::move(callback)), FailInRequest(),
-                                 FailInPointSystem(request)));
+  _scheduler.Start(
+      sender->Drive(std::move(values)..., Success(std::move(callback)), FailInRequest(), FailInPointSystem(request)));
   *request = _recorder->TakeLast();
   _lastRequest = *request;
 }
@@ -176,8 +176,8 @@ void QzPointSystem::SendMissionAction(int missionId, std::string optionData, Mis
 }
 
 void QzPointSystem::SendMissionComplete(int missionId, std::string optionData, MissionCompleteCallback callback) {
-  Start("SendMissionComplete", _sendMissionComplete, std::move(callback), _commonData.AppId(),
-        _commonData.AppToken(), _commonData.ClientToken(), missionId, std::move(optionData));
+  Start("SendMissionComplete", _sendMissionComplete, std::move(callback), _commonData.AppId(), _commonData.AppToken(),
+        _commonData.ClientToken(), missionId, std::move(optionData));
 }
 
 void QzPointSystem::SendMissionFailed(int missionId, std::string optionData, MissionFailedCallback callback) {
@@ -206,20 +206,20 @@ void QzPointSystem::SendPointHistory(int missionId, std::string optionData, std:
 }
 
 void QzPointSystem::SendExpiredDueDate(ExpiredDueDateCallback callback) {
-  Start("SendExpiredDueDate", _sendExpiredDueDate, std::move(callback), _commonData.AppId(),
-        _commonData.AppToken(), _commonData.ClientToken());
+  Start("SendExpiredDueDate", _sendExpiredDueDate, std::move(callback), _commonData.AppId(), _commonData.AppToken(),
+        _commonData.ClientToken());
 }
 
 // --- exchange --------------------------------------------------------------
 
 void QzPointSystem::SendExchangeHistory(ExchangeHistoryCallback callback) {
-  Start("SendExchangeHistory", _sendExchangeHistory, std::move(callback), _commonData.AppId(),
-        _commonData.AppToken(), _commonData.ClientToken());
+  Start("SendExchangeHistory", _sendExchangeHistory, std::move(callback), _commonData.AppId(), _commonData.AppToken(),
+        _commonData.ClientToken());
 }
 
 void QzPointSystem::SendExchangeInfoList(ExchangeInfoListCallback callback) {
-  Start("SendExchangeInfoList", _sendExchangeInfoList, std::move(callback), _commonData.AppId(),
-        _commonData.AppToken(), _commonData.ClientToken());
+  Start("SendExchangeInfoList", _sendExchangeInfoList, std::move(callback), _commonData.AppId(), _commonData.AppToken(),
+        _commonData.ClientToken());
 }
 
 void QzPointSystem::SendExchangeInfoDetail(int exchangeInfoId, ExchangeInfoDetailCallback callback) {

@@ -33,8 +33,7 @@ class QzPointSystem : public kit::Component,
                       public IQzPointSystemErrorTrigger {
  public:
   // `platform` picks which of the two settings assets is in force.
-  QzPointSystem(QzPointSystemSettings settingsIOS, QzPointSystemSettings settingsAndroid,
-                PointSystemPlatform platform,
+  QzPointSystem(QzPointSystemSettings settingsIOS, QzPointSystemSettings settingsAndroid, PointSystemPlatform platform,
                 kit::HttpClient& http, kit::Clock& clock);
   ~QzPointSystem() override;
 
@@ -50,9 +49,7 @@ class QzPointSystem : public kit::Component,
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<Shared::PSRequestError>& OnRequestError() const override { return _onRequestError; }
-  const kit::Observable<Shared::PointSystemError>& OnPointSystemError() const override {
-    return _onPointSystemError;
-  }
+  const kit::Observable<Shared::PointSystemError>& OnPointSystemError() const override { return _onPointSystemError; }
 
   // IQzPointSystemRequest
   void SendAppInfo(AppInfoCallback callback) override;
@@ -93,9 +90,7 @@ class QzPointSystem : public kit::Component,
   std::size_t PendingRequests() const { return _scheduler.Count(); }
 
  private:
-  QzPointSystemSettings& Settings() {
-    return _platform == PointSystemPlatform::IOS ? _settingsIOS : _settingsAndroid;
-  }
+  QzPointSystemSettings& Settings() { return _platform == PointSystemPlatform::IOS ? _settingsIOS : _settingsAndroid; }
   void BuildSenders(const std::shared_ptr<Shared::IServerClient>& client);
   void SetAppIdAndToken(int appId, std::string appToken) { _commonData.SetIdAndToken(appId, std::move(appToken)); }
 

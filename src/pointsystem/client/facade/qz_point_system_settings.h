@@ -20,12 +20,12 @@ struct QzPointSystemSettingsContent {
   std::string _app_token;
   std::string server_url;  // the base URL, ending with "/"
 
-  static constexpr auto kJsonFields = std::make_tuple(
-      kit::JsonField("_app_id", &QzPointSystemSettingsContent::_app_id),
-      kit::JsonField("_app_key", &QzPointSystemSettingsContent::_app_key),
-      kit::JsonField("_app_secret", &QzPointSystemSettingsContent::_app_secret),
-      kit::JsonField("_app_token", &QzPointSystemSettingsContent::_app_token),
-      kit::JsonField("server_url", &QzPointSystemSettingsContent::server_url));
+  static constexpr auto kJsonFields =
+      std::make_tuple(kit::JsonField("_app_id", &QzPointSystemSettingsContent::_app_id),
+                      kit::JsonField("_app_key", &QzPointSystemSettingsContent::_app_key),
+                      kit::JsonField("_app_secret", &QzPointSystemSettingsContent::_app_secret),
+                      kit::JsonField("_app_token", &QzPointSystemSettingsContent::_app_token),
+                      kit::JsonField("server_url", &QzPointSystemSettingsContent::server_url));
 };
 
 // The mobile platform whose settings asset is in force. Desktops use Android's
@@ -39,8 +39,7 @@ class QzPointSystemSettings {
 
   // Empty, with a reason, when the text is not JSON or lacks either content.
   static std::optional<QzPointSystemSettings> FromJson(const std::string& text, std::string* error = nullptr);
-  static std::optional<QzPointSystemSettings> LoadFile(const std::filesystem::path& path,
-                                                       std::string* error = nullptr);
+  static std::optional<QzPointSystemSettings> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
   // The asset file name of a platform: "settings_android.json" or "settings_ios.json".
   static std::string AssetFileName(PointSystemPlatform platform);
 

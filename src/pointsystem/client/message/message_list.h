@@ -15,18 +15,14 @@ namespace Qz::PointSystem::MessageList {
 
 // The body, keys in this order. Built only by SendMessageList.
 struct MessageListRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(MessageListRequest,
-                       (int, app_id))
+  QZ_PS_REQUEST_FIELDS(MessageListRequest, (int, app_id))
   std::string Url() const override { return std::string(Shared::ApiUrls::MessageList); }
 };
 
 struct MessageListResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::MessageList::MessageListResult";
-  QZ_PS_RESULT_FIELDS(MessageListResult,
-                      (int, message_id, MessageId),
-                      (std::string, info_type, InfoType),
-                      (std::string, subject, Subject),
-                      (std::string, content, Content))
+  QZ_PS_RESULT_FIELDS(MessageListResult, (int, message_id, MessageId), (std::string, info_type, InfoType),
+                      (std::string, subject, Subject), (std::string, content, Content))
 };
 
 using SendMessageList = Shared::EndpointSender<MessageListRequest, std::vector<MessageListResult>>;

@@ -14,26 +14,17 @@ namespace Qz::PointSystem::MissionAction {
 
 // The body, keys in this order. Built only by SendMissionAction.
 struct MissionActionRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(MissionActionRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token),
-                       (int, mission_id),
-                       (std::string, option_data))
+  QZ_PS_REQUEST_FIELDS(MissionActionRequest, (int, app_id), (std::string, app_token), (std::string, client_token),
+                       (int, mission_id), (std::string, option_data))
   std::string Url() const override { return std::string(Shared::ApiUrls::MissionAction); }
 };
 
 struct MissionActionResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::MissionAction::MissionActionResult";
-  QZ_PS_RESULT_FIELDS(MissionActionResult,
-                      (int, user_id, UserId),
-                      (int, mission_id, MissionId),
-                      (std::string, mission_name, MissionName),
-                      (int, point, Point),
-                      (std::string, option_data, OptionData),
-                      (std::string, status, Status),
-                      (std::string, comment, Comment),
-                      (std::string, action_time, ActionTime),
+  QZ_PS_RESULT_FIELDS(MissionActionResult, (int, user_id, UserId), (int, mission_id, MissionId),
+                      (std::string, mission_name, MissionName), (int, point, Point),
+                      (std::string, option_data, OptionData), (std::string, status, Status),
+                      (std::string, comment, Comment), (std::string, action_time, ActionTime),
                       (std::string, complete_time, CompleteTime))
 };
 

@@ -14,19 +14,14 @@ namespace Qz::PointSystem::BannerAction {
 
 // The body, keys in this order. Built only by SendBannerAction.
 struct BannerActionRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(BannerActionRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token),
+  QZ_PS_REQUEST_FIELDS(BannerActionRequest, (int, app_id), (std::string, app_token), (std::string, client_token),
                        (int, banner_id))
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerAction); }
 };
 
 struct BannerActionResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::BannerAction::BannerActionResult";
-  QZ_PS_RESULT_FIELDS(BannerActionResult,
-                      (int, user_id, UserId),
-                      (int, banner_id, BannerId),
+  QZ_PS_RESULT_FIELDS(BannerActionResult, (int, user_id, UserId), (int, banner_id, BannerId),
                       (std::string, goto_url, GotoUrl))
 };
 

@@ -16,10 +16,7 @@ namespace Qz::PointSystem::BannerCategoryList {
 
 // The body, keys in this order. Built only by SendBannerCategoryList.
 struct BannerCategoryListRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(BannerCategoryListRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token))
+  QZ_PS_REQUEST_FIELDS(BannerCategoryListRequest, (int, app_id), (std::string, app_token), (std::string, client_token))
   std::string Url() const override { return std::string(Shared::ApiUrls::BannerCategoryList); }
 };
 
@@ -27,12 +24,8 @@ struct BannerCategoryListResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::BannerCategoryList::BannerCategoryListResult";
   // The text form leaves out CategoryId.
   static constexpr std::array<std::string_view, 4> kTextProperties = {"Name", "Sequence", "BannerCnt", "Description"};
-  QZ_PS_RESULT_FIELDS(BannerCategoryListResult,
-                      (int, category_id, CategoryId),
-                      (std::string, name, Name),
-                      (int, sequence, Sequence),
-                      (int, banner_cnt, BannerCnt),
-                      (std::string, description, Description))
+  QZ_PS_RESULT_FIELDS(BannerCategoryListResult, (int, category_id, CategoryId), (std::string, name, Name),
+                      (int, sequence, Sequence), (int, banner_cnt, BannerCnt), (std::string, description, Description))
 };
 
 using SendBannerCategoryList = Shared::EndpointSender<BannerCategoryListRequest, std::vector<BannerCategoryListResult>>;

@@ -14,18 +14,13 @@ namespace Qz::PointSystem::ExpiredDueDate {
 
 // The body, keys in this order. Built only by SendExpiredDueDate.
 struct ExpiredDueDateRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(ExpiredDueDateRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token))
+  QZ_PS_REQUEST_FIELDS(ExpiredDueDateRequest, (int, app_id), (std::string, app_token), (std::string, client_token))
   std::string Url() const override { return std::string(Shared::ApiUrls::ExpiredDueDate); }
 };
 
 struct ExpiredDueDateResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::ExpiredDueDate::ExpiredDueDateResult";
-  QZ_PS_RESULT_FIELDS(ExpiredDueDateResult,
-                      (int, user_id, UserId),
-                      (int, point, Point),
+  QZ_PS_RESULT_FIELDS(ExpiredDueDateResult, (int, user_id, UserId), (int, point, Point),
                       (std::string, expire_due_date, ExpireDueDate))
 };
 

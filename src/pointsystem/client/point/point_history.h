@@ -15,27 +15,17 @@ namespace Qz::PointSystem::PointHistory {
 
 // The body, keys in this order. Built only by SendPointHistory.
 struct PointHistoryRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(PointHistoryRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token),
-                       (int, mission_id),
-                       (std::string, option_data),
-                       (std::string, status))
+  QZ_PS_REQUEST_FIELDS(PointHistoryRequest, (int, app_id), (std::string, app_token), (std::string, client_token),
+                       (int, mission_id), (std::string, option_data), (std::string, status))
   std::string Url() const override { return std::string(Shared::ApiUrls::PointHistory); }
 };
 
 struct PointHistoryResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::PointHistory::PointHistoryResult";
-  QZ_PS_RESULT_FIELDS(PointHistoryResult,
-                      (int, user_id, UserId),
-                      (int, mission_id, MissionId),
-                      (std::string, mission_name, MissionName),
-                      (int, point, Point),
-                      (std::string, option_data, OptionData),
-                      (std::string, status, Status),
-                      (std::string, comment, Comment),
-                      (std::string, action_date, ActionDate),
+  QZ_PS_RESULT_FIELDS(PointHistoryResult, (int, user_id, UserId), (int, mission_id, MissionId),
+                      (std::string, mission_name, MissionName), (int, point, Point),
+                      (std::string, option_data, OptionData), (std::string, status, Status),
+                      (std::string, comment, Comment), (std::string, action_date, ActionDate),
                       (std::string, updated_date, UpdatedDate))
 };
 

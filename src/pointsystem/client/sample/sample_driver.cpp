@@ -76,7 +76,9 @@ bool SampleDriver::Send(SampleRequestTypes type, const SampleInputs& in, std::fu
 
   const std::string& option = in.optionData;
   switch (type) {
-    case T::AppInfo: _ps.SendAppInfo(Print<ps::AppInfo::AppInfoResult>(done)); break;
+    case T::AppInfo:
+      _ps.SendAppInfo(Print<ps::AppInfo::AppInfoResult>(done));
+      break;
     case T::UserRegister:
       _ps.SendUserRegister(in.registerPlayerId, Print<ps::UserRegister::UserRegisterResult>(done));
       break;
@@ -88,7 +90,9 @@ bool SampleDriver::Send(SampleRequestTypes type, const SampleInputs& in, std::fu
       }
       _ps.SendUserInfo(Print<ps::UserInfo::UserInfoResult>(done));
       break;
-    case T::MissionGet: _ps.SendMissionGet(Print<std::vector<ps::MissionGet::MissionGetResult>>(done)); break;
+    case T::MissionGet:
+      _ps.SendMissionGet(Print<std::vector<ps::MissionGet::MissionGetResult>>(done));
+      break;
     case T::MissionAction:
       // The form with the option data, also when its field is empty.
       _ps.SendMissionAction(missionId, option, Print<ps::MissionAction::MissionActionResult>(done));
@@ -118,8 +122,12 @@ bool SampleDriver::Send(SampleRequestTypes type, const SampleInputs& in, std::fu
     case T::ExchangeCode:
       _ps.SendExchangeCode(Print<std::vector<ps::ExchangeCode::ExchangeCodeResult>>(done));
       break;
-    case T::ExpiredDueDate: _ps.SendExpiredDueDate(Print<ps::ExpiredDueDate::ExpiredDueDateResult>(done)); break;
-    case T::MessageList: _ps.SendMessageList(Print<std::vector<ps::MessageList::MessageListResult>>(done)); break;
+    case T::ExpiredDueDate:
+      _ps.SendExpiredDueDate(Print<ps::ExpiredDueDate::ExpiredDueDateResult>(done));
+      break;
+    case T::MessageList:
+      _ps.SendMessageList(Print<std::vector<ps::MessageList::MessageListResult>>(done));
+      break;
   }
   return true;
 }

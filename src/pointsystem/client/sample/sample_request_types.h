@@ -26,9 +26,9 @@ enum class SampleRequestTypes {
 
 // Indexed by the type's value.
 inline constexpr std::array<std::string_view, 15> kDisplayedNames = {
-    "AppInfo",         "UserRegister",     "UserInfo",           "MissionGet",    "MissionAction",
-    "MissionComplete", "MissionFailed",    "PointHistory",       "ExchangeHistory", "ExchangeInfoList",
-    "ExchangeInfoDetail", "ExchangePoint", "ExchangeCode",       "ExpiredDueDate", "MessageList"};
+    "AppInfo",       "UserRegister",   "UserInfo",        "MissionGet",       "MissionAction",      "MissionComplete",
+    "MissionFailed", "PointHistory",   "ExchangeHistory", "ExchangeInfoList", "ExchangeInfoDetail", "ExchangePoint",
+    "ExchangeCode",  "ExpiredDueDate", "MessageList"};
 
 inline std::string_view DisplayedName(SampleRequestTypes type) { return kDisplayedNames[static_cast<int>(type)]; }
 

@@ -32,8 +32,7 @@ class PSGenericGateway : public IPSGenericGateway<TRequest, TResult> {
  public:
   using SuccessCallback = typename IPSGenericGateway<TRequest, TResult>::SuccessCallback;
 
-  PSGenericGateway(std::shared_ptr<IServerClient> client,
-                   std::shared_ptr<IPSRequestTranslator<TRequest>> reqTranslator,
+  PSGenericGateway(std::shared_ptr<IServerClient> client, std::shared_ptr<IPSRequestTranslator<TRequest>> reqTranslator,
                    std::shared_ptr<IPSResultTranslator<TResult>> rsltTranslator)
       : _client(std::move(client)),
         _reqTranslator(std::move(reqTranslator)),
@@ -54,27 +53,27 @@ class PSGenericGateway : public IPSGenericGateway<TRequest, TResult> {
   }
 
  private:
-  PSServerRequest::SuccessHandler MakeSuccessHandler(const PSServerRequestPtr& serverRequest,
-                                                     SuccessCallback onSuccess, RequestErrorCallback onRequestError,
+  PSServerRequest::SuccessHandler MakeSuccessHandler(const PSServerRequestPtr& serverRequest, SuccessCallback onSuccess,
+                                                     RequestErrorCallback onRequestError,
                                                      PointSystemErrorCallback onPointSystemError) const {
     // Weak: the handler lives inside the request it refers to.
     std::weak_ptr<PSServerRequest> weak = serverRequest;
-    return [translator = _rsltTranslator, weak, onSuccess, onRequestError,
-            onPointSystemError](const std::string& text) {
-      std::string reason;
-      auto result = translator->Translate(text, &reason);
-      if (!result) {
-        auto request = weak.lock();
-        const int status = request ? request->LastStatus() : PSRequestError::kNoResponse;
-        if (onRequestError) onRequestError(PSRequestError(request, "invalid answer: " + reason, status));
-        return;
-      }
-      if (result->HasPointSystemError()) {
-        if (onPointSystemError) onPointSystemError(static_cast<PointSystemErrorCode>(result->ErrorCode()));
-        return;
-      }
-      if (onSuccess) onSuccess(result->Data());
-    };
+    return
+        [translator = _rsltTranslator, weak, onSuccess, onRequestError, onPointSystemError](const std::string& text) {
+          std::string reason;
+          auto result = translator->Translate(text, &reason);
+          if (!result) {
+            auto request = weak.lock();
+            const int status = request ? request->LastStatus() : PSRequestError::kNoResponse;
+            if (onRequestError) onRequestError(PSRequestError(request, "invalid answer: " + reason, status));
+            return;
+          }
+          if (result->HasPointSystemError()) {
+            if (onPointSystemError) onPointSystemError(static_cast<PointSystemErrorCode>(result->ErrorCode()));
+            return;
+          }
+          if (onSuccess) onSuccess(result->Data());
+        };
   }
 
   std::shared_ptr<IServerClient> _client;

@@ -2,8 +2,7 @@
 
 namespace Qz::PointSystem::Shared {
 
-PSServerRequest::PSServerRequest(std::string methodType, HeaderInfo headerInfo, std::string url,
-                                 std::string body)
+PSServerRequest::PSServerRequest(std::string methodType, HeaderInfo headerInfo, std::string url, std::string body)
     : _methodType(std::move(methodType)),
       _headerInfo(std::move(headerInfo)),
       _url(std::move(url)),

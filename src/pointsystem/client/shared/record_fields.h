@@ -88,8 +88,8 @@ using PropertyOf = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
   QZ_PS_FOR_EACH(QZ_PS_MEMBER, Record, __VA_ARGS__) \
   static constexpr auto kJsonFields = std::make_tuple(QZ_PS_FOR_EACH_LIST(QZ_PS_REQUEST_KEY, Record, __VA_ARGS__));
 
-#define QZ_PS_RESULT_FIELDS(Record, ...)                                                 \
-  QZ_PS_FOR_EACH(QZ_PS_MEMBER, Record, __VA_ARGS__)                                      \
-  QZ_PS_FOR_EACH(QZ_PS_PROPERTY, Record, __VA_ARGS__)                                    \
+#define QZ_PS_RESULT_FIELDS(Record, ...)                                                \
+  QZ_PS_FOR_EACH(QZ_PS_MEMBER, Record, __VA_ARGS__)                                     \
+  QZ_PS_FOR_EACH(QZ_PS_PROPERTY, Record, __VA_ARGS__)                                   \
   std::string ToString() const { return ::Qz::PointSystem::Shared::ResultText(*this); } \
   static constexpr auto kJsonFields = std::make_tuple(QZ_PS_FOR_EACH_LIST(QZ_PS_RESULT_KEY, Record, __VA_ARGS__));

@@ -19,7 +19,9 @@ concept TextRecord = requires {
 };
 
 template <class T>
-concept ReorderedTextRecord = TextRecord<T> && requires { T::kTextProperties; };
+concept ReorderedTextRecord = TextRecord<T> && requires {
+  T::kTextProperties;
+};
 
 namespace result_text_detail {
 
@@ -57,9 +59,11 @@ std::string ResultText(const T& record) {
   if constexpr (ReorderedTextRecord<T>) {
     static_assert(result_text_detail::KnowsTextProperties<T>(), "kTextProperties names a property the record lacks");
     for (std::string_view property : T::kTextProperties) {
-      std::apply([&](const auto&... field) {
-        ((field.property == property ? result_text_detail::AppendLine(text, record, field) : void()), ...);
-      }, T::kJsonFields);
+      std::apply(
+          [&](const auto&... field) {
+            ((field.property == property ? result_text_detail::AppendLine(text, record, field) : void()), ...);
+          },
+          T::kJsonFields);
     }
   } else {
     std::apply([&](const auto&... field) { (result_text_detail::AppendLine(text, record, field), ...); },

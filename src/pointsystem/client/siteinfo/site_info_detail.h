@@ -14,19 +14,14 @@ namespace Qz::PointSystem::SiteInfoDetail {
 
 // The body, keys in this order. Built only by SendSiteInfoDetail.
 struct SiteInfoDetailRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(SiteInfoDetailRequest,
-                       (int, app_id),
-                       (int, site_info_id))
+  QZ_PS_REQUEST_FIELDS(SiteInfoDetailRequest, (int, app_id), (int, site_info_id))
   std::string Url() const override { return std::string(Shared::ApiUrls::SiteInfoDetail); }
 };
 
 struct SiteInfoDetailResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::SiteInfoDetail::SiteInfoDetailResult";
-  QZ_PS_RESULT_FIELDS(SiteInfoDetailResult,
-                      (int, site_info_id, SiteInfoId),
-                      (std::string, site_neme, SiteName),
-                      (std::string, site_url, SiteUrl),
-                      (std::string, description, Description),
+  QZ_PS_RESULT_FIELDS(SiteInfoDetailResult, (int, site_info_id, SiteInfoId), (std::string, site_neme, SiteName),
+                      (std::string, site_url, SiteUrl), (std::string, description, Description),
                       (std::string, contact_url, ContactUrl))
 };
 

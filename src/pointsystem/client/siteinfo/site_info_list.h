@@ -15,18 +15,14 @@ namespace Qz::PointSystem::SiteInfoList {
 
 // The body, keys in this order. Built only by SendSiteInfoList.
 struct SiteInfoListRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(SiteInfoListRequest,
-                       (int, app_id))
+  QZ_PS_REQUEST_FIELDS(SiteInfoListRequest, (int, app_id))
   std::string Url() const override { return std::string(Shared::ApiUrls::SiteInfoList); }
 };
 
 struct SiteInfoListResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::SiteInfoList::SiteInfoListResult";
-  QZ_PS_RESULT_FIELDS(SiteInfoListResult,
-                      (int, site_info_id, SiteInfoId),
-                      (std::string, site_neme, SiteName),
-                      (std::string, site_url, SiteUrl),
-                      (std::string, description, Description),
+  QZ_PS_RESULT_FIELDS(SiteInfoListResult, (int, site_info_id, SiteInfoId), (std::string, site_neme, SiteName),
+                      (std::string, site_url, SiteUrl), (std::string, description, Description),
                       (std::string, contact_url, ContactUrl))
 };
 

@@ -15,10 +15,7 @@ namespace Qz::PointSystem::UserRegister {
 
 // The body, keys in this order. Built only by SendUserRegister.
 struct UserRegisterRequest : Shared::IPSRequest {
-  QZ_PS_REQUEST_FIELDS(UserRegisterRequest,
-                       (int, app_id),
-                       (std::string, app_token),
-                       (std::string, client_token),
+  QZ_PS_REQUEST_FIELDS(UserRegisterRequest, (int, app_id), (std::string, app_token), (std::string, client_token),
                        (std::string, player_id))
   std::string Url() const override { return std::string(Shared::ApiUrls::UserRegister); }
 };
@@ -26,16 +23,11 @@ struct UserRegisterRequest : Shared::IPSRequest {
 struct UserRegisterResult {
   static constexpr std::string_view kTypeName = "Qz::PointSystem::UserRegister::UserRegisterResult";
   // The text form leaves out ClientToken.
-  static constexpr std::array<std::string_view, 6> kTextProperties = {
-      "UserId", "PlayerId", "AppId", "NickName", "Memo", "Point"};
-  QZ_PS_RESULT_FIELDS(UserRegisterResult,
-                      (int, user_id, UserId),
-                      (std::string, client_token, ClientToken),
-                      (std::string, player_id, PlayerId),
-                      (int, app_id, AppId),
-                      (std::string, nickname, NickName),
-                      (std::string, memo, Memo),
-                      (int, point, Point))
+  static constexpr std::array<std::string_view, 6> kTextProperties = {"UserId",   "PlayerId", "AppId",
+                                                                      "NickName", "Memo",     "Point"};
+  QZ_PS_RESULT_FIELDS(UserRegisterResult, (int, user_id, UserId), (std::string, client_token, ClientToken),
+                      (std::string, player_id, PlayerId), (int, app_id, AppId), (std::string, nickname, NickName),
+                      (std::string, memo, Memo), (int, point, Point))
 };
 
 using SendUserRegister = Shared::EndpointSender<UserRegisterRequest, UserRegisterResult>;

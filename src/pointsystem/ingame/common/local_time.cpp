@@ -17,8 +17,7 @@ constexpr std::int64_t kTicksCeiling = 0x4000'0000'0000'0000ll;
 constexpr std::int64_t kTicksPerDay = 864'000'000'000ll;
 
 std::tm LocalTm(LocalTime::TimePoint t) {
-  std::time_t secs = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::seconds>(t));
+  std::time_t secs = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(t));
   // to_time_t rounds on some libraries; floor keeps pre-second instants in their second.
   if (std::chrono::system_clock::from_time_t(secs) > t) --secs;
   std::tm tm{};
@@ -43,8 +42,8 @@ std::string LocalTime::DateText(TimePoint t) {
 std::string LocalTime::DateMinuteText(TimePoint t) {
   std::tm tm = LocalTm(t);
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                tm.tm_hour, tm.tm_min);
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                tm.tm_min);
   return buf;
 }
 

@@ -28,8 +28,8 @@ std::string RequestConfigDataManager::HostFolderOf(const std::string& app_identi
 
 std::string RequestConfigDataManager::SheetUrl(const std::string& base_url, const std::string& app_identifier,
                                                const std::string& fileType, int millisecond) {
-  return base_url + HostFolderOf(app_identifier) + "/config_" + fileType + ".json?nocache=" +
-         std::to_string(millisecond);
+  return base_url + HostFolderOf(app_identifier) + "/config_" + fileType +
+         ".json?nocache=" + std::to_string(millisecond);
 }
 
 void RequestConfigDataManager::Request(const std::string& fileType, Success success, Failed failed) {

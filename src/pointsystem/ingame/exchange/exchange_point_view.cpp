@@ -21,8 +21,8 @@ void ExchangePointView::TryExchange(ExchangeType type) {
 
 kit::Routine ExchangePointView::Exchange(int exchangeInfoId) {
   kit::Completion<bool> canExchange;
-  kit::Subscription next =
-      kit::SubscribeOnce(_exchangeInfo.ObservableEnableExchange(), [canExchange](const bool& v) { canExchange.Set(v); });
+  kit::Subscription next = kit::SubscribeOnce(_exchangeInfo.ObservableEnableExchange(),
+                                              [canExchange](const bool& v) { canExchange.Set(v); });
   StartRoutine(_pointSystem.GetExchangeInfoDetail(exchangeInfoId));
   if (!co_await canExchange) co_return;
 

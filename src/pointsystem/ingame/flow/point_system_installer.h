@@ -46,7 +46,6 @@ struct PointSystemOptions {
   RequestMissionDataManager::Settings sheet;
   kit::SaveFileSettings save_file;
   RequestMissionDataManager::Fetch fetch;  // empty: the game's download utility
-
 };
 
 class PointSystemInstaller {

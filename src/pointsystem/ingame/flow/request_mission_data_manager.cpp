@@ -1,8 +1,8 @@
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 
-#include "pointsystem/ingame/common/percent_encoding.h"
 #include "kit/log/log.h"
 #include "kit/platform/data_folder.h"
+#include "pointsystem/ingame/common/percent_encoding.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "kit/prefs/player_prefs.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

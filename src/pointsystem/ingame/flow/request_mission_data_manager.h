@@ -36,8 +36,7 @@ class RequestMissionDataManager {
   static constexpr const char* kFirstLaunchKey = "PointSystem_FirstLaunch";
 
   // `fetch` empty: RequestDataManager's download. Config and clock must outlive this.
-  RequestMissionDataManager(Settings settings, const ConfigManager& config, const ILocalClock& clock,
-                            Fetch fetch = {});
+  RequestMissionDataManager(Settings settings, const ConfigManager& config, const ILocalClock& clock, Fetch fetch = {});
 
   // Downloads sheet "mission_<fileType>_<version>.json" unless already loaded
   // (then calls `success` at once with the first time stamp).

@@ -10,7 +10,7 @@ kit::Task<bool> UserRegisterUseCase::Drive(kit::CancellationToken cancel) {
   _request.SendUserRegister(_users.GetPlayerId(),
                             OnResult<UserRegisterResult>(call, [this](const UserRegisterResult& r) { Apply(r); }));
   Watch(call, FailurePolicy::Resendable());
-    co_return co_await WaitFor(call, std::move(cancel));
+  co_return co_await WaitFor(call, std::move(cancel));
 }
 
 void UserRegisterUseCase::Apply(const UserRegisterResult& result) {

@@ -18,8 +18,7 @@ class BaseMissionProgressData {
   // Seconds a later mission of a key stays locked after it is first shown on a day.
   static constexpr int kUnlockSeconds = 3 * 60 * 60;
 
-  BaseMissionProgressData(IMissionProgressRepository& repository, const ILocalClock& clock,
-                          const ConfigManager& config)
+  BaseMissionProgressData(IMissionProgressRepository& repository, const ILocalClock& clock, const ConfigManager& config)
       : _repository(repository), _clock(clock), _config(config) {}
   virtual ~BaseMissionProgressData() = default;
 

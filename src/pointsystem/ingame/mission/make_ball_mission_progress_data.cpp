@@ -9,7 +9,9 @@ MakeBallMissionProgressData::MakeBallMissionProgressData(IMissionProgressReposit
                                                          const ILocalClock& clock, const ConfigManager& config,
                                                          const BallDisplayNumber& displayNumber,
                                                          MinLevelSource minLevel)
-    : BaseMissionProgressData(repository, clock, config), _displayNumber(displayNumber), _minLevel(std::move(minLevel)) {
+    : BaseMissionProgressData(repository, clock, config),
+      _displayNumber(displayNumber),
+      _minLevel(std::move(minLevel)) {
   if (!_minLevel) _minLevel = [] { return kit::PlayerPrefs::GetInt(BallLevel::kMinKey, 0); };
 }
 

@@ -18,8 +18,8 @@ class MakeBallMissionProgressData : public BaseMissionProgressData {
                               const ConfigManager& config, const BallDisplayNumber& displayNumber,
                               MinLevelSource minLevel = {});
 
-  void Initialize(const std::string& baseKey, int missionId, int missionNumber, int clearCondition,
-                  int optionValue, bool needTimer) override;
+  void Initialize(const std::string& baseKey, int missionId, int missionNumber, int clearCondition, int optionValue,
+                  bool needTimer) override;
   // "v2" becomes the display text of the target level.
   std::string CreateTaskName(const std::string& baseStr) const override;
 

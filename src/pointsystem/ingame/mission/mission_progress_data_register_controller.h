@@ -1,7 +1,7 @@
 #pragma once
 // Registers the progress records of the rows on show in the provider.
-#include "shared/mission/i_mission_progress_data_register_controller.h"
 #include "pointsystem/ingame/mission/mission_progress_provider.h"
+#include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {
 

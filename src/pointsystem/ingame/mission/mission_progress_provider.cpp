@@ -6,8 +6,8 @@ namespace zorbel {
 
 void MissionProgressProvider::Register(std::shared_ptr<BaseMissionProgressData> record) {
   if (!record) return;
-  auto same = std::find_if(_records.begin(), _records.end(),
-                           [&](const auto& r) { return r->BaseKey() == record->BaseKey(); });
+  auto same =
+      std::find_if(_records.begin(), _records.end(), [&](const auto& r) { return r->BaseKey() == record->BaseKey(); });
   if (same != _records.end()) {
     *same = std::move(record);
     return;

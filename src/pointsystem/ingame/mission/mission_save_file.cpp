@@ -22,8 +22,7 @@ void MissionSaveFile::Read() {
   std::string error;
   auto json = kit::ParseJson(loaded.text, &error);
   if (!json || !json->is_object()) {
-    kit::log::Warning("mission save file: unreadable content (%s); counters start from their defaults",
-                 error.c_str());
+    kit::log::Warning("mission save file: unreadable content (%s); counters start from their defaults", error.c_str());
     return;
   }
   for (const auto& [key, value] : json->items()) {

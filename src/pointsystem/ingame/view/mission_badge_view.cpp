@@ -13,7 +13,8 @@ namespace zorbel {
 void MissionBadgeView::Awake() {
   _subscriptions += _counts.ObservableCalculatedCount().Subscribe([this](const int& cleared) { Show(cleared); });
   if (_slot) {
-    _subscriptions += _slot->ObservableChangedCount().Subscribe([this](const int&) { _controller.CalculateCompleteCount(); });
+    _subscriptions +=
+        _slot->ObservableChangedCount().Subscribe([this](const int&) { _controller.CalculateCompleteCount(); });
   }
   Show(0);
 }

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "shared/ads/i_ad_manager.h"
-#include "shared/analytics/i_analytics_manager.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/i_point_system_controller.h"
-#include "shared/mission/i_advance_mission_presenter.h"
 #include "pointsystem/ingame/mission/i_complete_mission_notice_controller.h"
 #include "pointsystem/ingame/mission/i_reset_mission_progress_controller.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
+#include "shared/mission/i_advance_mission_presenter.h"
 
 namespace zorbel {
 

@@ -42,8 +42,8 @@ void BuildMissionUi(PointSystemUiContext& context, ISlotEntry* slot) {
 
   // The game screen: side button, point menu, badges and balance.
   mission_ui::BuildPointMenu(build, *missionPopup);
-  host->AddComponent<CheckCompletedCountView>(installer.CompletedMissionCount(),
-                                              installer.AdvanceMissionEvents(), installer.UserData());
+  host->AddComponent<CheckCompletedCountView>(installer.CompletedMissionCount(), installer.AdvanceMissionEvents(),
+                                              installer.UserData());
 
   // What a claim ends with: the gain or the lost-claim popup.
   mission_ui::BuildPointPopups(build);

@@ -2,21 +2,21 @@
 // templates and the list that places them.
 #include <algorithm>
 
-#include "ui/callback_button.h"
-#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/make_ball_mission_progress_data.h"
-#include "shared/mission/mission_key.h"
 #include "pointsystem/ingame/view/i_slot_entry.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
 #include "pointsystem/ingame/view/mission_task_manage_view.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"
 #include "pointsystem/ingame/view/scroll_view.h"
 #include "pointsystem/ingame/view/slot_count_badge.h"
+#include "shared/config/config_manager.h"
+#include "shared/mission/mission_key.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel::mission_ui {
 namespace {
@@ -27,7 +27,7 @@ constexpr float kPanelWidth = 980;
 constexpr kit::Vec2 kRowSize{900, 150};
 constexpr float kListTop = 230;
 constexpr float kListMaxHeight = 1060;  // six whole rows
-constexpr float kPanelBottom = 200;  // below the list: the close button
+constexpr float kPanelBottom = 200;     // below the list: the close button
 constexpr float kRowCorner = 28;
 // The list's layout values.
 constexpr float kTopOffsetY = -95;
@@ -55,12 +55,12 @@ kit::UiImage* MakeGauge(kit::GameObject& row) {
 
 // The main button: "受取" on green, or "遊ぶ" under a grey overlay.
 void MakeGetButton(kit::GameObject& row, const MissionData& mission, MissionTaskView::Parts& parts) {
-  ui::ButtonParts button = ui::MakeButton(row, "MissionGetButton_" + std::to_string(mission.MissionNumber),
-                                          RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}),
-                                          MissionTaskView::kPlayingText, 44, Hex(ui::palette::kPositive),
-                                          Hex(0xFFFFFF));
-  kit::GameObject* grey = ui::MakePanel(*button.object, "GreyOverlay", RectTransform::Fill(),
-                                        Hex(ui::palette::kMuted), button.image->cornerRadius);
+  ui::ButtonParts button =
+      ui::MakeButton(row, "MissionGetButton_" + std::to_string(mission.MissionNumber),
+                     RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}), MissionTaskView::kPlayingText, 44,
+                     Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  kit::GameObject* grey = ui::MakePanel(*button.object, "GreyOverlay", RectTransform::Fill(), Hex(ui::palette::kMuted),
+                                        button.image->cornerRadius);
   grey->GetComponent<kit::UiImage>()->raycastTarget = false;
   button.label->gameObject().SetAsLastSibling();
   parts.stateText = button.label;
@@ -74,16 +74,15 @@ void MakeGetButton(kit::GameObject& row, const MissionData& mission, MissionTask
 // The cover of a locked row: the time left and the video button.
 void MakeLockCover(kit::GameObject& row, const MissionData& mission, MissionTaskView::Parts& parts) {
   // Opaque: the row's own texts would read through it.
-  kit::GameObject* cover = ui::MakePanel(row, "LockCover", RectTransform::Fill(), Hex(ui::palette::kBand),
-                                         kRowCorner);
-  parts.lockedMissionText = LeftText(*cover, "LockedMissionText",
-                                     RectTransform::At({0, 0.5f}, {34, -30}, {560, 48}, {0, 0.5f}), 32,
-                                     ui::palette::kMuted, true);
+  kit::GameObject* cover = ui::MakePanel(row, "LockCover", RectTransform::Fill(), Hex(ui::palette::kBand), kRowCorner);
+  parts.lockedMissionText =
+      LeftText(*cover, "LockedMissionText", RectTransform::At({0, 0.5f}, {34, -30}, {560, 48}, {0, 0.5f}), 32,
+               ui::palette::kMuted, true);
   LeftText(*cover, "LockCaption", RectTransform::At({0, 0.5f}, {34, 28}, {140, 56}, {0, 0.5f}), 32, ui::palette::kMuted,
            true)
       ->text = "解除まで";
-  parts.timerText = LeftText(*cover, "TimerText", RectTransform::At({0, 0.5f}, {170, 28}, {400, 56}, {0, 0.5f}), 42,
-                             0xFFFFFF, true);
+  parts.timerText =
+      LeftText(*cover, "TimerText", RectTransform::At({0, 0.5f}, {170, 28}, {400, 56}, {0, 0.5f}), 42, 0xFFFFFF, true);
   ui::ButtonParts unlock = ui::MakeButton(*cover, "MissionUnlockButton_" + std::to_string(mission.MissionNumber),
                                           RectTransform::At({1, 0.5f}, {-140, 0}, {250, 110}), "動画で解除", 38,
                                           Hex(ui::palette::kAccent), Hex(0xFFFFFF));
@@ -96,9 +95,8 @@ void MakeLockCover(kit::GameObject& row, const MissionData& mission, MissionTask
 
 MissionTaskView::Services RowServices(const Build& b) {
   PointSystemInstaller& in = b.context.installer;
-  return MissionTaskView::Services{in.AdvanceMissionEvents(), in.CompleteMissionNotice(),
-                                   in.PointSystem(),          in.ResetMissionProgress(),
-                                   b.context.adManager,       b.context.analytics,
+  return MissionTaskView::Services{in.AdvanceMissionEvents(), in.CompleteMissionNotice(), in.PointSystem(),
+                                   in.ResetMissionProgress(), b.context.adManager,        b.context.analytics,
                                    b.context.routines};
 }
 
@@ -123,14 +121,15 @@ MissionTaskView* MakeRow(const Build& b, kit::GameObject& content, const Mission
 
 // The slot's entry at the head of the list.
 kit::GameObject* MakeSlotEntry(ISlotEntry& slot, kit::GameObject& content) {
-  kit::GameObject* row = ui::MakePanel(content, "SlotEntry", RectTransform::At({0.5f, 0.5f}, {0, 0}, kRowSize),
-                                       Hex(0xFFF1D6), kRowCorner);
+  kit::GameObject* row =
+      ui::MakePanel(content, "SlotEntry", RectTransform::At({0.5f, 0.5f}, {0, 0}, kRowSize), Hex(0xFFF1D6), kRowCorner);
   LeftText(*row, "SlotTitle", RectTransform::At({0, 0}, {34, 22}, {560, 56}, {0, 0}), 40, ui::palette::kInk, true)
       ->text = "スロット";
   LeftText(*row, "SlotText", RectTransform::At({0, 0}, {34, 86}, {560, 46}, {0, 0}), 32, ui::palette::kMuted, true)
       ->text = "毎日回してポイントをゲット";
-  ui::ButtonParts open = ui::MakeButton(*row, "LoadSlotSceneButton", RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}),
-                                        "回す", 44, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+  ui::ButtonParts open =
+      ui::MakeButton(*row, "LoadSlotSceneButton", RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}), "回す", 44,
+                     Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   open.object->AddComponent<CallbackButton>([&slot] { slot.OpenSlot(); });
   kit::GameObject* badge = ui::MakePanel(*open.object, "SlotCountBadge", RectTransform::At({1, 0}, {-8, 8}, {60, 60}),
                                          Hex(ui::palette::kDanger), 30);
@@ -155,11 +154,15 @@ MissionTaskManageView::RecordFactory RecordFactory(const Build& b) {
 MissionTaskManageView::Services ListServices(const Build& b) {
   PointSystemInstaller& in = b.context.installer;
   const Build build = b;
-  return MissionTaskManageView::Services{
-      in.MissionData().MissionDatas(), in.MissionCompletedCount(), in.MissionProgressDataRegister(),
-      in.SaveCompletedMission(),       in.MissionCompleteEvents(), in.ActionMissionEvents(),
-      RecordFactory(b),                [build] { return SlotShown(build); },
-      &in.CompletedMissionCount()};
+  return MissionTaskManageView::Services{in.MissionData().MissionDatas(),
+                                         in.MissionCompletedCount(),
+                                         in.MissionProgressDataRegister(),
+                                         in.SaveCompletedMission(),
+                                         in.MissionCompleteEvents(),
+                                         in.ActionMissionEvents(),
+                                         RecordFactory(b),
+                                         [build] { return SlotShown(build); },
+                                         &in.CompletedMissionCount()};
 }
 
 }  // namespace
@@ -168,7 +171,8 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
   // The card fits the list (keys are fixed for the scene), up to a height
   // from which the list scrolls.
   const std::size_t rows = b.context.installer.MissionData().MissionDatas().Count() + (SlotShown(b) ? 1 : 0);
-  const float listHeight = std::min(kListMaxHeight, kContentHeightOffset - kBetweenY * static_cast<float>(std::max<std::size_t>(rows, 1)));
+  const float listHeight =
+      std::min(kListMaxHeight, kContentHeightOffset - kBetweenY * static_cast<float>(std::max<std::size_t>(rows, 1)));
   ui::PopupShell shell =
       ui::MakePopupShell(b.popupCanvas, "MissionPopup", {kPanelWidth, kListTop + listHeight + kPanelBottom});
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 95}, {900, 90}), "ミッション", 66,
@@ -177,10 +181,9 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
                "ミッションをクリアしてポイントをもらおう", 34, Hex(ui::palette::kMuted), true);
 
   // The scroll area catches drags between the rows too.
-  kit::GameObject* area = ui::MakePanel(*shell.panel, "MissionScroll",
-                                        RectTransform::At({0.5f, 0}, {0, kListTop}, {kRowSize.x + 40, listHeight},
-                                                          {0.5f, 0}),
-                                        Hex(0xFFFFFF, 0), 0);
+  kit::GameObject* area = ui::MakePanel(
+      *shell.panel, "MissionScroll",
+      RectTransform::At({0.5f, 0}, {0, kListTop}, {kRowSize.x + 40, listHeight}, {0.5f, 0}), Hex(0xFFFFFF, 0), 0);
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = ScrollView::ContentRect(0);
   auto* scroll = area->AddComponent<ScrollView>(content);
@@ -191,9 +194,9 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
 
   auto* popup = shell.root->AddComponent<MissionPopupView>(scroll);
   popup->SetParts(shell.background, shell.panel);
-  ui::ButtonParts close = ui::MakeButton(*shell.panel, "MissionPopupCloseButton",
-                                         RectTransform::At({0.5f, 1}, {0, -95}, {380, 110}), "閉じる", 46,
-                                         Hex(ui::palette::kMuted), Hex(0xFFFFFF));
+  ui::ButtonParts close =
+      ui::MakeButton(*shell.panel, "MissionPopupCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {380, 110}),
+                     "閉じる", 46, Hex(ui::palette::kMuted), Hex(0xFFFFFF));
   close.object->AddComponent<CallbackButton>([popup] { popup->Close(); });
 
   const Build build = b;

@@ -3,18 +3,18 @@
 #include <functional>
 #include <vector>
 
-#include "ui/callback_button.h"
-#include "ui/ui_builder.h"
+#include "game/view/popup/config_popup_view.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
-#include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/mission_badge_view.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"
 #include "pointsystem/ingame/view/point_display_view.h"
 #include "pointsystem/ingame/view/side_popup_button.h"
+#include "shared/config/config_manager.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel::mission_ui {
 namespace {
@@ -69,9 +69,9 @@ ConfigPopupView* BuildMenuPopup(const Build& b, MissionPopupView& missionPopup) 
                50, Hex(ui::palette::kInk), true);
   float y = 130 + kMenuPitch / 2;
   for (const MenuEntry& entry : entries) {
-    ui::ButtonParts button = ui::MakeButton(*shell.panel, entry.name,
-                                            RectTransform::At({0.5f, 0}, {0, y}, {kMenuWidth - 80, 116}), entry.label,
-                                            44, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+    ui::ButtonParts button =
+        ui::MakeButton(*shell.panel, entry.name, RectTransform::At({0.5f, 0}, {0, y}, {kMenuWidth - 80, 116}),
+                       entry.label, 44, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
     // The menu gets out of the way at once, then the chosen screen opens.
     std::function<void()> open = entry.open;
     button.object->AddComponent<CallbackButton>([menu, open] {
@@ -81,27 +81,27 @@ ConfigPopupView* BuildMenuPopup(const Build& b, MissionPopupView& missionPopup) 
     if (std::string(entry.name) == "MissionOpenButton") AddMissionBadge(b, *button.object);
     y += kMenuPitch;
   }
-  ui::ButtonParts close = ui::MakeButton(*shell.panel, "PointMenuCloseButton",
-                                         RectTransform::At({0.5f, 1}, {0, -80}, {300, 100}), "閉じる", 42,
-                                         Hex(ui::palette::kMuted), Hex(0xFFFFFF));
+  ui::ButtonParts close =
+      ui::MakeButton(*shell.panel, "PointMenuCloseButton", RectTransform::At({0.5f, 1}, {0, -80}, {300, 100}), "閉じる",
+                     42, Hex(ui::palette::kMuted), Hex(0xFFFFFF));
   close.object->AddComponent<CallbackButton>([menu] { menu->Close(); });
   return menu;
 }
 
 void BuildSideButton(const Build& b, ConfigPopupView& menu) {
   ui::ButtonParts side = ui::MakeButton(b.context.canvas, "PointMenuButton",
-                                        RectTransform::At({0, 0}, {kSideRestX, kSideY}, kSideSize, {0, 0.5f}), "",
-                                        40, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+                                        RectTransform::At({0, 0}, {kSideRestX, kSideY}, kSideSize, {0, 0.5f}), "", 40,
+                                        Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   side.image->cornerRadius = kSideSize.y / 2;
   // The label and arrow sit on the part that stays on screen at rest; the
   // coin shows when the button is out.
   side.label->gameObject().Rect() = RectTransform::At({1, 0.5f}, {-96, 0}, {140, kSideSize.y});
   side.label->text = "ポイント";
   side.label->style.pixel_size = 32;
-  ui::MakeText(*side.object, "Arrow", RectTransform::At({1, 0.5f}, {-18, 0}, {30, kSideSize.y}), "▶", 26,
-               Hex(0xFFFFFF), true);
-  kit::GameObject* coin = ui::MakePanel(*side.object, "Coin", RectTransform::At({0, 0.5f}, {36, 0}, {76, 76}),
-                                        Hex(0xFFD54A), 38);
+  ui::MakeText(*side.object, "Arrow", RectTransform::At({1, 0.5f}, {-18, 0}, {30, kSideSize.y}), "▶", 26, Hex(0xFFFFFF),
+               true);
+  kit::GameObject* coin =
+      ui::MakePanel(*side.object, "Coin", RectTransform::At({0, 0.5f}, {36, 0}, {76, 76}), Hex(0xFFD54A), 38);
   coin->GetComponent<kit::UiImage>()->raycastTarget = false;
   ui::MakeText(*coin, "Glyph", RectTransform::Fill(), "P", 46, Hex(ui::palette::kInk), true);
   side.object->AddComponent<SidePopupButton>(&menu, kSideRestX, kSideOutX);
@@ -109,9 +109,9 @@ void BuildSideButton(const Build& b, ConfigPopupView& menu) {
 }
 
 void BuildPointDisplay(const Build& b) {
-  kit::GameObject* panel = ui::MakePanel(b.context.canvas, "PointDisplay",
-                                         RectTransform::At({0, 0}, {16, 222}, {236, 84}, {0, 0.5f}),
-                                         Hex(ui::palette::kBand, 0.85f), 42);
+  kit::GameObject* panel =
+      ui::MakePanel(b.context.canvas, "PointDisplay", RectTransform::At({0, 0}, {16, 222}, {236, 84}, {0, 0.5f}),
+                    Hex(ui::palette::kBand, 0.85f), 42);
   panel->GetComponent<kit::UiImage>()->raycastTarget = false;
   kit::UiText* text = ui::MakeText(*panel, "PointText", RectTransform::Fill(), "", 44, Hex(0xFFFFFF), true);
   PointSystemInstaller& in = b.context.installer;

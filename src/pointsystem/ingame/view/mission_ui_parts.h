@@ -6,11 +6,11 @@
 #include <string>
 
 #include "game/model/ball_display_number.h"
-#include "ui/ui_builder.h"
 #include "kit/render/renderer.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
 #include "pointsystem/ingame/view/point_system_ui_context.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 
@@ -39,8 +39,8 @@ struct Build {
   // A copy: the context itself ends with the build call, the references in it do not.
   PointSystemUiContext context;
   MissionUiRoot& root;
-  ISlotEntry* slot;             // null: no slot
-  kit::GameObject& popupCanvas; // above the puzzle's popups, below the video dialog
+  ISlotEntry* slot;              // null: no slot
+  kit::GameObject& popupCanvas;  // above the puzzle's popups, below the video dialog
 };
 
 // The mission popup (hidden) with its list.

@@ -1,17 +1,17 @@
 // The popups a claim ends with (the point gain, or the claim that brought no
 // points) and the developer window.
-#include "ui/callback_button.h"
-#include "ui/ui_builder.h"
+#include "game/view/popup/config_popup_view.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/mission/i_mission_completed_count_controller.h"
-#include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/debug_window.h"
 #include "pointsystem/ingame/view/mission_complete_debug_button.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"
 #include "pointsystem/ingame/view/point_get_failed_popup.h"
 #include "pointsystem/ingame/view/point_get_popup_check_view.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel::mission_ui {
 namespace {
@@ -42,8 +42,8 @@ void BuildPointGetPopup(const Build& b) {
   ConfigPopupView* popup = MakePopup(b.popupCanvas, "PointGetPopup", {840, 760},
                                      {"ポイント獲得！", 56, ui::palette::kAccent, "PointGetCloseButton", "OK"});
   kit::GameObject& panel = *popup->Panel();
-  ui::MakeText(panel, "Message", RectTransform::At({0.5f, 0}, {0, 215}, {760, 60}), "ミッション達成でポイントをもらいました",
-               36, Hex(ui::palette::kInk), true);
+  ui::MakeText(panel, "Message", RectTransform::At({0.5f, 0}, {0, 215}, {760, 60}),
+               "ミッション達成でポイントをもらいました", 36, Hex(ui::palette::kInk), true);
   ui::MakeText(panel, "BalanceCaption", RectTransform::At({0.5f, 0}, {0, 320}, {760, 50}), "現在のポイント", 34,
                Hex(ui::palette::kMuted), true);
   kit::UiText* balance = ui::MakeText(panel, "BalanceText", RectTransform::At({0.5f, 0}, {0, 430}, {760, 130}), "", 110,
@@ -62,8 +62,8 @@ void BuildPointGetFailedPopup(const Build& b) {
                                       "お問い合わせの際は下の内容をお知らせください。",
                                       34, Hex(ui::palette::kInk));
   message->wrap = true;
-  kit::GameObject* box = ui::MakePanel(panel, "ClaimInfo", RectTransform::At({0.5f, 0}, {0, 560}, {700, 250}),
-                                       Hex(0xFFFFFF), 28);
+  kit::GameObject* box =
+      ui::MakePanel(panel, "ClaimInfo", RectTransform::At({0.5f, 0}, {0, 560}, {700, 250}), Hex(0xFFFFFF), 28);
   PointGetFailedPopup::Parts parts;
   parts.popup = popup;
   parts.numberText = ui::MakeText(*box, "NumberText", RectTransform::At({0.5f, 0}, {0, 55}, {640, 56}), "", 40,
@@ -95,17 +95,17 @@ void BuildPointPopups(const Build& b) {
 
 void BuildDebugWindow(const Build& b) {
   PointSystemInstaller& in = b.context.installer;
-  kit::GameObject* window = ui::MakePanel(b.context.canvas, "DebugWindow",
-                                          RectTransform::At({1, 0}, {-16, 395}, {300, 220}, {1, 0.5f}),
-                                          Hex(ui::palette::kBand, 0.8f), 24);
+  kit::GameObject* window =
+      ui::MakePanel(b.context.canvas, "DebugWindow", RectTransform::At({1, 0}, {-16, 395}, {300, 220}, {1, 0.5f}),
+                    Hex(ui::palette::kBand, 0.8f), 24);
   window->AddComponent<DebugWindow>(in.IsDevelopment());
-  ui::ButtonParts button = ui::MakeButton(*window, "MissionCompleteDebugButton",
-                                          RectTransform::At({0.5f, 0}, {0, 60}, {280, 90}), "ミッション達成", 34,
-                                          Hex(ui::palette::kDanger), Hex(0xFFFFFF));
+  ui::ButtonParts button =
+      ui::MakeButton(*window, "MissionCompleteDebugButton", RectTransform::At({0.5f, 0}, {0, 60}, {280, 90}),
+                     "ミッション達成", 34, Hex(ui::palette::kDanger), Hex(0xFFFFFF));
   // The point-system screens, by their host scene's name (the package is not linked here).
-  ui::ButtonParts screens = ui::MakeButton(*window, "PointScreensDebugButton",
-                                           RectTransform::At({0.5f, 0}, {0, 160}, {280, 90}), "ポイント画面", 34,
-                                           Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts screens =
+      ui::MakeButton(*window, "PointScreensDebugButton", RectTransform::At({0.5f, 0}, {0, 160}, {280, 90}),
+                     "ポイント画面", 34, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
   screens.object->AddComponent<CallbackButton>([] { kit::SceneManager::Main().LoadScene("PointScreensHost"); });
   auto* debug = button.object->AddComponent<MissionCompleteDebugButton>(in.PointSystem(), b.context.routines);
   if (const MissionData* mission = FirstCurrentMission(in)) {

@@ -1,9 +1,9 @@
 #include "pointsystem/ingame/view/point_get_popup_check_view.h"
 
-#include "ui/base_popup_view.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/i_user_controller.h"
 #include "pointsystem/ingame/point/point_get_check_presenter.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

@@ -17,11 +17,11 @@
 #include <functional>
 #include <string>
 
-#include "shared/ads/i_ad_manager.h"
-#include "shared/analytics/i_analytics_manager.h"
 #include "kit/routine/scheduler.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
 
 namespace zorbel {
 
@@ -47,10 +47,10 @@ struct PointSystemUiContext {
   // Entries of the point menu. BuildPointsUi fills these in (it runs first);
   // BuildMissionUi's side menu shows one button for each one that is set.
   struct MenuEntries {
-    std::function<void()> openExchange;     // "ExchangeOpenButton"
-    std::function<void()> openGiftCodes;    // "GiftCodeOpenButton"
-    std::function<void()> openPointHistory; // "PointHistoryOpenButton"
-    std::function<void()> openGuideline;    // "GuideLineOpenButton"
+    std::function<void()> openExchange;      // "ExchangeOpenButton"
+    std::function<void()> openGiftCodes;     // "GiftCodeOpenButton"
+    std::function<void()> openPointHistory;  // "PointHistoryOpenButton"
+    std::function<void()> openGuideline;     // "GuideLineOpenButton"
   } menu;
 
   // The house advert, asked for once per run; none without a house-ad service.

@@ -1,9 +1,9 @@
 #include "pointsystem/ingame/view/side_popup_button.h"
 
-#include "ui/base_popup_view.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
 #include "kit/tween/tweens.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

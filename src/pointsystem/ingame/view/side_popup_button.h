@@ -3,8 +3,8 @@
 // it out to `selectedAnchoedPosX`; a tap while it is out opens its popup
 // (the point menu). 3 seconds of real time after the last tap it slides
 // back to `defaultAnchoedPosX`. Slides take 0.3 s.
-#include "ui/button_origin.h"
 #include "kit/routine/scheduler.h"
+#include "ui/button_origin.h"
 
 namespace zorbel {
 

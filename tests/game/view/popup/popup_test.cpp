@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "../ui/view_fixture.h"
 #include "game/model/item_shop_presenter.h"
 #include "game/view/popup/item_shop_popup.h"
-#include "ui/ui_builder.h"
 #include "kit/ui/ui_element.h"
-#include "../ui/view_fixture.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {

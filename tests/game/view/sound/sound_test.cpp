@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "../ui/view_fixture.h"
 #include "game/view/sound/se_button.h"
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
 #include "game/view/sound/vibe_button.h"
-#include "ui/ui_builder.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "../ui/view_fixture.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -38,7 +38,9 @@ struct SoundFixture : ViewFixture {
     sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
     Step();  // Start: the music begins
   }
-  int Count(const std::string& call) const { return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call)); }
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call));
+  }
 };
 
 TEST(SoundManager, FreshStorePlaysMusicAndSwitchingItStopsAndRestartsIt) {

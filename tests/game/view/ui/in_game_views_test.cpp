@@ -206,7 +206,10 @@ struct GuideFixture : ViewFixture {
     ZorbelInstaller& in = puzzle.installer;
     guide = scene->CreateObject("Guide")->AddComponent<TutorialGuide>(
         TutorialGuide::Deps{in.GetBallViewProvider(), in.GetBallModelProvider(), in.GetGameConfig(),
-                            in.GetBallConnectPresenter(), in.GetScore(), *camera, [] { return kit::Vec2{540, 960}; },
+                            in.GetBallConnectPresenter(), in.GetScore(), *camera,
+                            [] {
+                              return kit::Vec2{540, 960};
+                            },
                             &in.GetItemPresenter()},
         tips, targetA, targetB);
   }
@@ -222,7 +225,8 @@ TEST(TutorialGuide, PointsAtTwoTouchingBallsOfOneLevelUntilTheFirstMerge) {
   EXPECT_FALSE(f.tips->ActiveSelf()) << "the board settles first";
   f.Step(Frames(TutorialGuide::kSettleSeconds) + 1);
   ASSERT_TRUE(f.tips->ActiveSelf());
-  EXPECT_EQ((std::set<std::string>{f.guide->BallA(), f.guide->BallB()}), (std::set<std::string>{left.uuid, right.uuid}));
+  EXPECT_EQ((std::set<std::string>{f.guide->BallA(), f.guide->BallB()}),
+            (std::set<std::string>{left.uuid, right.uuid}));
   // The targets are the balls' places in canvas units (1080 wide, y down).
   kit::Vec2 centre = f.camera->camera.WorldToScreen({0, 0, 0}, {540, 960});
   const kit::Vec2 a = (f.guide->BallA() == left.uuid ? f.targetA : f.targetB)->Rect().anchoredPosition;

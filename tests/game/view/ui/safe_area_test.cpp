@@ -22,7 +22,8 @@ TEST(QzSafeArea, AnchorsThePanelToTheSafeAreaAsFractionsOfTheScreen) {
     ViewFixture f;
     kit::GameObject* panel = f.scene->CreateObject("Panel");
     panel->Rect().sizeDelta = {30, 40};
-    panel->AddComponent<QzSafeArea>(false, [&] { return screen; }, [&](kit::Vec2) { return c.safe; });
+    panel->AddComponent<QzSafeArea>(
+        false, [&] { return screen; }, [&](kit::Vec2) { return c.safe; });
     const kit::RectTransform& r = panel->Rect();
     EXPECT_EQ(r.sizeDelta, (kit::Vec2{0, 0})) << c.name;
     EXPECT_NEAR(r.anchorMin.x, c.anchorMin.x, 1e-5) << c.name;
@@ -41,7 +42,8 @@ TEST(QzSafeArea, RefitsOnlyWhenTheScreenSizeChangesAndOnlyWhenAutoAdjusting) {
     kit::Vec2 screen{540, 960};
     kit::Rect safe{0, 96, 540, 864};
     kit::GameObject* panel = f.scene->CreateObject("Panel");
-    auto* fitter = panel->AddComponent<QzSafeArea>(autoAdjust, [&] { return screen; }, [&](kit::Vec2) { return safe; });
+    auto* fitter = panel->AddComponent<QzSafeArea>(
+        autoAdjust, [&] { return screen; }, [&](kit::Vec2) { return safe; });
     f.Step();
     EXPECT_NEAR(panel->Rect().anchorMin.y, 0.1f, 1e-5);
 

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "shared/config/build_settings.h"
 #include "kit/scene/scene_manager.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
+#include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
 #include "support/loopback_server.h"
 
 namespace zorbel {
@@ -72,9 +72,11 @@ TEST_F(ConfigFixture, ValueFormsPerReader) {
 TEST_F(ConfigFixture, SlotActiveNeedsFlagAndAllFourMissionIds) {
   Sheet(R"({"slot_active": true, "lottery50_mission_id": 1, "lottery10_mission_id": 2, "lottery5_mission_id": 3})");
   EXPECT_FALSE(config.GetSlotActive());
-  Sheet(R"({"lottery50_mission_id": 1, "lottery10_mission_id": 2, "lottery5_mission_id": 3, "lottery1_mission_id": 4})");
+  Sheet(
+      R"({"lottery50_mission_id": 1, "lottery10_mission_id": 2, "lottery5_mission_id": 3, "lottery1_mission_id": 4})");
   EXPECT_TRUE(config.GetSlotActive());
-  Sheet(R"({"slot_active": false, "lottery50_mission_id": 1, "lottery10_mission_id": 2, "lottery5_mission_id": 3, "lottery1_mission_id": 4})");
+  Sheet(
+      R"({"slot_active": false, "lottery50_mission_id": 1, "lottery10_mission_id": 2, "lottery5_mission_id": 3, "lottery1_mission_id": 4})");
   EXPECT_FALSE(config.GetSlotActive());
 }
 
@@ -156,12 +158,14 @@ TEST_F(DownloadFixture, LoadsOnceAndAnswersLaterRequestsFromStoredStamp) {
     return r;
   });
   std::optional<DateTime> first, second;
-  RequestConfigDataManager::Instance()->Request("def", [&](DateTime t) { first = t; }, [] { FAIL(); });
+  RequestConfigDataManager::Instance()->Request(
+      "def", [&](DateTime t) { first = t; }, [] { FAIL(); });
   RunUntil([&] { return first.has_value(); });
   ASSERT_TRUE(first);
   EXPECT_EQ(ConfigManager::Instance()->GetDailySlotChance(), 4);
   EXPECT_EQ(*first, *RequestDataManager::ParseHttpDate("Tue, 22 Dec 2026 10:00:00 GMT"));
-  RequestConfigDataManager::Instance()->Request("def", [&](DateTime t) { second = t; }, [] { FAIL(); });
+  RequestConfigDataManager::Instance()->Request(
+      "def", [&](DateTime t) { second = t; }, [] { FAIL(); });
   EXPECT_EQ(second, first);  // at once, no second download
   EXPECT_EQ(host.Received().size(), 1u);
   EXPECT_EQ(host.Received()[0].query.rfind("nocache=", 0), 0u);
@@ -170,7 +174,8 @@ TEST_F(DownloadFixture, LoadsOnceAndAnswersLaterRequestsFromStoredStamp) {
 TEST_F(DownloadFixture, FailureLogsAndKeepsNoState) {
   bool failed = false;
   ::testing::internal::CaptureStderr();
-  RequestConfigDataManager::Instance()->Request("missing", [](DateTime) { FAIL(); }, [&] { failed = true; });
+  RequestConfigDataManager::Instance()->Request(
+      "missing", [](DateTime) { FAIL(); }, [&] { failed = true; });
   RunUntil([&] { return failed; });
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(failed);
@@ -188,7 +193,8 @@ TEST_F(DownloadFixture, MissingOrBadDateFallsBackToLocalTime) {
   });
   auto before = std::chrono::system_clock::now() - std::chrono::seconds(1);
   std::optional<DateTime> stamp;
-  RequestConfigDataManager::Instance()->Request("def", [&](DateTime t) { stamp = t; }, [] { FAIL(); });
+  RequestConfigDataManager::Instance()->Request(
+      "def", [&](DateTime t) { stamp = t; }, [] { FAIL(); });
   RunUntil([&] { return stamp.has_value(); });
   ASSERT_TRUE(stamp);
   EXPECT_GE(*stamp, before);

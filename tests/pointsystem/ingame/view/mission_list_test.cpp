@@ -61,8 +61,8 @@ TEST(MissionTaskManageView, SlotEntryHeadsTheListOnlyWhenSwitchedOnAndPresent) {
     bool withSlot;
     bool entry;
   };
-  for (const Case& c : {Case{kSlotOn, true, true}, Case{R"({"slot_active":false})", true, false},
-                        Case{kSlotOn, false, false}}) {
+  for (const Case& c :
+       {Case{kSlotOn, true, true}, Case{R"({"slot_active":false})", true, false}, Case{kSlotOn, false, false}}) {
     FakeSlot slot;
     MissionUiSetup setup = ThreeKeys();
     setup.settings = c.settings;
@@ -101,7 +101,8 @@ TEST(MissionTaskView, ShowsCappedProgressPointsAndState) {
 
   kit::GameObject& playing = *f.Find("MissionTask_4");
   EXPECT_EQ(TextOf(playing, "ProgressText"), "1/2");
-  EXPECT_FLOAT_EQ(playing.FindChild("ProgressGauge")->FindChild("Fill")->GetComponent<kit::UiImage>()->fillAmount, 0.5f);
+  EXPECT_FLOAT_EQ(playing.FindChild("ProgressGauge")->FindChild("Fill")->GetComponent<kit::UiImage>()->fillAmount,
+                  0.5f);
   EXPECT_EQ(f.Node("MissionGetButton_4")->text, "遊ぶ");
   EXPECT_TRUE(f.Find("MissionGetButton_4")->FindChild("GreyOverlay")->ActiveSelf());
   EXPECT_EQ(f.Node("MissionUnlockButton_1"), nullptr) << "first missions are never locked";
@@ -209,7 +210,8 @@ TEST(MissionTaskView, LockedRowCountsDownAndUnlocksWithACleanCount) {
   ASSERT_TRUE(f.OpenMissions());
   ASSERT_NE(f.Node("MissionUnlockButton_2"), nullptr);
   const kit::Rect get = f.Node("MissionGetButton_2")->rect;
-  EXPECT_EQ(f.ui.ButtonAt({get.x + get.w / 2, get.y + get.h / 2}), f.Find("MissionUnlockButton_2")->GetComponent<kit::Button>())
+  EXPECT_EQ(f.ui.ButtonAt({get.x + get.w / 2, get.y + get.h / 2}),
+            f.Find("MissionUnlockButton_2")->GetComponent<kit::Button>())
       << "the cover takes the row's taps";
 
   f.clock.Advance(std::chrono::seconds(1));
@@ -269,8 +271,8 @@ TEST(MissionTaskView, WithoutTheTimerSettingALaterMissionIsNotLocked) {
 
 MissionUiSetup NineKeys() {
   MissionUiSetup s;
-  const char* keys[] = {"sample_a", "sample_b", "merge_ball", "make_ball", "use_hammer",
-                        "use_heart", "use_change", "use_fan", "first_shoot_ball"};
+  const char* keys[] = {"sample_a",  "sample_b",   "merge_ball", "make_ball",       "use_hammer",
+                        "use_heart", "use_change", "use_fan",    "first_shoot_ball"};
   for (int i = 0; i < 9; ++i) {
     s.rows.push_back({i + 1, keys[i], 3, 200 + i});
     s.server.push_back({200 + i, 10});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/view/popup/config_popup_view.h"
 #include "kit/ui/ui_text.h"
 #include "mission_ui_fixture.h"
-#include "game/view/popup/config_popup_view.h"
 #include "pointsystem/ingame/view/side_popup_button.h"
 
 namespace zorbel {
@@ -125,7 +125,8 @@ TEST(DebugWindow, ClaimsTheFirstCurrentMissionWhenAskedForInDevelopmentBuildsOnl
   struct Case {
     bool development, flag, shown;
   };
-  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
+  for (Case c :
+       {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
     MissionUiSetup setup = TwoKeys();
     setup.isDevelopment = c.development;
     setup.debugWindow = c.flag;

@@ -18,7 +18,9 @@ MissionUiSetup ClearedMission() {
   return s;
 }
 
-std::string Text(MissionUiFixture& f, const std::string& name) { return f.Find(name)->GetComponent<kit::UiText>()->text; }
+std::string Text(MissionUiFixture& f, const std::string& name) {
+  return f.Find(name)->GetComponent<kit::UiText>()->text;
+}
 
 // Claims mission 1; the refresh after it reports `balance`.
 void Claim(MissionUiFixture& f, int balance) {

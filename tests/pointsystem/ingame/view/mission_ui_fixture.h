@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "../ingame_fakes.h"
-#include "view_frames.h"
-#include "shared/ads/i_ad_manager.h"
-#include "shared/analytics/i_analytics_manager.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/time/clock.h"
@@ -20,11 +17,14 @@
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_system.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/flow/point_system_view.h"
 #include "pointsystem/ingame/view/i_slot_entry.h"
 #include "pointsystem/ingame/view/mission_ui.h"
+#include "shared/ads/i_ad_manager.h"
+#include "shared/analytics/i_analytics_manager.h"
+#include "shared/config/config_manager.h"
+#include "view_frames.h"
 
 namespace zorbel::testing::missionui {
 
@@ -43,8 +43,8 @@ inline std::string MissionSheet(const std::vector<SheetRow>& rows) {
     const SheetRow& r = rows[i];
     if (i) out += ",";
     out += R"({"Number":)" + std::to_string(r.number) + R"(,"Key":")" + r.key + R"(","DisplayText":")" + r.text +
-           R"(","Value1":)" + std::to_string(r.goal) + R"(,"Value2":)" + std::to_string(r.option) +
-           R"(,"MissionID":)" + std::to_string(r.missionId) + R"(,"FirstDayMission":false})";
+           R"(","Value1":)" + std::to_string(r.goal) + R"(,"Value2":)" + std::to_string(r.option) + R"(,"MissionID":)" +
+           std::to_string(r.missionId) + R"(,"FirstDayMission":false})";
   }
   return out + "]}";
 }
@@ -138,7 +138,8 @@ class MissionUiFixture {
 
     kit::GameObject* canvas = scene->CreateObject("Canvas");
     canvas->AddComponent<kit::Canvas>();
-    PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
+    PointSystemUiContext context{
+        *scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
     context.debugWindow = setup.debugWindow;
     context.menu.openExchange = [this] { ++exchangeOpened; };
     BuildMissionUi(context, setup.slot);

@@ -75,8 +75,8 @@ TEST(PointChangePopupView, ExchangeShowsTheGiftCodeThatCanBeCopied) {
   OpenExchange(f);
   ASSERT_TRUE(f.Tap("ExchangeButton_Amazon"));
   f.Step(3);
-  EXPECT_EQ(f.client.Ops(), (std::vector<std::string>{"register", "exchange_detail", "exchange_history", "exchange_point",
-                                                      "register"}));
+  EXPECT_EQ(f.client.Ops(), (std::vector<std::string>{"register", "exchange_detail", "exchange_history",
+                                                      "exchange_point", "register"}));
   EXPECT_EQ(f.client.calls[1].id, 2) << "production id of Amazon";
   f.Seconds(0.7);
   EXPECT_TRUE(Shown(f, "ExchangeSuccessPopup"));

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../ingame_fakes.h"
-#include "view_frames.h"
 #include "analytics/analytics_manager.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
@@ -17,9 +16,10 @@
 #include "kit/tween/tween_manager.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_system.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/points/points_ui.h"
+#include "shared/config/config_manager.h"
+#include "view_frames.h"
 
 namespace zorbel::testing {
 
@@ -67,7 +67,8 @@ class PointsUiFixture {
     kit::SceneManager::Main().Update(0);
     scene = kit::SceneManager::Main().ActiveScene();
     kit::GameObject* canvas = scene->CreateObject("Canvas");
-    PointSystemUiContext context{*scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
+    PointSystemUiContext context{
+        *scene, *canvas, *installer, routines, config, ads, analytics, ZORBEL_SOURCE_DIR "/assets", {}};
     BuildPointsUi(context, PointsUiServices{platform, &houseAd});
     menu = context.menu;
     Step();

@@ -8,10 +8,10 @@
 // above it (out of sight) when hidden. The moves count real time.
 #include <string>
 
-#include "ui/button_origin.h"
 #include "kit/stream/subscription.h"
 #include "kit/tween/tween_manager.h"
 #include "pointsystem/ingame/exchange/any_message_presenter.h"
+#include "ui/button_origin.h"
 
 namespace kit {
 class UiText;

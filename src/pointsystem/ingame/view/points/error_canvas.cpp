@@ -1,12 +1,12 @@
-#include "kit/log/log.h"
 #include "pointsystem/ingame/view/points/error_canvas.h"
+#include "kit/log/log.h"
 
-#include "ui/callback_button.h"
-#include "ui/ui_builder.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/view/points/error_message_view.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 

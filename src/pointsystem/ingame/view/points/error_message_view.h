@@ -16,7 +16,7 @@ class ErrorMessageView : public BasePopupView {
  public:
   static constexpr float kCloseSeconds = 0.3f;
 
-  kit::UiText* titleText = nullptr;    // parts of the panel
+  kit::UiText* titleText = nullptr;  // parts of the panel
   kit::UiText* hintText = nullptr;
   kit::UiText* messageText = nullptr;
 

@@ -1,8 +1,8 @@
 #include "pointsystem/ingame/view/points/exchange_popup_check_view.h"
 
-#include "ui/base_popup_view.h"
 #include "kit/platform/platform.h"
 #include "kit/ui/ui_text.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

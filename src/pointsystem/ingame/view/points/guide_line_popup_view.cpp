@@ -4,8 +4,8 @@
 #include "kit/render/text_layout.h"
 #include "kit/tween/tweens.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/view/scroll_view.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/base_popup_view.h"
 #include "kit/render/renderer.h"
+#include "ui/base_popup_view.h"
 
 namespace kit {
 class UiText;

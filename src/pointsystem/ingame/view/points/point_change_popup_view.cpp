@@ -6,9 +6,9 @@
 #include "kit/ui/button.h"
 #include "kit/ui/ui_element.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "ui/base_popup_view.h"
 #include "kit/routine/cancellation.h"
 #include "kit/routine/task.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ui/callback_button.h"
-#include "ui/ui_builder.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/view/points/gift_code_view.h"
 #include "pointsystem/ingame/view/points/point_history_view.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {

@@ -3,13 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/callback_button.h"
-#include "ui/ui_builder.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "shared/config/config_manager.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
@@ -26,6 +23,9 @@
 #include "pointsystem/ingame/view/points/points_platform.h"
 #include "pointsystem/ingame/view/points/web_link_button.h"
 #include "pointsystem/ingame/view/scroll_view.h"
+#include "shared/config/config_manager.h"
+#include "ui/callback_button.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -299,8 +299,6 @@ void BuildPointsUi(PointSystemUiContext& c, PointsUiServices services) {
   c.menu.openGuideline = [guideLine] { guideLine->Show(); };
 }
 
-void BuildPointsUi(PointSystemUiContext& c) {
-  BuildPointsUi(c, PointsUiServices{PointsPlatform(), c.houseAd});
-}
+void BuildPointsUi(PointSystemUiContext& c) { BuildPointsUi(c, PointsUiServices{PointsPlatform(), c.houseAd}); }
 
 }  // namespace zorbel
