@@ -20,16 +20,8 @@ bool IsImageName(std::string_view name) {
 
 bool HouseAds::Load(const std::string& seed_dir, std::string public_url, std::string* error) {
   std::string path = seed_dir + "/housead.json";
-  std::string text;
-  if (!ReadWholeFile(path, text)) {
-    if (error) *error = "cannot read " + path;
-    return false;
-  }
-  auto settings = nlohmann::json::parse(text, nullptr, false);
-  if (!settings.is_object()) {
-    if (error) *error = path + " is not a JSON object";
-    return false;
-  }
+  nlohmann::json settings;
+  if (!ReadJsonObjectFile(path, settings, error)) return false;
   auto listed = settings.value("ads", nlohmann::json::object());
   for (auto& [id, value] : listed.items()) {
     if (!value.is_object()) continue;

@@ -21,16 +21,8 @@ Json Answer(const Json& source) {
 
 bool RegionCheck::Load(const std::string& seed_dir, const std::string& country_override, std::string* error) {
   std::string path = seed_dir + "/region.json";
-  std::string text;
-  if (!ReadWholeFile(path, text)) {
-    if (error) *error = "cannot read " + path;
-    return false;
-  }
-  Json settings = Json::parse(text, nullptr, false);
-  if (!settings.is_object()) {
-    if (error) *error = path + " is not a JSON object";
-    return false;
-  }
+  Json settings;
+  if (!ReadJsonObjectFile(path, settings, error)) return false;
   Json answer = Answer(settings.value("default", Json::object()));
   Json areas = Json::object();
   Json listed = settings.value("areas", Json::object());

@@ -27,16 +27,8 @@ bool RemoteConfig::Load(const std::string& seed_dir, std::string* error) {
   devices_ = "{}";
   const std::string path = seed_dir + "/remoteconfig.json";
   if (!std::filesystem::exists(path)) return true;
-  std::string text;
-  if (!ReadWholeFile(path, text)) {
-    if (error) *error = "cannot read " + path;
-    return false;
-  }
-  Json settings = Json::parse(text, nullptr, false);
-  if (!settings.is_object()) {
-    if (error) *error = path + " is not a JSON object";
-    return false;
-  }
+  Json settings;
+  if (!ReadJsonObjectFile(path, settings, error)) return false;
   default_ = Strings(settings.value("default", Json::object())).dump();
   Json devices = Json::object();
   const Json listed = settings.value("devices", Json::object());

@@ -21,4 +21,21 @@ struct StaticReply {
 // Whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& out);
 
+// A seed file that must hold one JSON object (JsonT: nlohmann's json or
+// ordered_json); false with the reason when it cannot be read or is not one.
+template <class JsonT>
+bool ReadJsonObjectFile(const std::string& path, JsonT& out, std::string* error) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    if (error) *error = "cannot read " + path;
+    return false;
+  }
+  out = JsonT::parse(text, nullptr, false);
+  if (!out.is_object()) {
+    if (error) *error = path + " is not a JSON object";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace zorbel::server

@@ -63,9 +63,7 @@ LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& ins
   services.buildOverlays = [&installer](kit::Scene& slot) {
     BuildLoadingPopup(slot, installer.Loading(), kLoadingCanvasOrder);
   };
-  return scene.CreateObject("SlotEntry")
-      ->AddComponent<LoadSlotSceneButton>(
-          std::move(services), [](const kit::GameObject& canvas) { return canvas.Name() == "RewardDialogCanvas"; });
+  return scene.CreateObject("SlotEntry")->AddComponent<LoadSlotSceneButton>(std::move(services));
 }
 
 }  // namespace

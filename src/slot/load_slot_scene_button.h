@@ -8,7 +8,8 @@
 // (the game screen stops drawing and taking touches) and remembered, and
 // the slot scene loads over the game. When the slot closes, the remembered
 // canvases are enabled again. Canvases for which `staysEnabled` holds are
-// left alone (overlays that must show over the slot, such as the advert's).
+// left alone (overlays of the game scene that must show over the slot; the
+// adverts need none: they live in the persistent scene).
 #include <functional>
 #include <memory>
 #include <vector>

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "kit/time/local_calendar.h"
+
 namespace zorbel {
 namespace {
 
@@ -16,14 +18,7 @@ constexpr std::int64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFFll;
 constexpr std::int64_t kTicksCeiling = 0x4000'0000'0000'0000ll;
 constexpr std::int64_t kTicksPerDay = 864'000'000'000ll;
 
-std::tm LocalTm(LocalTime::TimePoint t) {
-  std::time_t secs = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(t));
-  // to_time_t rounds on some libraries; floor keeps pre-second instants in their second.
-  if (std::chrono::system_clock::from_time_t(secs) > t) --secs;
-  std::tm tm{};
-  localtime_r(&secs, &tm);
-  return tm;
-}
+std::tm LocalTm(LocalTime::TimePoint t) { return kit::ToLocalCalendar(t); }
 
 LocalTime::TimePoint FromTicks(std::int64_t utcTicks) {
   auto since_epoch = Ticks(utcTicks - kUnixEpochTicks);
@@ -53,15 +48,7 @@ LocalTime::TimePoint LocalTime::Midnight(TimePoint t) {
 }
 
 LocalTime::TimePoint LocalTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+  return kit::FromLocalCalendar(year, month, day, hour, minute, second);
 }
 
 std::int64_t LocalTime::ToBinary(TimePoint t) {

@@ -3,28 +3,17 @@
 #include <cstdio>
 #include <ctime>
 
+#include "kit/time/local_calendar.h"
+
 namespace zorbel::screens {
 namespace {
 
-std::tm Local(PsDateTime::TimePoint t) {
-  std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-  std::tm parts{};
-  localtime_r(&seconds, &parts);
-  return parts;
-}
+std::tm Local(PsDateTime::TimePoint t) { return kit::ToLocalCalendar(t); }
 
 }  // namespace
 
 PsDateTime::TimePoint PsDateTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  parts.tm_sec = second;
-  parts.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&parts));
+  return kit::FromLocalCalendar(year, month, day, hour, minute, second);
 }
 
 std::optional<PsDateTime::TimePoint> PsDateTime::Parse(const std::string& text) {
