@@ -305,3 +305,35 @@ TEST_F(PuzzleFixture, HammerBreaksTheTappedBallAfterASecondAndTheBoardRefills) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chain merged while the first 40 balls are still dropping: the refill it
+// orders counts the balls the first fill has still to drop, so the board
+// ends with 40, not 40 plus the chain's length plus what was still to come.
+TEST_F(PuzzleFixture, MergeDuringTheFirstFillLeavesAFullBoardNotAnOverfullOne) {
+  Puzzle game(dir);
+  json pair;
+  for (int tries = 0; tries < 40 && pair.is_null(); ++tries) {
+    game.Step(3);
+    json s = game.State();
+    ASSERT_EQ(s["refills_running"], 1) << "the first fill ended before two balls touched";
+    for (const json& a : s["balls"])
+      for (const json& b : s["balls"])
+        if (pair.is_null() && a["uuid"] != b["uuid"] && a["level"] == b["level"] &&
+            std::hypot(a["x"].get<float>() - b["x"].get<float>(), a["y"].get<float>() - b["y"].get<float>()) < 1.0f)
+          pair = json::array({a, b});
+  }
+  ASSERT_FALSE(pair.is_null());
+  game.Pointer("down", pair[0]);
+  game.Pointer("move", pair[1]);
+  game.Pointer("up", pair[1]);
+  game.Step(600);
+  json after = game.State();
+  EXPECT_EQ(after["refills_running"], 0);
+  EXPECT_EQ(after["balls"].size(), static_cast<std::size_t>(kBalls));
+  EXPECT_GT(after["score"].get<int>(), 0) << "the chain merged";
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
