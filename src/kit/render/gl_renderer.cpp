@@ -124,7 +124,7 @@ struct GlRenderer::Impl {
   // The lines of a text in window pixels, at px pixels per em and s pixels per UI unit.
   std::vector<TextLine> LayoutPixels(std::string_view utf8, const TextStyle& style, float s, int px) {
     auto measure = [&](std::string_view line) { return static_cast<float>(text->Width(line, px, style.weight)); };
-    return LayoutLines(utf8, style.max_width * s, measure);
+    return LayoutLines(utf8, style.max_width * s, measure, style.h_align == HAlign::Left);
   }
 };
 
@@ -526,7 +526,7 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
     const TextCache::Entry* e = m.LineTexture(lines[i].text, px, style.weight);
     if (!e) continue;
     float w = static_cast<float>(e->width);
-    // Lines under a bullet hang from the text after it when the block is left-aligned.
+    // Lines under a bullet hang from the text after it (left-aligned blocks only).
     float left = pos.x * s - (style.h_align == HAlign::Center  ? w * 0.5f
                               : style.h_align == HAlign::Right ? w
                                                                : -lines[i].indent);

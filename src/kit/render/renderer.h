@@ -109,7 +109,9 @@ class Renderer {
   // font this estimates (half an em for ASCII, an em for everything else).
   virtual std::vector<TextLine> LayoutText(std::string_view utf8, const TextStyle& style) {
     float em = style.pixel_size;
-    return LayoutLines(utf8, style.max_width, [em](std::string_view s) { return EstimateTextWidth(s, em); });
+    return LayoutLines(
+        utf8, style.max_width, [em](std::string_view s) { return EstimateTextWidth(s, em); },
+        style.h_align == HAlign::Left);
   }
 
   // --- resources -------------------------------------------------------

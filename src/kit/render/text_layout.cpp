@@ -220,7 +220,7 @@ class ParagraphFiller {
   std::string line_;
 };
 
-void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWidth& measure,
+void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWidth& measure, bool hanging,
                    std::vector<TextLine>& lines) {
   std::vector<Glyph> glyphs = Glyphs(paragraph);
   ParagraphFiller filler(max_width, measure, lines);
@@ -236,7 +236,7 @@ void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWid
     for (std::size_t k = 0; k < bullet; ++k) prefix.append(glyphs[k].bytes);
     std::string first(glyphs[bullet].bytes);
     float indent = measure(prefix + first) - measure(first);
-    if (indent > 0 && indent <= max_width * 0.5f) filler.SetHangingIndent(indent);
+    if (hanging && indent > 0 && indent <= max_width * 0.5f) filler.SetHangingIndent(indent);
   }
   std::size_t begin = 0;
   for (std::size_t k = 1; k <= glyphs.size(); ++k) {
@@ -261,7 +261,8 @@ float EstimateTextWidth(std::string_view utf8, float em) {
   return width;
 }
 
-std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure) {
+std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure,
+                                  bool hanging_indent) {
   std::vector<TextLine> lines;
   std::size_t start = 0;
   while (true) {
@@ -271,7 +272,7 @@ std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const 
     if (max_width <= 0) {
       lines.push_back({std::string(paragraph), 0, paragraph.empty() ? 0 : measure(paragraph)});
     } else {
-      WrapParagraph(paragraph, max_width, measure, lines);
+      WrapParagraph(paragraph, max_width, measure, hanging_indent, lines);
     }
     if (end == std::string_view::npos) break;
     start = end + 1;

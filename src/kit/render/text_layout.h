@@ -32,8 +32,11 @@ struct TextLine {
 };
 
 // max_width <= 0 splits at '\n' only. Spaces at a wrapped line end are dropped,
-// and a wrapped line never starts with one.
-std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure);
+// and a wrapped line never starts with one. Without hanging_indent (centred
+// or right-aligned blocks) the lines under a bullet have the full width and
+// no indent.
+std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure,
+                                  bool hanging_indent = true);
 
 // The texts of LayoutLines, for callers that place lines themselves.
 std::vector<std::string> WrapText(std::string_view utf8, float max_width, const MeasureWidth& measure);

@@ -137,6 +137,11 @@ TEST(LayoutLines, ParagraphsUnderABulletHangFromTheTextAfterIt) {
     for (const TextLine& line : LayoutLines(c.text, c.width, Count)) got.emplace_back(line.text, line.indent);
     EXPECT_EQ(got, c.lines) << c.name;
   }
+  // A centred block keeps the full width under its bullet.
+  std::vector<TextLine> centred = LayoutLines("・あいうえお", 3, Count, false);
+  ASSERT_EQ(centred.size(), 2u);
+  EXPECT_EQ(centred[1].text, "うえお");
+  EXPECT_EQ(centred[1].indent, 0);
 }
 
 TEST(DecodeUtf8, InvalidBytesBecomeReplacementCharacters) {
