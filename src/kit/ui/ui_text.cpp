@@ -15,11 +15,18 @@ void Measure(Renderer& renderer, const std::string& text, UiText::Layout& layout
 }  // namespace
 
 const UiText::Layout& UiText::LayoutIn(Renderer& renderer, const Rect& rect, float scale) {
-  CacheKey key{
-      text, style.pixel_size * scale, wrap ? rect.w : style.max_width, rect.w, renderer.UiScale(), style.weight, wrap};
+  CacheKey key{text,
+               style.pixel_size * scale,
+               wrap ? rect.w : style.max_width,
+               rect.w,
+               rect.h,
+               renderer.UiScale(),
+               style.line_spacing,
+               style.weight,
+               style.h_align,
+               wrap};
   if (cached_ && key == cache_key_) {
     cache_.style.color = style.color;
-    cache_.style.h_align = style.h_align;
     cache_.style.v_align = style.v_align;
     return cache_;
   }

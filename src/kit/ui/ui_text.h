@@ -52,8 +52,9 @@ class UiText : public UiElement {
  private:
   struct CacheKey {
     std::string text;
-    float pixel_size, max_width, box_width, ui_scale;
+    float pixel_size, max_width, box_width, box_height, ui_scale, line_spacing;
     FontWeight weight;
+    HAlign h_align;  // the hanging indent is for left-aligned text only
     bool wrap;
     bool operator==(const CacheKey&) const = default;
   };
