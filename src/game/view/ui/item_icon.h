@@ -1,6 +1,7 @@
 #pragma once
-// How an item is drawn in this interface: a glyph on a coloured disc, a
-// name and a line on how to use it. Indexed by the ItemType value.
+// How an item is shown in this interface: the colour of its disc (its picture
+// is in hud_icon_art.h), the glyph of its pop-up over the board, a name and a
+// line on how to use it. Indexed by the ItemType value.
 #include <string>
 
 #include "game/model/item_type.h"
