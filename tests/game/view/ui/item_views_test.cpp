@@ -11,6 +11,7 @@
 #include "game/view/ui/item_icon_effect.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/score_view.h"
+#include "kit/render/null_renderer.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
@@ -253,6 +254,24 @@ TEST(ItemCountView, WithNoneLeftTheItemButtonLooksDisabledUntilOneIsAddedAndTheS
   EXPECT_EQ(item.image->color, face);
   EXPECT_EQ(count->style.color, ink);
   EXPECT_EQ(icon->color, (kit::Color{1, 1, 1, 1}));
+}
+
+// Icons are painted for the window they are drawn in: sharp on a large
+// phone, not repainted for the small shrink of a press.
+TEST(IconImage, PaintsAtItsSizeInWindowPixelsAndKeepsTheTextureThroughAPress) {
+  ItemViewFixture f;
+  kit::NullRenderer renderer;
+  auto* icon = f.scene->CreateObject("Icon")->AddComponent<ui::IconImage>(PaintSettingsIcon);
+  renderer.SetUiScale(2400.0f / 1920.0f);
+  icon->Draw(renderer, {0, 0, 118, 118}, 1.0f);
+  EXPECT_EQ(icon->TexturePixels(), 148);
+  EXPECT_EQ(renderer.TextureSize(1), (kit::Vec2{148, 148}));
+  icon->Draw(renderer, {0, 0, 118 * 0.94f, 118 * 0.94f}, 1.0f);
+  EXPECT_EQ(icon->TexturePixels(), 148) << "pressed";
+  renderer.SetUiScale(0.5f);
+  icon->Draw(renderer, {0, 0, 118, 118}, 1.0f);
+  EXPECT_EQ(icon->TexturePixels(), 59) << "a small window";
+  EXPECT_EQ(renderer.TextureSize(1), kit::Vec2{}) << "the first texture was given back";
 }
 
 TEST(ScoreView, ShowsTheStoredScoreAndPulsesOnEachGain) {
