@@ -1,6 +1,6 @@
 #pragma once
 // A texture drawn in the UI pass, centred over its object's projected world
-// position (an icon popping up in front of a ball). The owner makes and
+// position (a marker popping up over a scene object). The owner makes and
 // frees the texture. Size in canvas units, grown and shrunk with the
 // object's world scale relative to `referenceScale`.
 #include "kit/math/vec.h"

@@ -12,9 +12,9 @@ namespace kit {
 class Button : public Component {
  public:
   bool interactable = true;
-  // Drawn as unusable now, though it may still take taps (an item with none
-  // left opens its shop). Set by the interface's disabled style; reported to
-  // automation with the node.
+  // Drawn as not usable now, though it may still take taps (to say why, or
+  // to offer another way). Set by the interface's disabled style; reported
+  // to automation with the node.
   bool looksDisabled = false;
   float pressedScale = 0.94f;
 
