@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/render3d/renderers.h"
+#include "kit/render3d/world_image.h"
 #include "kit/render3d/world_label.h"
 
 namespace kit {
@@ -69,6 +70,15 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
     st.pixel_size *= k;
     if (st.pixel_size < 1) continue;
     renderer.DrawText(label->text, ui.WindowToCanvas(px), st);
+  }
+  for (auto& o : objs) {
+    auto* image = o->GetComponent<WorldImage>();
+    if (!image || !image->enabled || image->texture == kNoTexture || image->tint.a <= 0.001f) continue;
+    float k = MaxScale(o->WorldScale()) / (image->referenceScale > 0 ? image->referenceScale : 1);
+    float side = image->size * k;
+    if (side < 1) continue;
+    Vec2 at = ui.WindowToCanvas(renderer.WorldToScreen(o->WorldPosition()));
+    renderer.DrawImage({at.x - side / 2, at.y - side / 2, side, side}, image->texture, image->tint);
   }
   ui.Draw(renderer);
   renderer.EndFrame();
