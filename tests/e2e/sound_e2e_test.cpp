@@ -224,7 +224,8 @@ struct Marks {
   std::uint64_t lone_connect = 0;
   std::vector<std::uint64_t> chain;   // the four connects of the drag
   std::vector<std::uint64_t> merges;  // the level-ups
-  std::uint64_t vibe_off_connect = 0, se_off_connect = 0, bgm_off = 0, bgm_off_done = 0, silent_connect = 0, end = 0;
+  std::uint64_t pile_up = 0, vibe_off_connect = 0, se_off_connect = 0, bgm_off = 0, bgm_off_done = 0,
+                silent_connect = 0, end = 0;
 };
 
 TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenceWhatTheyShould) {
@@ -267,6 +268,17 @@ TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenc
     game.Play(60, &m.merges);
     EXPECT_EQ(m.chain.size(), 4u);
     EXPECT_EQ(m.merges.size(), 3u);
+    // A pile-up: four presses as fast as the game takes them, so four
+    // connects start within a buffer or two of each other over the music.
+    m.pile_up = game.Now();
+    json pressed = game.Ball(0.0f, -1.0f);
+    for (int i = 0; i < 4; ++i) {
+      game.Pointer("down", pressed);
+      game.Skip(1);
+      game.Pointer("up", pressed);
+      game.Skip(1);
+    }
+    game.Listen(12 * kBuffer);
     haptics_before_vibe_off = game.Sound()["haptic_requests"];
     EXPECT_GE(haptics_before_vibe_off, 5) << "connects and merges ask for haptics while vibration is on";
 
@@ -358,6 +370,11 @@ TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenc
   EXPECT_EQ(c.Peak(silent_from, m.silent_connect), 0.0f) << "music off is silence";
   EXPECT_LT(c.LargestStep(m.bgm_off, silent_from), 0.03f) << "and it stops without a click";
 
+  // The pile-up would sum to well over 1: the limiter holds it under its
+  // ceiling without squaring it off.
+  EXPECT_GT(c.Peak(m.pile_up, m.pile_up + 8 * kBuffer), 0.75f) << "the pile-up is loud";
+  EXPECT_LT(c.LargestStep(m.pile_up, m.pile_up + 8 * kBuffer), 0.15f);
+
   // The whole capture: never clipped, never a jump.
   EXPECT_LE(c.Peak(0, c.Frames()), kCeiling + 1e-4f);
   EXPECT_LT(c.LargestStep(0, c.Frames()), 0.2f);
@@ -367,6 +384,7 @@ TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenc
   Plot(c, "music-start", 0, music + 8820);
   Plot(c, "connect-over-music", lone - 441, lone + 6615);
   Plot(c, "chain-and-merges-over-music", m.chain.at(0), m.merges.back() + 13230);
+  Plot(c, "pile-up-over-music", m.pile_up, m.pile_up + 8 * kBuffer);
   Plot(c, "music-off", m.bgm_off_done - 4 * kBuffer, silent_from + 2205);
   Plot(c, "connect-alone", alone - 220, alone + 5733);
   Plot(c, "connect-alone-start", alone - 110, alone + 331);
