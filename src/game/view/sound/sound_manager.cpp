@@ -38,6 +38,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::Update(float) {
+  if (IsDuplicate()) return;
   if (!_clipsReady) {
     // The frame the service starts in is drawn first; the clips come next.
     if (!_startFrameDone) {
