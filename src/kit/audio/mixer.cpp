@@ -25,7 +25,9 @@ void Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume) {
 void Mixer::PlayMusic(std::shared_ptr<const AudioClip> clip, float volume) {
   StopMusic();
   if (!clip || clip->samples.empty()) return;
-  music_ = {std::move(clip), 0, volume, true, 1.0f, 1.0f};
+  // Music started while switched off waits, silent, for the switch.
+  const float ramp = music_enabled_ ? 1.0f : 0.0f;
+  music_ = {std::move(clip), 0, volume, true, ramp, ramp};
 }
 
 void Mixer::StopMusic() {

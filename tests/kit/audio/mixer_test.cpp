@@ -139,6 +139,10 @@ TEST(Mixer, MusicSwitchedOffHoldsItsPlaceAndFadesBackIn) {
   EXPECT_LT(std::fabs(on[0]), 0.01f) << "fades in";
   EXPECT_NEAR(Peak(on), 0.5f, 0.01f);
   EXPECT_LT(LargestStep(on), 0.04f);
+  mixer.SetMusicEnabled(false);
+  Mixed(mixer, 1000);
+  mixer.PlayMusic(Sine(300, 0.5f, 1.0f), 1.0f);
+  EXPECT_EQ(Peak(Mixed(mixer, 2000)), 0.0f) << "new music waits for the switch";
 }
 
 TEST(Mixer, SoundSwitchedOffRefusesNewVoices) {
