@@ -86,6 +86,8 @@ class SoundGame {
   SoundGame(const fs::path& data_dir, const fs::path& capture, const fs::path& log) {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE", capture.string());
+    // The haptics layer's lines are debug lines; the test counts them.
+    ScopedEnv level("ZORBEL_LOG", "debug");
     proc_ = std::make_unique<kit::testing::ChildProcess>(
         std::vector<std::string>{ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene", "Main",
                                  "--data-dir", data_dir.string(), "--seed", "1"},
