@@ -10,6 +10,7 @@
 #include "game/model/max_level_event_trigger.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/popup/big_ball_popup.h"
+#include "game/view/popup/color_blind_button.h"
 #include "game/view/popup/config_popup_view.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
@@ -321,11 +322,11 @@ void BuildMaxBallPopup(kit::GameObject& canvas, PuzzleUiContext& c) {
                     Hex(ui::palette::kPositive), [popup] { popup->Close(); });
 }
 
-template <class T>
-void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const std::string& caption) {
+template <class T, class... Args>
+void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const std::string& caption, Args&&... args) {
   ui::ButtonParts parts = ui::MakeButton(panel, name, RectTransform::At({0.5f, 0}, {0, y}, {620, 130}), "", 46,
                                          Hex(ui::palette::kPositive), Hex(0xFFFFFF));
-  auto* button = parts.object->AddComponent<T>();
+  auto* button = parts.object->AddComponent<T>(std::forward<Args>(args)...);
   button->image = parts.image;
   button->label = parts.label;
   button->activeSp = {caption + "  オン", Hex(ui::palette::kPositive)};
@@ -334,7 +335,7 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
 
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   const bool privacy = static_cast<bool>(c.addPrivacyControls);
-  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1240.0f : 1080.0f});
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1400.0f : 1240.0f});
   auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
@@ -342,8 +343,10 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
   AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
   AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
-  BuildSettingsExtras(c, *shell.panel);  // bug report at 730, the sheet's name at 835
-  if (privacy) c.addPrivacyControls(*shell.panel, 890);
+  AddSwitch<ColorBlindButton>(*shell.panel, "ColorBlindButton", 730, "色覚サポート",
+                              c.installer.GetColorBlindSetting());
+  BuildSettingsExtras(c, *shell.panel, 890);  // bug report at 890, the sheet's name at 995
+  if (privacy) c.addPrivacyControls(*shell.panel, 1050);
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 
