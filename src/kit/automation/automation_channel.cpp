@@ -85,8 +85,13 @@ nlohmann::ordered_json AutomationChannel::PointerEvent(const nlohmann::json& cmd
 nlohmann::ordered_json AutomationChannel::Nodes() {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& n : engine_->Ui().InteractiveNodes()) {
-    list.push_back(
-        {{"name", n.name}, {"x", n.rect.x}, {"y", n.rect.y}, {"w", n.rect.w}, {"h", n.rect.h}, {"text", n.text}});
+    list.push_back({{"name", n.name},
+                    {"x", n.rect.x},
+                    {"y", n.rect.y},
+                    {"w", n.rect.w},
+                    {"h", n.rect.h},
+                    {"text", n.text},
+                    {"disabled", n.disabled}});
   }
   return {{"ok", true}, {"nodes", list}};
 }

@@ -135,7 +135,7 @@ std::vector<UiNodeInfo> UiSystem::InteractiveNodes() const {
     auto* b = e.object->GetComponent<Button>();
     if (!b || !b->enabled || !b->interactable || !e.visible || !e.interactable || !e.hittable) continue;
     Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
-    out.push_back({e.object->Name(), r, TextUnder(*e.object)});
+    out.push_back({e.object->Name(), r, TextUnder(*e.object), b->looksDisabled});
   }
   return out;
 }

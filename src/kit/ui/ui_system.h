@@ -21,6 +21,7 @@ struct UiNodeInfo {
   std::string name;
   Rect rect;  // window pixels
   std::string text;
+  bool disabled = false;  // the button looks disabled (Button::looksDisabled)
 };
 
 // A visible text node as laid out now (for automation and tests).

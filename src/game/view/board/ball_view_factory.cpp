@@ -10,6 +10,7 @@
 #include "kit/prefs/player_prefs.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
+#include "kit/render3d/world_panels.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
 
@@ -64,6 +65,7 @@ BallView* BallViewFactory::CreateBall(kit::Vec3 pos, int level) {
   sphere->radius = _layout.ballRadius;
   auto* label = obj->AddComponent<kit::WorldLabel>();
   label->style.weight = kit::FontWeight::Bold;
+  obj->AddComponent<kit::WorldPanels>();
   kit::CircleBodyDef body;
   body.radius = _layout.ballRadius;
   body.friction = _layout.ballFriction;
