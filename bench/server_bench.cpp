@@ -41,6 +41,8 @@ struct Options {
   double seconds = 3.0;
   int connections = 8;
   std::string nginx = "/usr/sbin/nginx";
+  bool reads = true;
+  bool writes = true;
 };
 
 struct Figures {
@@ -253,12 +255,58 @@ double BareSqliteRate(const fs::path& file, double seconds) {
   return count / seconds;
 }
 
+// The read endpoints, then the reference nginx.
+void ReadFigures(int port, const Options& o, const fs::path& dir) {
+  std::printf("reads:\n");
+  Figures region = Load(port, "GET", "/apps/tracking/", "", o);
+  Print("GET apps/tracking/ (region check)", region);
+  Figures sites = Load(port, "POST", "/api/site_info/list", json{{"app_id", 7}}.dump(), o);
+  Print("POST api/site_info/list", sites);
+  Figures messages = Load(port, "POST", "/api/message/list", json{{"app_id", 7}}.dump(), o);
+  Print("POST api/message/list", messages);
+  Figures user = Load(port, "POST", "/api/user/info", Body("bench-reader").dump(), o);
+  Print("POST api/user/info", user);
+
+  Figures cheapest = region;
+  for (const Figures* f : {&sites, &messages, &user})
+    if (f->rps > cheapest.rps) cheapest = *f;
+
+  ReferenceNginx nginx(o.nginx, dir / "nginx",
+                       R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
+  if (nginx.Ready()) {
+    Figures reference = Load(nginx.Port(), "GET", "/static.json", "", o);
+    Print("nginx static file (reference)", reference);
+    std::printf("  cheapest read: %.0f %% of nginx (floor 60 %%), p99 %.3f ms (ceiling 5 ms)\n",
+                100.0 * cheapest.rps / reference.rps, cheapest.p99_ms);
+  } else {
+    std::printf(
+        "  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
+        "(ceiling 5 ms)\n",
+        o.nginx.c_str(), cheapest.p99_ms);
+  }
+}
+
+// Credited completions, then bare SQLite on the same disk with the server stopped.
+void WriteFigures(zorbel::server::Server& server, const Options& o, const fs::path& dir) {
+  std::printf("writes:\n");
+  double completions = CompletionRate(server.Port(), o);
+  server.Stop();
+  double bare = BareSqliteRate(dir / "bare.db", o.seconds);
+  std::printf("  credited mission completions      %9.0f /s\n", completions);
+  std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);
+  std::printf("  completions: %.0f %% of bare SQLite (floor 50 %%)\n", bare > 0 ? 100.0 * completions / bare : 0.0);
+}
+
 Options ParseArgs(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--seconds")) o.seconds = std::max(0.5, std::atof(argv[i + 1]));
     if (!std::strcmp(argv[i], "--connections")) o.connections = std::max(1, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--nginx")) o.nginx = argv[i + 1];
+    if (!std::strcmp(argv[i], "--only")) {
+      o.reads = !std::strcmp(argv[i + 1], "reads");
+      o.writes = !std::strcmp(argv[i + 1], "writes");
+    }
   }
   return o;
 }
@@ -292,41 +340,12 @@ int main(int argc, char** argv) {
   }
 
   std::printf("zorbel-server on loopback, %d keep-alive connections, %.1f s each\n", o.connections, o.seconds);
-  std::printf("reads:\n");
-  Figures region = Load(server.Port(), "GET", "/apps/tracking/", "", o);
-  Print("GET apps/tracking/ (region check)", region);
-  Figures sites = Load(server.Port(), "POST", "/api/site_info/list", json{{"app_id", 7}}.dump(), o);
-  Print("POST api/site_info/list", sites);
-  Figures messages = Load(server.Port(), "POST", "/api/message/list", json{{"app_id", 7}}.dump(), o);
-  Print("POST api/message/list", messages);
-  Figures user = Load(server.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o);
-  Print("POST api/user/info", user);
-
-  Figures cheapest = region;
-  for (const Figures* f : {&sites, &messages, &user})
-    if (f->rps > cheapest.rps) cheapest = *f;
-
-  ReferenceNginx nginx(o.nginx, dir / "nginx",
-                       R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
-  if (nginx.Ready()) {
-    Figures reference = Load(nginx.Port(), "GET", "/static.json", "", o);
-    Print("nginx static file (reference)", reference);
-    std::printf("  cheapest read: %.0f %% of nginx (floor 60 %%), p99 %.3f ms (ceiling 5 ms)\n",
-                100.0 * cheapest.rps / reference.rps, cheapest.p99_ms);
+  if (o.reads) ReadFigures(server.Port(), o, dir);
+  if (o.writes) {
+    WriteFigures(server, o, dir);
   } else {
-    std::printf(
-        "  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
-        "(ceiling 5 ms)\n",
-        o.nginx.c_str(), cheapest.p99_ms);
+    server.Stop();
   }
-
-  std::printf("writes:\n");
-  double completions = CompletionRate(server.Port(), o);
-  server.Stop();
-  double bare = BareSqliteRate(dir / "bare.db", o.seconds);
-  std::printf("  credited mission completions      %9.0f /s\n", completions);
-  std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);
-  std::printf("  completions: %.0f %% of bare SQLite (floor 50 %%)\n", bare > 0 ? 100.0 * completions / bare : 0.0);
   fs::remove_all(dir);
   return 0;
 }

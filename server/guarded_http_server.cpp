@@ -146,6 +146,7 @@ GuardedHttpServer::GuardedHttpServer(Limits limits, std::function<void(const std
     : limits_(limits), log_(std::move(log)) {
   new_task_queue = [] { return new InlineQueue; };
   set_keep_alive_timeout(static_cast<time_t>(limits_.idle_timeout.count()));
+  set_keep_alive_max_count(limits_.requests_per_connection);
 }
 
 GuardedHttpServer::~GuardedHttpServer() { StopReception(); }
