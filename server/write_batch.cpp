@@ -1,8 +1,25 @@
 #include "server/write_batch.h"
 
+#include <thread>
+
 #include "server/database.h"
 
 namespace zorbel::server {
+
+void WriteBatch::Request::Wake() {
+  if (state_.exchange(kWoken, std::memory_order_acq_rel) == kAsleep) asleep_.release();
+}
+
+void WriteBatch::Request::Wait() {
+  auto until = std::chrono::steady_clock::now() + kWatch;
+  for (int i = 1;; ++i) {
+    if (state_.load(std::memory_order_acquire) == kWoken) return;
+    if (i % 16 == 0 && std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::yield();
+  }
+  int waiting = kWaiting;
+  if (state_.compare_exchange_strong(waiting, kAsleep, std::memory_order_acq_rel)) asleep_.acquire();
+}
 
 void WriteBatch::Run(const std::function<bool()>& work) {
   Request r;
@@ -14,7 +31,7 @@ void WriteBatch::Run(const std::function<bool()>& work) {
     if (!leading_) lead = leading_ = true;
   }
   if (!lead) {
-    r.done.acquire();
+    r.Wait();
     lead = r.lead;
   }
   // A leader's own request is the oldest in the queue: its first batch runs it.
@@ -41,7 +58,7 @@ void WriteBatch::Lead() {
       next = queue_.front();
       next->lead = true;
     }
-    next->done.release();
+    next->Wake();
     return;
   }
 }
@@ -74,7 +91,7 @@ void WriteBatch::RunBatch(std::vector<Request*>& taken) {
         open = true;
       } catch (const DatabaseError& e) {
         r.failure = e.message;
-        r.done.release();
+        r.Wake();
         continue;
       }
     }
@@ -86,7 +103,7 @@ void WriteBatch::RunBatch(std::vector<Request*>& taken) {
       open = false;
     }
     if (r.thrown) {
-      r.done.release();  // nothing of it is kept; no need to wait for the commit
+      r.Wake();  // nothing of it is kept; no need to wait for the commit
     } else {
       members.push_back(&r);
     }
@@ -147,7 +164,7 @@ void WriteBatch::Commit(std::vector<Request*>& members) {
 void WriteBatch::Finish(std::vector<Request*>& members, const std::string& failure) {
   for (Request* r : members) {
     r->failure = failure;
-    r->done.release();
+    r->Wake();
   }
   members.clear();
 }

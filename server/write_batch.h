@@ -14,6 +14,8 @@
 // pass the writer from one thread to the next (each pass waiting for the next
 // thread to be scheduled while all the others queue behind it), and an idle
 // writer needs no hand-over at all.
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <exception>
@@ -52,8 +54,21 @@ class WriteBatch {
     std::exception_ptr thrown;  // what work threw
     std::string failure;        // the shared transaction was lost
     bool lead = false;          // woken to lead, not because it is done
-    std::binary_semaphore done{0};
+
+    // The leader's last touch of the request: it is done, or leads now.
+    void Wake();
+    // Watches for the wake-up for a moment before sleeping: a batch takes
+    // tens of microseconds, while on a busy machine a thread woken from sleep
+    // may wait milliseconds to run again.
+    void Wait();
+
+   private:
+    enum : int { kWaiting, kAsleep, kWoken };
+    std::atomic<int> state_{kWaiting};
+    std::binary_semaphore asleep_{0};
   };
+  // How long a waiting request watches before it sleeps.
+  static constexpr std::chrono::microseconds kWatch{250};
 
   // Runs batches from the queue until it is empty or the lead goes on.
   void Lead();
