@@ -3,7 +3,12 @@
 // credited mission completions beside bare single-row SQLite transactions in
 // WAL mode on the same disk. Figures only; nothing here fails on a number.
 //
-//   server_bench [--seconds S] [--connections C] [--nginx PATH]
+//   server_bench [--seconds S] [--connections C] [--players P] [--nginx PATH]
+//                [--only reads|writes]
+//
+// Reads run on C keep-alive connections. Completions come from P players,
+// each its own user on its own keep-alive connection with one request at a
+// time, as the game sends them: many players, few requests each.
 //
 // The reference nginx is started with a private configuration on a free
 // port when its binary is found (default /usr/sbin/nginx); without it that
@@ -40,7 +45,10 @@ namespace {
 struct Options {
   double seconds = 3.0;
   int connections = 8;
+  int players = 32;
   std::string nginx = "/usr/sbin/nginx";
+  bool reads = true;
+  bool writes = true;
 };
 
 struct Figures {
@@ -191,16 +199,17 @@ json Body(const std::string& token, json fields = json::object()) {
   return body;
 }
 
-// Credited completions per second. Each connection first opens attempts
+// Credited completions per second. Each player first opens attempts
 // (untimed), then all of them approve theirs at once: every approval is one
 // write transaction that credits points.
 double CompletionRate(int port, const Options& o) {
-  constexpr int kAttemptsPerConnection = 1500;
+  constexpr int kCompletions = 24000;  // in all, shared among the players
+  const int attempts_per_player = std::max(100, kCompletions / o.players);
   std::atomic<long> done{0};
   std::atomic<int> opened{0};
   std::atomic<bool> go{false};
   std::vector<std::thread> threads;
-  for (int i = 0; i < o.connections; ++i) {
+  for (int i = 0; i < o.players; ++i) {
     threads.emplace_back([&, i] {
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
@@ -208,7 +217,7 @@ double CompletionRate(int port, const Options& o) {
       std::string token = "bench-user-" + std::to_string(i);
       client.Post("/api/user/register", Body(token, {{"player_id", ""}}).dump(), "application/json");
       std::vector<std::string> bodies;
-      for (int n = 0; n < kAttemptsPerConnection; ++n) {
+      for (int n = 0; n < attempts_per_player; ++n) {
         json attempt = {{"mission_id", 20}, {"option_data", "a" + std::to_string(n)}};
         client.Post("/api/mission/action", Body(token, attempt).dump(), "application/json");
         bodies.push_back(Body(token, attempt).dump());
@@ -221,7 +230,7 @@ double CompletionRate(int port, const Options& o) {
       }
     });
   }
-  while (opened < o.connections) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (opened < o.players) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   auto start = Clock::now();
   go = true;
   for (auto& t : threads) t.join();
@@ -253,12 +262,59 @@ double BareSqliteRate(const fs::path& file, double seconds) {
   return count / seconds;
 }
 
+// The read endpoints, then the reference nginx.
+void ReadFigures(int port, const Options& o, const fs::path& dir) {
+  std::printf("reads: %d keep-alive connections, %.1f s each\n", o.connections, o.seconds);
+  Figures region = Load(port, "GET", "/apps/tracking/", "", o);
+  Print("GET apps/tracking/ (region check)", region);
+  Figures sites = Load(port, "POST", "/api/site_info/list", json{{"app_id", 7}}.dump(), o);
+  Print("POST api/site_info/list", sites);
+  Figures messages = Load(port, "POST", "/api/message/list", json{{"app_id", 7}}.dump(), o);
+  Print("POST api/message/list", messages);
+  Figures user = Load(port, "POST", "/api/user/info", Body("bench-reader").dump(), o);
+  Print("POST api/user/info", user);
+
+  Figures cheapest = region;
+  for (const Figures* f : {&sites, &messages, &user})
+    if (f->rps > cheapest.rps) cheapest = *f;
+
+  ReferenceNginx nginx(o.nginx, dir / "nginx",
+                       R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
+  if (nginx.Ready()) {
+    Figures reference = Load(nginx.Port(), "GET", "/static.json", "", o);
+    Print("nginx static file (reference)", reference);
+    std::printf("  cheapest read: %.0f %% of nginx (floor 60 %%), p99 %.3f ms (ceiling 5 ms)\n",
+                100.0 * cheapest.rps / reference.rps, cheapest.p99_ms);
+  } else {
+    std::printf(
+        "  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
+        "(ceiling 5 ms)\n",
+        o.nginx.c_str(), cheapest.p99_ms);
+  }
+}
+
+// Credited completions, then bare SQLite on the same disk with the server stopped.
+void WriteFigures(zorbel::server::Server& server, const Options& o, const fs::path& dir) {
+  std::printf("writes: %d players, one keep-alive connection and one request at a time each\n", o.players);
+  double completions = CompletionRate(server.Port(), o);
+  server.Stop();
+  double bare = BareSqliteRate(dir / "bare.db", o.seconds);
+  std::printf("  credited mission completions      %9.0f /s\n", completions);
+  std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);
+  std::printf("  completions: %.0f %% of bare SQLite (floor 50 %%)\n", bare > 0 ? 100.0 * completions / bare : 0.0);
+}
+
 Options ParseArgs(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--seconds")) o.seconds = std::max(0.5, std::atof(argv[i + 1]));
     if (!std::strcmp(argv[i], "--connections")) o.connections = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--players")) o.players = std::max(1, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--nginx")) o.nginx = argv[i + 1];
+    if (!std::strcmp(argv[i], "--only")) {
+      o.reads = !std::strcmp(argv[i + 1], "reads");
+      o.writes = !std::strcmp(argv[i + 1], "writes");
+    }
   }
   return o;
 }
@@ -291,42 +347,13 @@ int main(int argc, char** argv) {
     setup.Post("/api/user/register", Body("bench-reader", {{"player_id", ""}}).dump(), "application/json");
   }
 
-  std::printf("zorbel-server on loopback, %d keep-alive connections, %.1f s each\n", o.connections, o.seconds);
-  std::printf("reads:\n");
-  Figures region = Load(server.Port(), "GET", "/apps/tracking/", "", o);
-  Print("GET apps/tracking/ (region check)", region);
-  Figures sites = Load(server.Port(), "POST", "/api/site_info/list", json{{"app_id", 7}}.dump(), o);
-  Print("POST api/site_info/list", sites);
-  Figures messages = Load(server.Port(), "POST", "/api/message/list", json{{"app_id", 7}}.dump(), o);
-  Print("POST api/message/list", messages);
-  Figures user = Load(server.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o);
-  Print("POST api/user/info", user);
-
-  Figures cheapest = region;
-  for (const Figures* f : {&sites, &messages, &user})
-    if (f->rps > cheapest.rps) cheapest = *f;
-
-  ReferenceNginx nginx(o.nginx, dir / "nginx",
-                       R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
-  if (nginx.Ready()) {
-    Figures reference = Load(nginx.Port(), "GET", "/static.json", "", o);
-    Print("nginx static file (reference)", reference);
-    std::printf("  cheapest read: %.0f %% of nginx (floor 60 %%), p99 %.3f ms (ceiling 5 ms)\n",
-                100.0 * cheapest.rps / reference.rps, cheapest.p99_ms);
+  std::printf("zorbel-server on loopback\n");
+  if (o.reads) ReadFigures(server.Port(), o, dir);
+  if (o.writes) {
+    WriteFigures(server, o, dir);
   } else {
-    std::printf(
-        "  nginx reference: not available at %s (apt-get install nginx); cheapest read p99 %.3f ms "
-        "(ceiling 5 ms)\n",
-        o.nginx.c_str(), cheapest.p99_ms);
+    server.Stop();
   }
-
-  std::printf("writes:\n");
-  double completions = CompletionRate(server.Port(), o);
-  server.Stop();
-  double bare = BareSqliteRate(dir / "bare.db", o.seconds);
-  std::printf("  credited mission completions      %9.0f /s\n", completions);
-  std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);
-  std::printf("  completions: %.0f %% of bare SQLite (floor 50 %%)\n", bare > 0 ? 100.0 * completions / bare : 0.0);
   fs::remove_all(dir);
   return 0;
 }

@@ -37,8 +37,13 @@ void Checkpointer::Stop() {
 int Checkpointer::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
   auto* me = static_cast<Checkpointer*>(self);
   if (pages >= kForcedPages) {
-    // Busy (the thread is checkpointing) is fine: the next commit tries again.
-    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // The thread's checkpoints copied most of the log already, and it is not
+    // woken again past this size. This one copies the rest and waits for the
+    // readers of the old log to finish, so that the next commit starts the
+    // log over: a log that only ever got copied (never restarted) would stay
+    // over this size, and every commit would checkpoint its own frames, two
+    // syncs each. While the thread still copies, the next commit tries again.
+    if (!me->copying_) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     return SQLITE_OK;
   }
   if (pages < me->woken_at_) me->woken_at_ = 0;  // the log started over
@@ -61,7 +66,9 @@ void Checkpointer::Loop() {
     due_ = false;
     guard.unlock();
     // A failure (busy, disk) leaves the log as it is; a later one copies it.
+    copying_ = true;
     sqlite3_wal_checkpoint_v2(own_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    copying_ = false;
     guard.lock();
   }
 }

@@ -6,8 +6,9 @@
 // wakes this thread, which checkpoints on its own connection while the writer
 // goes on. A checkpoint that runs beside new commits rarely leaves the log
 // wholly copied, which is what lets the log start over; so once the log has
-// grown to kForcedPages, the commit checkpoints in place as SQLite would (with
-// little left to copy by then), and the log starts over.
+// grown to kForcedPages, a commit copies the rest in place (little is left by
+// then) and waits for the readers of the old log, and the log starts over.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -46,6 +47,7 @@ class Checkpointer {
   int woken_at_ = 0;  // log size at the last wake-up; touched by commits only
   std::mutex lock_;
   std::condition_variable wake_;
+  std::atomic<bool> copying_{false};  // the thread's checkpoint is running
   bool due_ = false;
   bool stopping_ = false;
   std::thread thread_;

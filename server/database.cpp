@@ -2,9 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace zorbel::server {
 
 namespace {
+
+// Waits for a lock held by another connection in short steps, 5 s in all.
+// SQLite's own timeout sleeps 1 ms at first and up to 100 ms later, while
+// the locks this server waits for (readers of an old log, the checkpointer)
+// are mostly held for microseconds.
+int WaitForLock(void*, int tries) {
+  constexpr int kStepsUs[] = {10, 20, 50, 100, 200, 500};
+  constexpr long kMostUs = 5'000'000;
+  constexpr int kSteps = sizeof kStepsUs / sizeof kStepsUs[0];
+  long waited = 0;
+  for (int i = 0; i < std::min(tries, kSteps); ++i) waited += kStepsUs[i];
+  waited += std::max(0, tries - kSteps) * 1000L;
+  if (waited >= kMostUs) return 0;
+  int step = tries < kSteps ? kStepsUs[tries] : 1000;
+  std::this_thread::sleep_for(std::chrono::microseconds(step));
+  return 1;
+}
 
 [[noreturn]] void Fail(sqlite3* db, const char* what) {
   throw DatabaseError{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database")};
@@ -87,7 +108,7 @@ bool Database::OpenWith(const std::string& path, int flags, const char* pragmas,
     Close();
     return false;
   }
-  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_busy_handler(db_, WaitForLock, nullptr);
   try {
     ExecScript(pragmas);
   } catch (const DatabaseError& e) {

@@ -146,6 +146,7 @@ GuardedHttpServer::GuardedHttpServer(Limits limits, std::function<void(const std
     : limits_(limits), log_(std::move(log)) {
   new_task_queue = [] { return new InlineQueue; };
   set_keep_alive_timeout(static_cast<time_t>(limits_.idle_timeout.count()));
+  set_keep_alive_max_count(limits_.requests_per_connection);
 }
 
 GuardedHttpServer::~GuardedHttpServer() { StopReception(); }
@@ -408,9 +409,15 @@ bool GuardedHttpServer::NextRequestSoon(Connection& c) {
   // A client that keeps its connection usually sends the next request right
   // after reading the answer: waiting a moment for it saves two hand-overs.
   // The wait is short and ends at the first incomplete read, so a slow client
-  // still goes back to the reception.
+  // still goes back to the reception; and there is none while a whole request
+  // of another connection waits for a worker.
   const std::size_t cap = limits_.framing.max_head_bytes + 2 * limits_.framing.max_body_bytes + 2048;
   if (c.buffer.empty()) {
+    // Another connection's request waiting for a worker goes first.
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      if (!ready_.empty()) return false;
+    }
     pollfd p{c.fd, POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(limits_.linger.count())) <= 0) return false;
     char chunk[16 * 1024];

@@ -47,6 +47,10 @@ class GuardedHttpServer : public httplib::Server {
     // How long a worker waits for the next request of a connection it has
     // just answered before giving the connection back to the reception.
     std::chrono::milliseconds linger{2};
+    // Requests one connection may carry before the server closes it. A
+    // client that reconnects every few requests pays for a new connection
+    // (and its hand-overs here) far more often than for its requests.
+    std::size_t requests_per_connection = 100;
     RequestFraming::Limits framing;
     std::size_t max_connections = 1024;
     std::size_t workers = CPPHTTPLIB_THREAD_POOL_COUNT;

@@ -41,14 +41,16 @@ bool PointLedger::Spend(std::int64_t user_id, std::int32_t amount, std::int64_t 
   if (Balance(user_id, now) < amount) return false;
   std::int64_t left = amount;
   Statement credits(db_,
-                    "SELECT credit_id, remaining FROM point_credits "
+                    "SELECT occurrence_id, remaining FROM point_credits "
                     "WHERE user_id = ? AND expires_at > ? AND remaining > 0 "
-                    "ORDER BY expires_at, credit_id");
+                    "ORDER BY expires_at, occurrence_id");
   credits.Bind(1, user_id).Bind(2, now);
   while (left > 0 && credits.Step()) {
     std::int64_t take = std::min(left, credits.Int(1));
-    Statement update(db_, "UPDATE point_credits SET remaining = remaining - ? WHERE credit_id = ?");
-    update.Bind(1, take).Bind(2, credits.Int(0)).Run();
+    Statement update(db_,
+                     "UPDATE point_credits SET remaining = remaining - ? "
+                     "WHERE user_id = ? AND occurrence_id = ?");
+    update.Bind(1, take).Bind(2, user_id).Bind(3, credits.Int(0)).Run();
     left -= take;
   }
   return left == 0;

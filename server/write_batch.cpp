@@ -1,93 +1,172 @@
 #include "server/write_batch.h"
 
-#include <exception>
-#include <mutex>
+#include <thread>
 
 #include "server/database.h"
 
 namespace zorbel::server {
 
-void WriteBatch::Begin() {
-  db_.Run("BEGIN IMMEDIATE");
-  open_ = std::make_shared<Batch>();
+void WriteBatch::Request::Wake() {
+  if (state_.exchange(kWoken, std::memory_order_acq_rel) == kAsleep) asleep_.release();
 }
 
-void WriteBatch::Finish(const std::string& failure) {
-  {
-    std::lock_guard<std::mutex> guard(finish_lock_);
-    open_->done = true;
-    open_->failure = failure;
+void WriteBatch::Request::Wait() {
+  auto until = std::chrono::steady_clock::now() + kWatch;
+  for (int i = 1;; ++i) {
+    if (state_.load(std::memory_order_acquire) == kWoken) return;
+    if (i % 16 == 0 && std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::yield();
   }
-  open_.reset();
-  finished_.notify_all();
+  int waiting = kWaiting;
+  if (state_.compare_exchange_strong(waiting, kAsleep, std::memory_order_acq_rel)) asleep_.acquire();
 }
 
-// Takes back a failed request's changes. When SQLite has already rolled back
-// the whole transaction, the requests before it in the batch lost theirs too.
-void WriteBatch::Undo() {
+void WriteBatch::Run(const std::function<bool()>& work) {
+  Request r;
+  r.work = &work;
+  bool lead = false;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    queue_.push_back(&r);
+    if (!leading_) lead = leading_ = true;
+  }
+  if (!lead) {
+    r.Wait();
+    lead = r.lead;
+  }
+  // A leader's own request is the oldest in the queue: its first batch runs it.
+  if (lead) Lead();
+  if (r.thrown) std::rethrow_exception(r.thrown);
+  if (!r.failure.empty()) throw DatabaseError{r.failure};
+}
+
+void WriteBatch::Lead() {
+  std::vector<Request*> taken;
+  taken.reserve(kMaxRequests);
+  for (int batch = 1;; ++batch) {
+    TakeQueued(taken, kMaxRequests);
+    RunBatch(taken);
+    taken.clear();
+    Request* next = nullptr;
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      if (queue_.empty()) {
+        leading_ = false;
+        return;
+      }
+      if (batch < kBatchesPerLeader) continue;
+      next = queue_.front();
+      next->lead = true;
+    }
+    next->Wake();
+    return;
+  }
+}
+
+void WriteBatch::TakeQueued(std::vector<Request*>& into, std::size_t most) {
+  std::lock_guard<std::mutex> guard(lock_);
+  while (most > 0 && !queue_.empty()) {
+    into.push_back(queue_.front());
+    queue_.pop_front();
+    --most;
+  }
+}
+
+void WriteBatch::RunBatch(std::vector<Request*>& taken) {
+  std::lock_guard<std::mutex> writer(db_.Lock());
+  std::vector<Request*> members;  // their changes wait in the open transaction
+  members.reserve(kMaxRequests);
+  bool open = false;
+  for (std::size_t next = 0;; ++next) {
+    // Requests that came while the batch ran join it: they would otherwise
+    // wait for this commit and then pay for one of their own.
+    if (next == taken.size() && taken.size() < kMaxRequests) {
+      TakeQueued(taken, kMaxRequests - taken.size());
+    }
+    if (next == taken.size()) break;
+    Request& r = *taken[next];
+    if (!open) {
+      try {
+        db_.Run("BEGIN IMMEDIATE");
+        open = true;
+      } catch (const DatabaseError& e) {
+        r.failure = e.message;
+        r.Wake();
+        continue;
+      }
+    }
+    bool kept_open = RunOne(r);
+    if (!kept_open) {
+      // SQLite rolled the whole transaction back: the requests before this
+      // one in the batch lost their changes too. The next one begins anew.
+      Finish(members, "the shared transaction was rolled back");
+      open = false;
+    }
+    if (r.thrown) {
+      r.Wake();  // nothing of it is kept; no need to wait for the commit
+    } else {
+      members.push_back(&r);
+    }
+  }
+  if (open) Commit(members);
+}
+
+bool WriteBatch::RunOne(Request& r) {
+  try {
+    db_.Run("SAVEPOINT request");
+  } catch (...) {
+    // The savepoint itself failed: nothing of this request was done.
+    r.thrown = std::current_exception();
+    return db_.InTransaction();
+  }
+  try {
+    if ((*r.work)()) {
+      db_.Run("RELEASE request");
+    } else {
+      db_.Run("ROLLBACK TO request");
+      db_.Run("RELEASE request");
+    }
+    return true;
+  } catch (...) {
+    r.thrown = std::current_exception();
+  }
+  // Take back the failed request's changes alone, if the transaction still
+  // can be trusted.
   try {
     if (db_.InTransaction()) {
       db_.Run("ROLLBACK TO request");
       db_.Run("RELEASE request");
-      return;
+      return true;
     }
   } catch (const DatabaseError&) {
-    // Fall through: the transaction cannot be trusted any more.
   }
   try {
     if (db_.InTransaction()) db_.Run("ROLLBACK");
   } catch (const DatabaseError&) {
   }
-  Finish("the shared transaction was rolled back");
+  return false;
 }
 
-void WriteBatch::Commit() {
+void WriteBatch::Commit(std::vector<Request*>& members) {
+  std::string failure;
   try {
     db_.Run("COMMIT");
-    Finish("");
   } catch (const DatabaseError& e) {
+    failure = e.message.empty() ? "commit failed" : e.message;
     try {
       if (db_.InTransaction()) db_.Run("ROLLBACK");
     } catch (const DatabaseError&) {
     }
-    Finish(e.message);
   }
+  Finish(members, failure);
 }
 
-void WriteBatch::Run(const std::function<bool()>& work) {
-  ++queued_;
-  std::unique_lock<std::mutex> guard(db_.Lock());
-  --queued_;
-  if (!open_) Begin();  // a failure here leaves no batch behind
-  std::shared_ptr<Batch> mine = open_;
-  ++mine->requests;
-  std::exception_ptr failure;
-  try {
-    db_.Run("SAVEPOINT request");
-    try {
-      if (work()) {
-        db_.Run("RELEASE request");
-      } else {
-        db_.Run("ROLLBACK TO request");
-        db_.Run("RELEASE request");
-      }
-    } catch (...) {
-      failure = std::current_exception();
-      Undo();
-    }
-  } catch (...) {
-    // The savepoint itself failed: nothing of this request was done.
-    failure = std::current_exception();
-    if (!db_.InTransaction()) Finish("the shared transaction was rolled back");
+void WriteBatch::Finish(std::vector<Request*>& members, const std::string& failure) {
+  for (Request* r : members) {
+    r->failure = failure;
+    r->Wake();
   }
-  if (open_ == mine && (queued_ == 0 || mine->requests >= kMaxRequests)) Commit();
-  // Wait for the commit without the writer's lock, which the next batch holds
-  // by then.
-  guard.unlock();
-  if (failure) std::rethrow_exception(failure);
-  std::unique_lock<std::mutex> waiting(finish_lock_);
-  finished_.wait(waiting, [&] { return mine->done; });
-  if (!mine->failure.empty()) throw DatabaseError{mine->failure};
+  members.clear();
 }
 
 }  // namespace zorbel::server

@@ -1,19 +1,29 @@
 #pragma once
-// Group commit on the writer. Requests that write while another one holds the
-// writer queue up behind it; each runs in a savepoint of one shared
-// transaction, and the request that finds nobody queued behind it (or fills
-// the batch) commits for all. Every request of a batch returns only after that
-// commit, so nothing is answered before it is stored, and a request sees the
-// changes of those before it in the batch as its own transaction would.
+// Group commit on the writer. A request that writes while the writer is idle
+// runs at once on its own thread and becomes the batch's leader; requests that
+// come meanwhile queue up and wait. The leader runs each request of the queue
+// in a savepoint of one shared transaction and commits them all at once, then
+// goes on with what queued during that commit, for a few batches, before it
+// hands the lead to the oldest waiting request. Every request returns only
+// after its batch's commit, so nothing is answered before it is stored, and a
+// request sees the changes of those before it in the batch as its own
+// transaction would.
 // One commit for many requests is what makes the writer fast: a commit costs
-// far more than the few rows a request changes.
+// far more than the few rows a request changes. One thread running the
+// queued requests back to back keeps it fast on a busy machine: they never
+// pass the writer from one thread to the next (each pass waiting for the next
+// thread to be scheduled while all the others queue behind it), and an idle
+// writer needs no hand-over at all.
 #include <atomic>
-#include <condition_variable>
-#include <cstdint>
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <exception>
 #include <functional>
-#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
+#include <vector>
 
 namespace zorbel::server {
 
@@ -22,7 +32,10 @@ class Database;
 class WriteBatch {
  public:
   // Longest batch: bounds how long the first request of a batch waits.
-  static constexpr int kMaxRequests = 32;
+  static constexpr std::size_t kMaxRequests = 64;
+  // Batches a leader runs before it hands the lead on: bounds how long the
+  // leader's own answer waits for the requests of others.
+  static constexpr int kBatchesPerLeader = 4;
 
   explicit WriteBatch(Database& writer) : db_(writer) {}
   WriteBatch(const WriteBatch&) = delete;
@@ -36,21 +49,45 @@ class WriteBatch {
   void Run(const std::function<bool()>& work);
 
  private:
-  struct Batch {
-    int requests = 0;
-    bool done = false;    // guarded by finish_lock_, as is failure
-    std::string failure;  // empty when committed
+  struct Request {
+    const std::function<bool()>* work = nullptr;
+    std::exception_ptr thrown;  // what work threw
+    std::string failure;        // the shared transaction was lost
+    bool lead = false;          // woken to lead, not because it is done
+
+    // The leader's last touch of the request: it is done, or leads now.
+    void Wake();
+    // Watches for the wake-up for a moment before sleeping: a batch takes
+    // tens of microseconds, while on a busy machine a thread woken from sleep
+    // may wait milliseconds to run again.
+    void Wait();
+
+   private:
+    enum : int { kWaiting, kAsleep, kWoken };
+    std::atomic<int> state_{kWaiting};
+    std::binary_semaphore asleep_{0};
   };
-  void Begin();
-  void Undo();
-  void Finish(const std::string& failure);
-  void Commit();
+  // How long a waiting request watches before it sleeps.
+  static constexpr std::chrono::microseconds kWatch{250};
+
+  // Runs batches from the queue until it is empty or the lead goes on.
+  void Lead();
+  // Runs requests taken from the queue, more while they come, up to
+  // kMaxRequests; then commits. Holds the writer's lock throughout.
+  void RunBatch(std::vector<Request*>& taken);
+  // Runs one request in the open transaction; false when the transaction
+  // was lost with it.
+  bool RunOne(Request& r);
+  // Commits the open transaction and answers its members.
+  void Commit(std::vector<Request*>& members);
+  // Answers members with failure (empty: committed) and clears them.
+  static void Finish(std::vector<Request*>& members, const std::string& failure);
+  void TakeQueued(std::vector<Request*>& into, std::size_t most);
 
   Database& db_;
-  std::atomic<int> queued_{0};   // requests waiting for the writer's lock
-  std::shared_ptr<Batch> open_;  // guarded by the writer's lock
-  std::mutex finish_lock_;       // guards Batch::done and Batch::failure
-  std::condition_variable finished_;
+  std::mutex lock_;  // guards queue_ and leading_
+  std::deque<Request*> queue_;
+  bool leading_ = false;  // a thread runs batches
 };
 
 }  // namespace zorbel::server

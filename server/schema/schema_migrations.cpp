@@ -1,5 +1,6 @@
 #include "server/schema/schema_migrations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "server/database.h"
@@ -159,7 +160,30 @@ constexpr const char* kVersion2 = R"sql(
 DROP INDEX IF EXISTS occurrences_by_user;
 )sql";
 
-constexpr std::array<const char*, 2> kMigrations = {kVersion1, kVersion2};
+// Version 3: a credit is one row of one B-tree. The credits were a table
+// with two indexes beside it (the attempt's, to credit it once, and the
+// user's, for the balance), so a completion wrote three pages for its credit.
+// Now the table is kept in the order of (user, attempt): the key credits an
+// attempt once, and a user's credits lie together, which is all the balance,
+// spending and expiry read. (WITHOUT ROWID is SQLite's word for a table kept
+// by its primary key; a PostgreSQL copy of the schema leaves it out.)
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE point_credits_by_attempt (
+  user_id INTEGER NOT NULL REFERENCES users(user_id),
+  occurrence_id INTEGER NOT NULL REFERENCES occurrences(occurrence_id),
+  amount INTEGER NOT NULL,
+  remaining INTEGER NOT NULL,
+  earned_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL,
+  PRIMARY KEY (user_id, occurrence_id)
+) WITHOUT ROWID;
+INSERT INTO point_credits_by_attempt (user_id, occurrence_id, amount, remaining, earned_at, expires_at)
+  SELECT user_id, occurrence_id, amount, remaining, earned_at, expires_at FROM point_credits;
+DROP TABLE point_credits;
+ALTER TABLE point_credits_by_attempt RENAME TO point_credits;
+)sql";
+
+constexpr std::array<const char*, 3> kMigrations = {kVersion1, kVersion2, kVersion3};
 
 }  // namespace
 
@@ -171,7 +195,9 @@ int SchemaMigrations::CurrentVersion(Database& db) {
   return query.Step() ? static_cast<int>(query.Int(0)) : 0;
 }
 
-bool SchemaMigrations::Apply(Database& db, std::string* error) {
+bool SchemaMigrations::Apply(Database& db, std::string* error) { return ApplyUpTo(db, LatestVersion(), error); }
+
+bool SchemaMigrations::ApplyUpTo(Database& db, int target, std::string* error) {
   try {
     Transaction tx(db);
     int current = CurrentVersion(db);
@@ -182,7 +208,7 @@ bool SchemaMigrations::Apply(Database& db, std::string* error) {
       }
       return false;
     }
-    for (int version = current + 1; version <= LatestVersion(); ++version) {
+    for (int version = current + 1; version <= std::min(target, LatestVersion()); ++version) {
       db.ExecScript(kMigrations[static_cast<size_t>(version - 1)]);
       Statement record(db, "INSERT INTO schema_version (version) VALUES (?)");
       record.Bind(1, static_cast<std::int64_t>(version)).Run();

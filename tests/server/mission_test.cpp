@@ -1,5 +1,8 @@
 // The attempt cycle of missions, their limits per cycle and the point history.
 #include "server/database.h"
+#include "server/hashing.h"
+#include "server/schema/schema_migrations.h"
+#include "server/seed_loader.h"
 #include "server/service_clock.h"
 #include "tests/server/server_fixture.h"
 
@@ -150,13 +153,13 @@ TEST_F(Missions, AttemptsBelongToTheirUser) {
             0u);
 }
 
-// A database written by the first schema (with the index on the attempts'
-// status) is brought up to date at start and keeps its attempts and points;
-// an attempt opened before the upgrade completes after it, once.
-TEST_F(Missions, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsAttempts) {
-  Earn("token-a", 20, "before");
-  ASSERT_EQ(Act("mission/action", 20, "open")["error_code"], 0);
+// A database written by the first schema (an index on the attempts' status,
+// credits with two indexes of their own) is brought up to date at start and
+// keeps its attempts and points: an attempt opened before the upgrade
+// completes after it, once, and the old credits can be spent.
+TEST_F(Missions, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsAttemptsAndPoints) {
   server_.reset();
+  std::filesystem::remove(dir_ / "points.db");
   auto count = [](Database& db, const char* sql) {
     Statement q(db, sql);
     return q.Step() ? q.Int(0) : -1;
@@ -165,22 +168,45 @@ TEST_F(Missions, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsAttempts) {
     Database db;
     std::string error;
     ASSERT_TRUE(db.Open((dir_ / "points.db").string(), &error)) << error;
-    db.ExecScript(
-        "DELETE FROM schema_version WHERE version > 1;"
-        "CREATE INDEX occurrences_by_user ON occurrences (user_id, status, mission_id);");
+    ASSERT_TRUE(SchemaMigrations::ApplyUpTo(db, 1, &error)) << error;
+    ASSERT_TRUE(SeedLoader::SeedIfEmpty(db, (dir_ / "seed").string(), &error)) << error;
+    Statement user(db,
+                   "INSERT INTO users (user_id, app_id, token_hash, player_id, nickname, memo, created_at) "
+                   "VALUES (1, 7, ?, 'p1', '', '', ?)");
+    user.Bind(1, Hashing::Sha256Hex("token-a")).Bind(2, kStartTime).Run();
+    Statement attempts(db,
+                       "INSERT INTO occurrences (occurrence_id, user_id, mission_id, option_data, status, point, "
+                       "comment, action_at, updated_at, completed_at) VALUES "
+                       "(1, 1, 20, 'before-1', 'approval', 50, '', ?1, ?1, ?1), "
+                       "(2, 1, 20, 'before-2', 'approval', 50, '', ?1, ?1, ?1), "
+                       "(3, 1, 20, 'open', 'occurrence', 50, '', ?1, ?1, NULL)");
+    attempts.Bind(1, kStartTime).Run();
+    Statement credits(db,
+                      "INSERT INTO point_credits (credit_id, user_id, occurrence_id, amount, remaining, earned_at, "
+                      "expires_at) VALUES (1, 1, 1, 50, 50, ?1, ?2), (2, 1, 2, 50, 50, ?1, ?2)");
+    credits.Bind(1, kStartTime).Bind(2, kStartTime + 90 * kDay).Run();
+    ASSERT_EQ(count(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'point_credits_by_user'"), 1);
   }
   StartServer();
-  EXPECT_EQ(Balance("token-a"), 50);
+  EXPECT_EQ(Balance("token-a"), 100);
   EXPECT_EQ(Act("mission/complete", 20, "open")["data"]["code"], "approved");
   EXPECT_EQ(Act("mission/complete", 20, "open")["data"]["code"], "already_approved");
-  EXPECT_EQ(Balance("token-a"), 100);
-  EXPECT_EQ(History(20, "", "approval").size(), 2u);
+  EXPECT_EQ(Act("mission/complete", 20, "before-1")["data"]["code"], "already_approved");
+  EXPECT_EQ(Balance("token-a"), 150);
+  EXPECT_EQ(History(20, "", "approval").size(), 3u);
+  json bought = Call("exchange/point", "token-a", {{"exchange_info_id", 1}, {"point", 100}});
+  ASSERT_EQ(bought["data"].size(), 1u) << bought;
+  EXPECT_EQ(Balance("token-a"), 50);
   server_.reset();
   Database db;
   std::string error;
   ASSERT_TRUE(db.Open((dir_ / "points.db").string(), &error)) << error;
-  EXPECT_EQ(count(db, "SELECT MAX(version) FROM schema_version"), 2);
-  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'occurrences_by_user'"), 0);
+  EXPECT_EQ(count(db, "SELECT MAX(version) FROM schema_version"), SchemaMigrations::LatestVersion());
+  EXPECT_EQ(count(db,
+                  "SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                  "('occurrences_by_user', 'point_credits_by_user', 'point_credits_by_attempt')"),
+            0);
+  EXPECT_EQ(count(db, "SELECT SUM(remaining) FROM point_credits WHERE user_id = 1"), 50);
 }
 
 }  // namespace
