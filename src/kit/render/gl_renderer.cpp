@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/render/gl_background_compiler.h"
 #include "kit/render/gl_shaders.h"
 #include "kit/render/image.h"
 #include "kit/render/text_cache.h"
@@ -82,6 +83,27 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
 // texture rectangles leave it out.
 int UiTextureSide(int n) { return (n & (n - 1)) == 0 ? n + 1 : n; }
 
+// The state each frame starts from. The software rasteriser generates code
+// per program and per draw state, so the draws that set it up ahead of the
+// first frame (WarmUp) must use exactly this and each pass's changes to it.
+void FrameState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
+  // Straight alpha; the target's alpha stays 1 so screenshots are opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glEnable(GL_CULL_FACE);
+}
+
+enum class Pass { kSpheres, kWorld, kUi };
+
+// One compiler thread per program where the machine has the cores for it.
+int CompilerThreads(int programs) {
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, programs);
+}
+
 struct FrameTarget {
   GLuint fbo = 0, color = 0, depth = 0;
 };
@@ -106,9 +128,16 @@ struct GlRenderer::Impl {
   std::unique_ptr<TextRasterizer> text;
   std::unique_ptr<TextCache> text_cache;
   bool warned_no_font = false;
+  // Generates the code of the programs' draws beside the start-up; the
+  // first frame waits for it.
+  std::unique_ptr<GlBackgroundCompiler> compiler;
 
   ~Impl();
   bool Init(const GlRendererConfig& config, std::string& log);
+  // Draws once with the pass's program, off screen, in the pass's state;
+  // runs on a compiler thread with a context of its own.
+  void WarmUp(Pass pass, GLuint program);
+  void WaitForPrograms();
   void EnsureTargets(int w, int h);
   void FreeTargets();
   void SetViewProjection(GLuint program, const Camera& camera);
@@ -124,6 +153,7 @@ struct GlRenderer::Impl {
 };
 
 GlRenderer::Impl::~Impl() {
+  compiler.reset();    // its threads are done before anything is deleted
   text_cache.reset();  // frees its textures while the context lives
   FreeTargets();
   for (auto& [id, size] : textures) glDeleteTextures(1, &id);
@@ -147,6 +177,13 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   world_program = Link(gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
   ui_program = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
   if (!sphere_program || !world_program || !ui_program) return false;
+  // One compiler thread per program: the code generation for their draws
+  // goes on beside the rest of the start-up until the first frame waits.
+  std::vector<GlBackgroundCompiler::Job> jobs;
+  for (auto [pass, program] : {std::pair{Pass::kSpheres, sphere_program}, std::pair{Pass::kWorld, world_program},
+                               std::pair{Pass::kUi, ui_program}})
+    jobs.push_back([this, pass, program] { WarmUp(pass, program); });
+  compiler = std::make_unique<GlBackgroundCompiler>(std::move(jobs), CompilerThreads(3));
 
   // One quad (a triangle strip) per sphere instance.
   const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -177,7 +214,75 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   white = Upload(3, 3, white_pixels.data());
   text_cache = std::make_unique<TextCache>(config.text_cache_entries, config.text_cache_bytes,
                                            [](const TextCache::Entry& e) { glDeleteTextures(1, &e.texture); });
+  EnsureTargets(std::max(1, window->Width()), std::max(1, window->Height()));
   return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderer::Impl::WarmUp(Pass pass, GLuint program) {
+  // A target of the frames' formats; degenerate primitives: the code is
+  // generated when a draw starts, whether or not anything is covered.
+  GLuint color = Upload(3, 3, nullptr), depth = 0, fbo = 0, vao = 0, buffers[2] = {};
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 3, 3);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  glViewport(0, 0, 3, 3);
+  const std::vector<float> zeros(64, 0.0f);
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glGenBuffers(2, buffers);
+  for (GLuint b : {buffers[1], buffers[0]}) {
+    glBindBuffer(GL_ARRAY_BUFFER, b);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(zeros.size() * 4), zeros.data(), GL_STATIC_DRAW);
+  }
+  FrameState();
+  glUseProgram(program);
+  GLuint texture = 0;
+  switch (pass) {
+    case Pass::kSpheres:  // FlushSpheres: corners and instances in buffers of their own
+      SetLayout({2});
+      glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+      SetLayout({4, 4}, 1, 1);
+      glDisable(GL_CULL_FACE);
+      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
+      break;
+    case Pass::kWorld:  // DrawPolyline, DrawParticles
+      SetLayout({3, 2, 4});
+      glDisable(GL_CULL_FACE);
+      glDisable(GL_DEPTH_TEST);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      break;
+    case Pass::kUi: {  // BeginUi, DrawUi
+      SetLayout({2, 2, 4});
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
+      texture = Upload(3, 3, pixels.data());
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      break;
+    }
+  }
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteBuffers(2, buffers);
+  glDeleteVertexArrays(1, &vao);
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteRenderbuffers(1, &depth);
+  GLuint made[] = {color, texture};
+  glDeleteTextures(texture ? 2 : 1, made);
+}
+
+void GlRenderer::Impl::WaitForPrograms() {
+  if (!compiler) return;
+  compiler->Wait();
+  compiler.reset();
 }
 
 GLuint GlRenderer::Impl::Upload(int w, int h, const std::uint8_t* rgba) {
@@ -340,19 +445,14 @@ Vec2 GlRenderer::ViewportSize() const { return impl_->window->Size(); }
 void GlRenderer::BeginFrame(Color clear) {
   Impl& m = *impl_;
   if (m.in_frame) EndFrame();  // a frame left open is finished, not lost
+  m.WaitForPrograms();
   m.EnsureTargets(std::max(1, m.window->Width()), std::max(1, m.window->Height()));
   glBindFramebuffer(GL_FRAMEBUFFER, m.targets[m.current].fbo);
   glViewport(0, 0, m.target_w, m.target_h);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_BLEND);
-  // Straight alpha; the target's alpha stays 1 so screenshots are opaque.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  glEnable(GL_CULL_FACE);
+  FrameState();
   m.stats = {};
   m.in_frame = true;
   m.in_ui = false;
