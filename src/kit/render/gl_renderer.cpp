@@ -10,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kit/render/gl_background_compiler.h"
 #include "kit/render/gl_shaders.h"
 #include "kit/render/image.h"
 #include "kit/render/text_cache.h"
@@ -83,27 +82,6 @@ void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint firs
 // texture rectangles leave it out.
 int UiTextureSide(int n) { return (n & (n - 1)) == 0 ? n + 1 : n; }
 
-// The state each frame starts from. The software rasteriser generates code
-// per program and per draw state, so the draws that set it up ahead of the
-// first frame (WarmUp) must use exactly this and each pass's changes to it.
-void FrameState() {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_BLEND);
-  // Straight alpha; the target's alpha stays 1 so screenshots are opaque.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  glEnable(GL_CULL_FACE);
-}
-
-enum class Pass { kSpheres, kWorld, kUi };
-
-// One compiler thread per program where the machine has the cores for it.
-int CompilerThreads(int programs) {
-  int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 1, programs);
-}
-
 struct FrameTarget {
   GLuint fbo = 0, color = 0, depth = 0;
 };
@@ -112,7 +90,7 @@ struct FrameTarget {
 
 struct GlRenderer::Impl {
   Window* window = nullptr;
-  GLuint sphere_program = 0, world_program = 0, ui_program = 0;
+  GLuint sphere_program = 0, flat_program = 0;  // flat: world triangles and the interface
   GLuint sphere_vao = 0, sphere_corners = 0, sphere_instances = 0;
   GLuint world_vao = 0, world_buffer = 0, ui_vao = 0, ui_buffer = 0;
   GLuint white = 0;
@@ -128,16 +106,9 @@ struct GlRenderer::Impl {
   std::unique_ptr<TextRasterizer> text;
   std::unique_ptr<TextCache> text_cache;
   bool warned_no_font = false;
-  // Generates the code of the programs' draws beside the start-up; the
-  // first frame waits for it.
-  std::unique_ptr<GlBackgroundCompiler> compiler;
 
   ~Impl();
   bool Init(const GlRendererConfig& config, std::string& log);
-  // Draws once with the pass's program, off screen, in the pass's state;
-  // runs on a compiler thread with a context of its own.
-  void WarmUp(Pass pass, GLuint program);
-  void WaitForPrograms();
   void EnsureTargets(int w, int h);
   void FreeTargets();
   void SetViewProjection(GLuint program, const Camera& camera);
@@ -153,7 +124,6 @@ struct GlRenderer::Impl {
 };
 
 GlRenderer::Impl::~Impl() {
-  compiler.reset();    // its threads are done before anything is deleted
   text_cache.reset();  // frees its textures while the context lives
   FreeTargets();
   for (auto& [id, size] : textures) glDeleteTextures(1, &id);
@@ -163,8 +133,7 @@ GlRenderer::Impl::~Impl() {
   glDeleteVertexArrays(3, vaos);
   glDeleteTextures(1, &white);
   glDeleteProgram(sphere_program);
-  glDeleteProgram(world_program);
-  glDeleteProgram(ui_program);
+  glDeleteProgram(flat_program);
 }
 
 bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
@@ -174,16 +143,8 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
     text = std::make_unique<TextRasterizer>(config.regular_font, config.bold_font, config.font_face_index);
   });
   sphere_program = Link(gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
-  world_program = Link(gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
-  ui_program = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
-  if (!sphere_program || !world_program || !ui_program) return false;
-  // One compiler thread per program: the code generation for their draws
-  // goes on beside the rest of the start-up until the first frame waits.
-  std::vector<GlBackgroundCompiler::Job> jobs;
-  for (auto [pass, program] : {std::pair{Pass::kSpheres, sphere_program}, std::pair{Pass::kWorld, world_program},
-                               std::pair{Pass::kUi, ui_program}})
-    jobs.push_back([this, pass, program] { WarmUp(pass, program); });
-  compiler = std::make_unique<GlBackgroundCompiler>(std::move(jobs), CompilerThreads(3));
+  flat_program = Link(gl_shaders::kFlatVertex, gl_shaders::kFlatFragment, log);
+  if (!sphere_program || !flat_program) return false;
 
   // One quad (a triangle strip) per sphere instance.
   const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -207,82 +168,14 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   glBindVertexArray(ui_vao);
   glGenBuffers(1, &ui_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  SetLayout({2, 2, 4});
+  SetLayout({3, 2, 4});  // as the world's: one draw state for the flat program
   glBindVertexArray(0);
 
   const std::vector<std::uint8_t> white_pixels(3 * 3 * 4, 255);  // 3x3: see UiTextureSide
   white = Upload(3, 3, white_pixels.data());
   text_cache = std::make_unique<TextCache>(config.text_cache_entries, config.text_cache_bytes,
                                            [](const TextCache::Entry& e) { glDeleteTextures(1, &e.texture); });
-  EnsureTargets(std::max(1, window->Width()), std::max(1, window->Height()));
   return glGetError() == GL_NO_ERROR;
-}
-
-void GlRenderer::Impl::WarmUp(Pass pass, GLuint program) {
-  // A target of the frames' formats; degenerate primitives: the code is
-  // generated when a draw starts, whether or not anything is covered.
-  GLuint color = Upload(3, 3, nullptr), depth = 0, fbo = 0, vao = 0, buffers[2] = {};
-  glGenRenderbuffers(1, &depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 3, 3);
-  glGenFramebuffers(1, &fbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-  glViewport(0, 0, 3, 3);
-  const std::vector<float> zeros(64, 0.0f);
-  glGenVertexArrays(1, &vao);
-  glBindVertexArray(vao);
-  glGenBuffers(2, buffers);
-  for (GLuint b : {buffers[1], buffers[0]}) {
-    glBindBuffer(GL_ARRAY_BUFFER, b);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(zeros.size() * 4), zeros.data(), GL_STATIC_DRAW);
-  }
-  FrameState();
-  glUseProgram(program);
-  GLuint texture = 0;
-  switch (pass) {
-    case Pass::kSpheres:  // FlushSpheres: corners and instances in buffers of their own
-      SetLayout({2});
-      glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-      SetLayout({4, 4}, 1, 1);
-      glDisable(GL_CULL_FACE);
-      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
-      break;
-    case Pass::kWorld:  // DrawPolyline, DrawParticles
-      SetLayout({3, 2, 4});
-      glDisable(GL_CULL_FACE);
-      glDisable(GL_DEPTH_TEST);
-      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      break;
-    case Pass::kUi: {  // BeginUi, DrawUi
-      SetLayout({2, 2, 4});
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_CULL_FACE);
-      const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
-      texture = Upload(3, 3, pixels.data());
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      break;
-    }
-  }
-  glUseProgram(0);
-  glBindVertexArray(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteBuffers(2, buffers);
-  glDeleteVertexArrays(1, &vao);
-  glDeleteFramebuffers(1, &fbo);
-  glDeleteRenderbuffers(1, &depth);
-  GLuint made[] = {color, texture};
-  glDeleteTextures(texture ? 2 : 1, made);
-}
-
-void GlRenderer::Impl::WaitForPrograms() {
-  if (!compiler) return;
-  compiler->Wait();
-  compiler.reset();
 }
 
 GLuint GlRenderer::Impl::Upload(int w, int h, const std::uint8_t* rgba) {
@@ -379,9 +272,15 @@ void GlRenderer::Impl::FlushSpheres(const Camera& camera) {
 void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode, int shader_mode,
                                  const Camera& camera) {
   if (vertices.empty()) return;
-  glUseProgram(world_program);
-  SetViewProjection(world_program, camera);
-  glUniform1i(glGetUniformLocation(world_program, "u_mode"), shader_mode);
+  glUseProgram(flat_program);
+  SetViewProjection(flat_program, camera);
+  glUniform1i(glGetUniformLocation(flat_program, "u_space"), 0);
+  glUniform1i(glGetUniformLocation(flat_program, "u_mode"), shader_mode == 1 ? 3 : 2);
+  // The software rasteriser makes code per program and draw state, and the
+  // kind of texture bound is part of that state: the interface's kind, so
+  // world and interface draws share their code (nothing samples it here).
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, white);
   glBindVertexArray(world_vao);
   glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
@@ -394,7 +293,7 @@ void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode
 void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) {
   glBindVertexArray(ui_vao);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 8 * 4, vertices, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 9 * 4, vertices, GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
   glDrawArrays(GL_TRIANGLES, 0, count);
@@ -405,9 +304,9 @@ void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) 
 void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture) {
   float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
   float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
-  const float v[6][8] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, u1, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, u0, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
+  const float v[6][9] = {{x0, y0, 0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, u1, v0, c.r, c.g, c.b, c.a},
+                         {x1, y1, 0, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, 0, u0, v0, c.r, c.g, c.b, c.a},
+                         {x1, y1, 0, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, 0, u0, v1, c.r, c.g, c.b, c.a}};
   DrawUi(&v[0][0], 6, texture);
 }
 
@@ -445,14 +344,19 @@ Vec2 GlRenderer::ViewportSize() const { return impl_->window->Size(); }
 void GlRenderer::BeginFrame(Color clear) {
   Impl& m = *impl_;
   if (m.in_frame) EndFrame();  // a frame left open is finished, not lost
-  m.WaitForPrograms();
   m.EnsureTargets(std::max(1, m.window->Width()), std::max(1, m.window->Height()));
   glBindFramebuffer(GL_FRAMEBUFFER, m.targets[m.current].fbo);
   glViewport(0, 0, m.target_w, m.target_h);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  FrameState();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
+  // Straight alpha; the target's alpha stays 1 so screenshots are opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glEnable(GL_CULL_FACE);
   m.stats = {};
   m.in_frame = true;
   m.in_ui = false;
@@ -554,11 +458,12 @@ void GlRenderer::BeginUi() {
   m.in_ui = true;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glUseProgram(m.ui_program);
-  glUniform2f(glGetUniformLocation(m.ui_program, "u_screen"), static_cast<float>(m.target_w),
+  glUseProgram(m.flat_program);
+  glUniform1i(glGetUniformLocation(m.flat_program, "u_space"), 1);
+  glUniform2f(glGetUniformLocation(m.flat_program, "u_screen"), static_cast<float>(m.target_w),
               static_cast<float>(m.target_h));
-  glUniform1i(glGetUniformLocation(m.ui_program, "u_tex"), 0);
-  glUniform1i(glGetUniformLocation(m.ui_program, "u_mode"), 0);
+  glUniform1i(glGetUniformLocation(m.flat_program, "u_tex"), 0);
+  glUniform1i(glGetUniformLocation(m.flat_program, "u_mode"), 0);
 }
 
 void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::optional<Outline> outline) {
@@ -569,7 +474,7 @@ void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::opti
   Rect px{rect.x * s, rect.y * s, rect.w * s, rect.h * s};
   if (px.w <= 0 || px.h <= 0) return;
   float radius = std::clamp(corner_radius * s, 0.0f, std::min(px.w, px.h) * 0.5f);
-  GLuint p = m.ui_program;
+  GLuint p = m.flat_program;
   glUniform1i(glGetUniformLocation(p, "u_mode"), 1);
   glUniform2f(glGetUniformLocation(p, "u_half_size"), px.w * 0.5f, px.h * 0.5f);
   glUniform1f(glGetUniformLocation(p, "u_radius"), radius);
