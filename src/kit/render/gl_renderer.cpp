@@ -53,7 +53,7 @@ struct FrameTarget {
 
 struct GlRenderer::Impl {
   Window* window = nullptr;
-  GLuint sphere_program = 0, flat_program = 0;  // flat: world triangles and the interface
+  GLuint sphere_program = 0, world_program = 0, ui_program = 0;
   GLuint sphere_vao = 0, sphere_corners = 0, sphere_instances = 0;
   GLuint world_vao = 0, world_buffer = 0, ui_vao = 0, ui_buffer = 0;
   GLuint white = 0;
@@ -96,7 +96,8 @@ GlRenderer::Impl::~Impl() {
   glDeleteVertexArrays(3, vaos);
   glDeleteTextures(1, &white);
   glDeleteProgram(sphere_program);
-  glDeleteProgram(flat_program);
+  glDeleteProgram(world_program);
+  glDeleteProgram(ui_program);
 }
 
 bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
@@ -107,8 +108,9 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   });
   GlProgramCache programs(config.program_cache_dir);
   sphere_program = programs.Link("sphere", gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
-  flat_program = programs.Link("flat", gl_shaders::kFlatVertex, gl_shaders::kFlatFragment, log);
-  if (!sphere_program || !flat_program) return false;
+  world_program = programs.Link("world", gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
+  ui_program = programs.Link("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
+  if (!sphere_program || !world_program || !ui_program) return false;
 
   // One quad (a triangle strip) per sphere instance.
   const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -132,7 +134,7 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   glBindVertexArray(ui_vao);
   glGenBuffers(1, &ui_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  SetLayout({3, 2, 4});  // as the world's: one draw state for the flat program
+  SetLayout({2, 2, 4});
   glBindVertexArray(0);
 
   const std::vector<std::uint8_t> white_pixels(3 * 3 * 4, 255);  // 3x3: see UiTextureSide
@@ -236,15 +238,9 @@ void GlRenderer::Impl::FlushSpheres(const Camera& camera) {
 void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode, int shader_mode,
                                  const Camera& camera) {
   if (vertices.empty()) return;
-  glUseProgram(flat_program);
-  SetViewProjection(flat_program, camera);
-  glUniform1i(glGetUniformLocation(flat_program, "u_space"), 0);
-  glUniform1i(glGetUniformLocation(flat_program, "u_mode"), shader_mode == 1 ? 3 : 2);
-  // The software rasteriser makes code per program and draw state, and the
-  // kind of texture bound is part of that state: the interface's kind, so
-  // world and interface draws share their code (nothing samples it here).
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, white);
+  glUseProgram(world_program);
+  SetViewProjection(world_program, camera);
+  glUniform1i(glGetUniformLocation(world_program, "u_mode"), shader_mode);
   glBindVertexArray(world_vao);
   glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
@@ -257,7 +253,7 @@ void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode
 void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) {
   glBindVertexArray(ui_vao);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 9 * 4, vertices, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 8 * 4, vertices, GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
   glDrawArrays(GL_TRIANGLES, 0, count);
@@ -268,9 +264,9 @@ void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) 
 void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture) {
   float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
   float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
-  const float v[6][9] = {{x0, y0, 0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, u1, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, 0, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, 0, u0, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, 0, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, 0, u0, v1, c.r, c.g, c.b, c.a}};
+  const float v[6][8] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, u1, v0, c.r, c.g, c.b, c.a},
+                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, u0, v0, c.r, c.g, c.b, c.a},
+                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
   DrawUi(&v[0][0], 6, texture);
 }
 
@@ -422,12 +418,11 @@ void GlRenderer::BeginUi() {
   m.in_ui = true;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glUseProgram(m.flat_program);
-  glUniform1i(glGetUniformLocation(m.flat_program, "u_space"), 1);
-  glUniform2f(glGetUniformLocation(m.flat_program, "u_screen"), static_cast<float>(m.target_w),
+  glUseProgram(m.ui_program);
+  glUniform2f(glGetUniformLocation(m.ui_program, "u_screen"), static_cast<float>(m.target_w),
               static_cast<float>(m.target_h));
-  glUniform1i(glGetUniformLocation(m.flat_program, "u_tex"), 0);
-  glUniform1i(glGetUniformLocation(m.flat_program, "u_mode"), 0);
+  glUniform1i(glGetUniformLocation(m.ui_program, "u_tex"), 0);
+  glUniform1i(glGetUniformLocation(m.ui_program, "u_mode"), 0);
 }
 
 void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::optional<Outline> outline) {
@@ -438,7 +433,7 @@ void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::opti
   Rect px{rect.x * s, rect.y * s, rect.w * s, rect.h * s};
   if (px.w <= 0 || px.h <= 0) return;
   float radius = std::clamp(corner_radius * s, 0.0f, std::min(px.w, px.h) * 0.5f);
-  GLuint p = m.flat_program;
+  GLuint p = m.ui_program;
   glUniform1i(glGetUniformLocation(p, "u_mode"), 1);
   glUniform2f(glGetUniformLocation(p, "u_half_size"), px.w * 0.5f, px.h * 0.5f);
   glUniform1f(glGetUniformLocation(p, "u_radius"), radius);

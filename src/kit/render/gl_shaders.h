@@ -1,5 +1,5 @@
 #pragma once
-// GLSL ES 3.00 sources of the renderer's two programs.
+// GLSL ES 3.00 sources of the renderer's three programs.
 
 namespace kit::gl_shaders {
 
@@ -86,35 +86,55 @@ void main() {
 }
 )";
 
-// Everything flat, in one program: world-space triangles (polylines,
-// particles) and the interface in window pixels. One program with one draw
-// state is one piece of generated code for a software rasteriser instead of
-// two. u_space 0: a_pos in the world, through u_view_proj; 1: a_pos.xy in
-// window pixels. u_mode 0 samples u_tex; 1 is a rounded rectangle by signed
-// distance (v_uv = pixels from the rectangle's centre); 2 is the plain
-// colour; 3 makes each quad a soft disc (v_uv = -1..1 across it).
-inline constexpr const char* kFlatVertex = R"(#version 300 es
+// World-space triangles (polylines, particles). Mode 1 makes each quad a soft disc.
+inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-uniform int u_space;
 uniform mat4 u_view_proj;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_view_proj * vec4(a_pos, 1.0);
+}
+)";
+
+inline constexpr const char* kWorldFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform int u_mode;
+out vec4 o_color;
+void main() {
+  float a = 1.0;
+  if (u_mode == 1) {
+    a = clamp(1.0 - length(v_uv), 0.0, 1.0);
+    a = a * a * (3.0 - 2.0 * a);
+  }
+  o_color = vec4(v_color.rgb, v_color.a * a);
+}
+)";
+
+// UI in window pixels. Mode 0 samples a texture; mode 1 is a rounded
+// rectangle by signed distance (v_uv = pixels from the rectangle's centre).
+inline constexpr const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  if (u_space == 1) {
-    vec2 ndc = a_pos.xy / u_screen * 2.0 - 1.0;
-    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
-  } else {
-    gl_Position = u_view_proj * vec4(a_pos, 1.0);
-  }
+  vec2 ndc = a_pos / u_screen * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
 )";
 
-inline constexpr const char* kFlatFragment = R"(#version 300 es
+inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
@@ -128,16 +148,6 @@ out vec4 o_color;
 void main() {
   if (u_mode == 0) {
     o_color = texture(u_tex, v_uv) * v_color;
-    return;
-  }
-  if (u_mode == 2) {
-    o_color = v_color;
-    return;
-  }
-  if (u_mode == 3) {
-    float a = clamp(1.0 - length(v_uv), 0.0, 1.0);
-    a = a * a * (3.0 - 2.0 * a);
-    o_color = vec4(v_color.rgb, v_color.a * a);
     return;
   }
   vec2 q = abs(v_uv) - u_half_size + vec2(u_radius);
