@@ -10,6 +10,9 @@
 //                              dropped one every 0.05 s and settle first.
 //       Time column: mean ms to the still board; game_first_frame_ms and
 //       ratio_first_frame_to_bare, ratio_to_bare beside floor_ratio (1.5).
+//       "/0" runs with Mesa's shader cache empty (cold), "/1" with it filled
+//       (warm); the label says which. game_first_frame_cpu_ms and
+//       ratio_first_frame_cpu: the same first frames in CPU time.
 //   BM_PrivateMemory           Private_Dirty and Rss of /proc/PID/smaps_rollup
 //                              at the interactive board, against the bare
 //                              window's after its first frame; floor_ratio 3.
@@ -302,8 +305,9 @@ void ColdStart(benchmark::State& state, bool restored, ShaderCache cache) {
   state.counters["ratio_first_frame_to_bare"] = first_frame_ms / n / bare.first_frame_ms;
   state.counters["ratio_to_bare"] = total_ms / n / bare.first_frame_ms;
   state.counters["floor_ratio"] = 1.5;
-  // The same first frames in CPU time (all threads), beside the floor only
-  // as a guide: the game's compiler threads spend CPU to save wall time.
+  // The same first frames in CPU time (all threads; /proc's 10 ms ticks):
+  // on a machine busy with other work the wall-clock ratios swing with the
+  // load, while these show what the start-up itself costs.
   state.counters["bare_first_frame_cpu_ms"] = bare.first_frame_cpu_ms;
   state.counters["game_first_frame_cpu_ms"] = first_frame_cpu_ms / n;
   if (bare.first_frame_cpu_ms > 0)

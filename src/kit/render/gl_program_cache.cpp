@@ -1,5 +1,6 @@
 #include "kit/render/gl_program_cache.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -106,10 +107,17 @@ void Store(const std::filesystem::path& file, std::uint64_t key, GLuint program)
   std::copy_n(reinterpret_cast<const char*>(&key), sizeof key, bytes.data());
   std::copy_n(reinterpret_cast<const char*>(&format32), sizeof format32, bytes.data() + sizeof key);
   // Written aside and renamed: a run stopped half-way leaves no torn file.
+  // The folder and its files are the player's alone, as the data folder.
   std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (!DataFolder::Prepare(file.parent_path(), &error)) {
+    kit::log::Warning("render: cannot keep linked programs in %s: %s", file.parent_path().c_str(), error.c_str());
+    return;
+  }
   std::filesystem::path part = file;
   part += ".part";
+  DataFolder::CreatePrivate(part);
+  DataFolder::MakePrivate(part);
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -80,6 +80,9 @@ TEST_F(GlProgramCacheTest, KeepsAProgramForItsSourcesOnly) {
   GLuint first = Link(kFragmentA, folder_);
   ASSERT_NE(first, 0u);
   ASSERT_TRUE(fs::exists(folder_ / "test.bin"));
+  EXPECT_EQ(fs::status(folder_).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(folder_ / "test.bin").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   std::string kept = Bytes(folder_ / "test.bin");
 
   GLuint again = Link(kFragmentA, folder_);
