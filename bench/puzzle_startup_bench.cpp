@@ -10,6 +10,9 @@
 //                              dropped one every 0.05 s and settle first.
 //       Time column: mean ms to the still board; game_first_frame_ms and
 //       ratio_first_frame_to_bare, ratio_to_bare beside floor_ratio (1.5).
+//       "/0" runs with Mesa's shader cache empty (cold), "/1" with it filled
+//       (warm); the label says which. game_first_frame_cpu_ms and
+//       ratio_first_frame_cpu: the same first frames in CPU time.
 //   BM_PrivateMemory           Private_Dirty and Rss of /proc/PID/smaps_rollup
 //                              at the interactive board, against the bare
 //                              window's after its first frame; floor_ratio 3.
@@ -35,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -134,8 +138,24 @@ Memory ReadMemory(int pid) {
   return m;
 }
 
+// CPU time (user and system, all threads) a process has used so far, in ms:
+// on a busy machine the wall-clock figures swing with the load, this much less.
+double CpuMs(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t end = text.rfind(')');  // the command name may hold spaces
+  if (end == std::string::npos) return 0;
+  std::istringstream fields(text.substr(end + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i)  // utime and stime are fields 14 and 15
+    if (i >= 14) ticks += std::stod(field);
+  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 struct BareRun {
   double first_frame_ms = 0;
+  double first_frame_cpu_ms = 0;
   Memory memory;
   bool ok = false;
 };
@@ -147,6 +167,7 @@ BareRun RunBare(ShaderCache cache) {
   kit::testing::ChildProcess bare({g_self, "--bare-window"}, "/dev/null");
   auto line = bare.ReadLine();
   run.first_frame_ms = MsSince(t0);
+  run.first_frame_cpu_ms = CpuMs(bare.Pid());
   run.ok = line && line->rfind("ready", 0) == 0;
   run.memory = ReadMemory(bare.Pid());
   bare.WriteLine("quit");
@@ -156,6 +177,7 @@ BareRun RunBare(ShaderCache cache) {
 
 struct Bare {
   double first_frame_ms = 0;
+  double first_frame_cpu_ms = 0;
   Memory memory;
   bool ok = true;
 };
@@ -170,20 +192,23 @@ const Bare& BareFigures(ShaderCache cache = ShaderCache::kWarm) {
     measured[slot] = true;
     Bare& b = figures[slot];
     if (cache == ShaderCache::kWarm) RunBare(cache);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (int i = 0; i < 5; ++i) {
       BareRun r = RunBare(cache);
       b.ok = b.ok && r.ok;
       times.push_back(r.first_frame_ms);
+      cpu.push_back(r.first_frame_cpu_ms);
       b.memory = r.memory;
     }
     b.first_frame_ms = Median(times);
+    b.first_frame_cpu_ms = Median(cpu);
   }
   return figures[slot];
 }
 
 struct GameRun {
   double first_frame_ms = 0;
+  double first_frame_cpu_ms = 0;
   double interactive_ms = 0;
   int frames = 0;
   Memory memory;
@@ -202,7 +227,10 @@ GameRun RunGame(const fs::path& dir, int max_frames = 1200) {
   for (int frame = 1; frame <= max_frames; ++frame) {
     game.WriteLine(R"({"cmd":"step","frames":1})");
     if (!game.ReadLine()) return run;
-    if (frame == 1) run.first_frame_ms = MsSince(t0);
+    if (frame == 1) {
+      run.first_frame_ms = MsSince(t0);
+      run.first_frame_cpu_ms = CpuMs(game.Pid());
+    }
     game.WriteLine(R"({"cmd":"state"})");
     auto answer = game.ReadLine();
     if (!answer) return run;
@@ -250,7 +278,7 @@ void ColdStart(benchmark::State& state, bool restored, ShaderCache cache) {
     return;
   }
   int n = 0, frames = 0;
-  double total_ms = 0, first_frame_ms = 0;
+  double total_ms = 0, first_frame_ms = 0, first_frame_cpu_ms = 0;
   for (auto _ : state) {
     fs::path dir = g_work / ("run-" + std::to_string(n++));
     fs::remove_all(dir);
@@ -264,6 +292,7 @@ void ColdStart(benchmark::State& state, bool restored, ShaderCache cache) {
     frames = run.frames;
     total_ms += run.interactive_ms;
     first_frame_ms += run.first_frame_ms;
+    first_frame_cpu_ms += run.first_frame_cpu_ms;
     state.SetIterationTime(run.interactive_ms / 1000.0);
     fs::remove_all(dir);
   }
@@ -276,6 +305,13 @@ void ColdStart(benchmark::State& state, bool restored, ShaderCache cache) {
   state.counters["ratio_first_frame_to_bare"] = first_frame_ms / n / bare.first_frame_ms;
   state.counters["ratio_to_bare"] = total_ms / n / bare.first_frame_ms;
   state.counters["floor_ratio"] = 1.5;
+  // The same first frames in CPU time (all threads; /proc's 10 ms ticks):
+  // on a machine busy with other work the wall-clock ratios swing with the
+  // load, while these show what the start-up itself costs.
+  state.counters["bare_first_frame_cpu_ms"] = bare.first_frame_cpu_ms;
+  state.counters["game_first_frame_cpu_ms"] = first_frame_cpu_ms / n;
+  if (bare.first_frame_cpu_ms > 0)
+    state.counters["ratio_first_frame_cpu"] = first_frame_cpu_ms / n / bare.first_frame_cpu_ms;
   state.SetLabel(std::string("shader cache ") + Name(cache));
 }
 

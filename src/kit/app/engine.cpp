@@ -26,7 +26,9 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config, std::string* 
   e->window_ = Window::Create(config.window, error);
   if (!e->window_) return nullptr;
   std::string gl_error;
-  e->renderer_ = GlRenderer::Create(*e->window_, {}, &gl_error);
+  GlRendererConfig render_config;
+  render_config.program_cache_dir = config.program_cache_dir;
+  e->renderer_ = GlRenderer::Create(*e->window_, render_config, &gl_error);
   if (!e->renderer_) {
     if (error) *error = "renderer: " + gl_error;
     return nullptr;

@@ -23,6 +23,8 @@ struct EngineConfig {
   WindowConfig window;
   // false: frames run without drawing (soak runs); the simulation is the same.
   bool render = true;
+  // Where the renderer keeps its linked programs between runs ("": nowhere).
+  std::string program_cache_dir;
 };
 
 class Engine {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/render/gl_program_cache.h"
 #include "kit/render/gl_shaders.h"
 #include "kit/render/image.h"
 #include "kit/render/text_cache.h"
@@ -18,44 +19,6 @@
 
 namespace kit {
 namespace {
-
-GLuint Compile(GLenum type, const char* source, std::string& log) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char text[1024] = {};
-    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-    log += text;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment, std::string& log) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, log);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, log);
-  if (!vs || !fs) return 0;
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char text[1024] = {};
-    glGetProgramInfoLog(program, sizeof text, nullptr, text);
-    log += text;
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
 
 // Attribute layout of float vertices: sizes of consecutive attributes 0, 1, 2...
 void SetLayout(std::initializer_list<int> sizes, GLuint divisor = 0, GLuint first_location = 0) {
@@ -148,9 +111,10 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   std::jthread fonts([this, &config] {
     text = std::make_unique<TextRasterizer>(config.regular_font, config.bold_font, config.font_face_index);
   });
-  sphere_program = Link(gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
-  world_program = Link(gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
-  ui_program = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
+  GlProgramCache programs(config.program_cache_dir);
+  sphere_program = programs.Link("sphere", gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
+  world_program = programs.Link("world", gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
+  ui_program = programs.Link("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
   if (!sphere_program || !world_program || !ui_program) return false;
 
   // One quad (a triangle strip) per sphere instance.

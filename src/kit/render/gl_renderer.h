@@ -21,6 +21,9 @@ struct GlRendererConfig {
   // Bounds of the rendered-text cache (least recently used texts go first).
   std::size_t text_cache_entries = 128;
   std::size_t text_cache_bytes = 8u << 20;  // bytes of RGBA texture memory
+  // Where linked programs are kept between runs (see GlProgramCache); empty:
+  // every run compiles them.
+  std::string program_cache_dir;
 };
 
 class GlRenderer final : public Renderer {

@@ -1,0 +1,152 @@
+#include "kit/render/gl_program_cache.h"
+#include "kit/log/log.h"
+#include "kit/platform/data_folder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace kit {
+namespace {
+
+GLuint Compile(GLenum type, const char* source, std::string& log) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char text[1024] = {};
+    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+    log += text;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+bool Linked(GLuint program) {
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  return ok != 0;
+}
+
+GLuint CompileAndLink(const char* vertex, const char* fragment, bool retrievable, std::string& log) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, log);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, log);
+  if (!vs || !fs) {
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  if (retrievable) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  if (!Linked(program)) {
+    char text[1024] = {};
+    glGetProgramInfoLog(program, sizeof text, nullptr, text);
+    log += text;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+// FNV-1a over the sources and the driver's names: a file made by other
+// sources or another driver (an update) is not loaded.
+std::uint64_t Key(const char* vertex, const char* fragment) {
+  std::uint64_t h = 14695981039346656037ull;
+  auto add = [&h](const char* text) {
+    for (const char* p = text ? text : ""; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+    h = (h ^ 0xffu) * 1099511628211ull;  // a separator no text holds
+  };
+  add(vertex);
+  add(fragment);
+  for (GLenum e : {GL_VENDOR, GL_RENDERER, GL_VERSION}) add(reinterpret_cast<const char*>(glGetString(e)));
+  return h;
+}
+
+// File: the key (8 bytes), the binary's format (4 bytes), the binary.
+constexpr std::size_t kHeader = sizeof(std::uint64_t) + sizeof(std::uint32_t);
+
+GLuint Load(const std::filesystem::path& file, std::uint64_t key) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return 0;
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() <= kHeader) return 0;
+  std::uint64_t stored = 0;
+  std::uint32_t format = 0;
+  std::copy_n(bytes.data(), sizeof stored, reinterpret_cast<char*>(&stored));
+  std::copy_n(bytes.data() + sizeof stored, sizeof format, reinterpret_cast<char*>(&format));
+  if (stored != key) return 0;
+  GLuint program = glCreateProgram();
+  glProgramBinary(program, format, bytes.data() + kHeader, static_cast<GLsizei>(bytes.size() - kHeader));
+  if (Linked(program)) return program;
+  glDeleteProgram(program);
+  return 0;
+}
+
+void Store(const std::filesystem::path& file, std::uint64_t key, GLuint program) {
+  GLint length = 0;
+  glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return;
+  std::vector<char> bytes(kHeader + static_cast<std::size_t>(length));
+  GLenum format = 0;
+  GLsizei written = 0;
+  glGetProgramBinary(program, length, &written, &format, bytes.data() + kHeader);
+  if (written <= 0) return;
+  bytes.resize(kHeader + static_cast<std::size_t>(written));
+  std::uint32_t format32 = format;
+  std::copy_n(reinterpret_cast<const char*>(&key), sizeof key, bytes.data());
+  std::copy_n(reinterpret_cast<const char*>(&format32), sizeof format32, bytes.data() + sizeof key);
+  // Written aside and renamed: a run stopped half-way leaves no torn file.
+  // The folder and its files are the player's alone, as the data folder.
+  std::error_code ec;
+  std::string error;
+  if (!DataFolder::Prepare(file.parent_path(), &error)) {
+    kit::log::Warning("render: cannot keep linked programs in %s: %s", file.parent_path().c_str(), error.c_str());
+    return;
+  }
+  std::filesystem::path part = file;
+  part += ".part";
+  DataFolder::CreatePrivate(part);
+  DataFolder::MakePrivate(part);
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+      kit::log::Warning("render: cannot keep a linked program in %s", part.c_str());
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+}  // namespace
+
+GlProgramCache::GlProgramCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  binaries_ = !folder_.empty() && formats > 0;
+}
+
+GLuint GlProgramCache::Link(const std::string& name, const char* vertex, const char* fragment, std::string& log) {
+  if (!binaries_) return CompileAndLink(vertex, fragment, false, log);
+  std::filesystem::path file = folder_ / (name + ".bin");
+  std::uint64_t key = Key(vertex, fragment);
+  if (GLuint program = Load(file, key)) return program;
+  GLuint program = CompileAndLink(vertex, fragment, true, log);
+  if (program) Store(file, key, program);
+  return program;
+}
+
+}  // namespace kit
