@@ -35,7 +35,6 @@
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "ui/callback_button.h"
-#include "ui/qz_safe_area.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -350,9 +349,7 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
 
 // The panels named move under one panel fitted to the screen's safe area.
 void FitToSafeArea(kit::GameObject& canvas, const std::string& name, std::initializer_list<const char*> panels) {
-  kit::GameObject* safe = canvas.CreateChild(name);
-  safe->Rect() = RectTransform::Fill();
-  safe->AddComponent<QzSafeArea>(true);
+  kit::GameObject* safe = ui::MakeSafeAreaPanel(canvas, name);
   for (const char* panelName : panels) {
     if (kit::GameObject* panel = canvas.FindChild(panelName)) panel->SetParent(safe);
   }
