@@ -62,6 +62,18 @@ float SafeAreaTopInset() {
   return std::max(0.0f, safe.y / kit::Canvas::Scale(window) - kit::Canvas::RootRect(window).y);
 }
 
+float SafeAreaHeight() {
+  kit::Engine* engine = kit::Engine::Current();
+  if (!engine) return kit::Canvas::kReferenceHeight;
+  const kit::Vec2 window = engine->GetWindow().Size();
+  if (window.x <= 0 || window.y <= 0) return kit::Canvas::kReferenceHeight;
+  const kit::Rect safe = engine->GetPlatform().SafeArea(window);
+  const float k = kit::Canvas::Scale(window);
+  const kit::Rect column = kit::Canvas::RootRect(window);
+  const float top = std::max(safe.y / k, column.y), bottom = std::min((safe.y + safe.h) / k, column.y + column.h);
+  return std::max(0.0f, bottom - top);
+}
+
 PopupShell MakePopupShell(kit::GameObject& parent, const std::string& name, kit::Vec2 panelSize) {
   PopupShell shell;
   shell.root = parent.CreateChild(name);

@@ -54,6 +54,9 @@ kit::GameObject* MakeSafeAreaPanel(kit::GameObject& parent, const std::string& n
 // engine's window, in canvas units (0 without an engine or a notch): what a
 // node parked above the safe area must add to clear the screen's edge.
 float SafeAreaTopInset();
+// The safe area's height within the canvas in canvas units (the reference
+// height without an engine).
+float SafeAreaHeight();
 
 // The strip along the very bottom of the canvas where the footer banner
 // advert sits, above everything the game draws (canvas units).

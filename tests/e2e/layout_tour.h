@@ -86,7 +86,16 @@ class Tour {
     const kit::Rect allowed = window_.Allowed();
     const double minSide = 88 * window_.Scale();
     const double columnW = 1080 * window_.Scale(), columnX = (window_.width - columnW) / 2;
+    // A node that moves from one frame to the next (a banner sliding in or
+    // out) is checked where it comes to rest, at a later stop.
+    const json before = game_.Send({{"cmd", "nodes"}}).value("nodes", json::array());
+    game_.Step(1);
     const json nodes = game_.Send({{"cmd", "nodes"}}).value("nodes", json::array());
+    auto moving = [&](const json& n) {
+      for (const json& b : before)
+        if (b["name"] == n["name"]) return b["x"] != n["x"] || b["y"] != n["y"] || b["w"] != n["w"] || b["h"] != n["h"];
+      return false;
+    };
     EXPECT_FALSE(nodes.empty()) << At(stop);
     // The footer banner draws over the game: nothing else may lie under it.
     std::optional<json> banner;
@@ -96,7 +105,7 @@ class Tour {
       const double x = n["x"], y = n["y"], w = n["w"], h = n["h"];
       const std::string name = n["name"];
       // Parked outside the window between uses (slid away, not shown).
-      if (y + h <= 0 || x + w <= 0 || y >= window_.height || x >= window_.width) continue;
+      if (y + h <= 0 || x + w <= 0 || y >= window_.height || x >= window_.width || moving(n)) continue;
       // A control resting half outside the game's column (the point menu's
       // side tab) counts by the part the player sees and can tap.
       const double vx0 = std::max(x, columnX), vx1 = std::min(x + w, columnX + columnW);

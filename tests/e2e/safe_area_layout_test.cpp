@@ -54,11 +54,12 @@ void VisitPopup(GameProcess& game, Tour& tour, const std::string& stop, const st
   game.Step(40);
 }
 
-// Opens the point menu (the side tab slides out on the first tap).
+// Opens the point menu: the side tab slides out on a tap at rest and opens
+// the menu on a tap when out (it may still be out from the last visit).
 void OpenMenu(GameProcess& game) {
-  for (int tap = 0; tap < 2 && game.Node("PointMenuCloseButton").is_null(); ++tap) {
+  for (int tap = 0; tap < 3; ++tap) {
     ASSERT_TRUE(ClickWhenShown(game, "PointMenuButton"));
-    game.Step(30);
+    if (game.StepUntil([&](const json&) { return !game.Node("PointMenuCloseButton").is_null(); }, 40)) break;
   }
   game.Step(40);
 }
@@ -166,31 +167,65 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   game.Step(60);
   tour.Stop("back-from-slot");
   CloseLeftovers(game);
-  for (const char* entry :
-       {"ExchangeOpenButton", "GiftCodeOpenButton", "PointHistoryOpenButton", "GuideLineOpenButton"}) {
+  for (const auto& [entry, close] :
+       {std::pair<const char*, const char*>{"ExchangeOpenButton", "PointChangePopupCloseButton"},
+        {"GiftCodeOpenButton", "GiftCodeListCloseButton"},
+        {"PointHistoryOpenButton", "PointHistoryListCloseButton"},
+        {"GuideLineOpenButton", "GuideLinePopupCloseButton"}}) {
     OpenMenu(game);
     ASSERT_TRUE(ClickWhenShown(game, entry)) << NodeTexts(game);
+    ASSERT_TRUE(game.StepUntil([&](const json&) { return !game.Node(close).is_null(); }, 300)) << NodeTexts(game);
     game.Step(60);
     tour.Stop(std::string("menu-") + entry);
-    CloseLeftovers(game);
+    // A list may still be waiting for the server's answer (frames without
+    // drawing run far ahead of it): closed again until it stays closed.
+    for (int attempt = 0; attempt < 3 && !game.Node(close).is_null(); ++attempt) {
+      ASSERT_TRUE(ClickWhenShown(game, close));
+      game.WaitFor([&](const json&) { return game.Node(close).is_null(); }, std::chrono::seconds(5));
+      game.Step(40);
+    }
+    EXPECT_TRUE(game.Node(close).is_null()) << tour.At(entry);
   }
   EXPECT_EQ(game.Quit(), 0);
 }
 
-// The popups of big balls: the level raise with the big-ball reward (a
-// merge to 13) and the max ball (a merge to the limit), from stored boards.
+// The popups of big balls, from stored boards: the level raise (a merge to
+// 13), the big-ball reward (a merge six levels above the lowest, once the
+// adverts' popup time has passed) and the max ball (a merge to the limit).
 TEST_P(SafeAreaLayout, BigBallPopupsKeepTheirControlsInsideTheSafeArea) {
   struct Board {
     const char* run;
     int pair, rest;
+    // With the point system and adverts of a local server whose sheet
+    // allows a popup at once (the big-ball popup waits for the adverts'
+    // popup time and brings the rectangle advert).
+    bool withServer;
   };
-  for (const Board& b : {Board{"level-raise", 12, 8}, Board{"max-ball", 48, 8}}) {
+  for (const Board& b :
+       {Board{"level-raise", 12, 8, false}, Board{"big-ball", 5, 2, true}, Board{"max-ball", 48, 8, false}}) {
     const fs::path data = dir.path / b.run;
-    StoreBoardWithAPair(data, b.pair, b.rest);
+    StoreBoardWithAPair(data / "game", b.pair, b.rest);
+    std::unique_ptr<ServerProcess> server;
+    std::string url = "http://127.0.0.1:9/";
     std::vector<std::string> argv = {"--start-scene", "Main"};
-    GameProcess game(data, "http://127.0.0.1:9/", Args(argv), Render());
+    if (b.withServer) {
+      fs::path seed = CopySeed(data);
+      for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
+        json config = ReadJson(DataHostFile(seed, name));
+        config.update({{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"show_nothanks_time", 0.5}});
+        WriteJson(DataHostFile(seed, name), config);
+      }
+      server = std::make_unique<ServerProcess>(data / "server.sqlite", seed);
+      ASSERT_TRUE(server->Ready());
+      url = server->Url();
+      argv.clear();
+    }
+    GameProcess game(data / "game", url, Args(argv), Render());
     Tour tour(GetParam(), game, b.run);
-    game.Step(90);
+    if (b.withServer) {
+      ASSERT_TRUE(game.ReachMain());
+    }
+    game.Step(120);
     json state = game.Settled();
     auto slots = BoardSlots();
     game.Drag(BallNear(state, slots[0]), BallNear(state, slots[1]));
