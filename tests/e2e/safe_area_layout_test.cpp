@@ -102,6 +102,20 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   for (const char* item : {"Hammer", "Heart", "Change"})
     VisitPopup(game, tour, std::string("item-shop-") + item, std::string(item) + "ShopButton", "ItemShopCloseButton");
 
+  // A rewarded video from the shop, closed before its reward.
+  ASSERT_TRUE(ClickWhenShown(game, "HammerShopButton"));
+  ASSERT_TRUE(ClickWhenShown(game, "ItemShopRewardButton"));
+  ASSERT_TRUE(game.WaitFor([](const json& s) { return s["ads"]["fullscreen"] == "rewarded"; })) << NodeTexts(game);
+  game.Step(30);
+  tour.Stop("rewarded-video");
+  ASSERT_TRUE(ClickWhenShown(game, "AdCloseButton"));
+  game.WaitFor([](const json& s) { return !s["ads"]["fullscreen_waiting"].get<bool>(); });
+  game.Step(40);
+  if (!game.Node("ItemShopCloseButton").is_null()) {
+    ASSERT_TRUE(ClickWhenShown(game, "ItemShopCloseButton"));
+  }
+  game.Step(40);
+
   // A chain held, then let go: it merges and earns praise.
   json state = game.Settled();
   auto slots = BoardSlots();
