@@ -1,6 +1,7 @@
 #include "app/app_options.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -36,6 +37,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_flag("--automation", o.automation, "Read JSON commands on stdin, answer on stdout (with --headless)");
   app.add_flag("--no-render", o.no_render, "Run frames without drawing (soak runs); the simulation is unchanged");
   app.add_flag("--autoplay", o.autoplay, "The puzzle plays legal chains by itself (demos, soak runs, benchmarks)");
+  app.add_flag("-v,--verbose", o.verbose,
+               "Show debug lines on the console too (flow traces, request URLs); also ZORBEL_LOG=debug");
   app.add_flag("--debug-window", o.debug_window,
                "Development builds: show the point system's debug window (\"ミッション達成\" claims a mission)");
   app.add_option("--data-dir", o.data_dir, "Persistent data folder (key-value store, save file, caches)");
@@ -51,9 +54,10 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--start-scene", o.start_scene, "Scene to start in instead of the build's first scene");
   app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(90, 8192));
   app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(160, 8192));
-  app.add_option("--frames", o.frames, "Headless without automation: run this many frames, then quit")
+  app.add_option("--frames", o.frames,
+                 "Run this many frames, then quit (headless: 1/60 s each; in a window: on real time)")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--screenshot", o.screenshot, "Headless: write a PNG of the last frame before quitting");
+  app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame when the run ends");
   app.add_option("--clock-offset-hours", o.clock_offset_hours,
                  "Development builds: move the point system's clock by this many hours (daily missions)")
       ->check(CLI::Range(-kTenYearsOfHours, kTenYearsOfHours));
@@ -90,6 +94,30 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   if (o.automation && !o.headless) o.headless = true;
   if (!o.services.empty()) CheckServicesUrl(o.services);
   return -1;
+}
+
+bool DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+std::string FallBackToHeadless(AppOptions& o, const std::string& data_folder) {
+  o.headless = true;
+  o.autoplay = true;
+  if (o.frames < 0) o.frames = kNoDisplayFrames;
+  if (o.screenshot.empty() && !o.no_render) {
+    o.screenshot = data_folder;
+    if (!o.screenshot.empty() && o.screenshot.back() != '/') o.screenshot += '/';
+    o.screenshot += "last-frame.png";
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(o.frames) / 60.0);
+  return "zorbel: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open: running headless "
+         "with --autoplay for " +
+         std::to_string(o.frames) + " frames (" + seconds + " s of game time) instead";
 }
 
 std::string QueryOf(const std::string& url) {

@@ -13,6 +13,7 @@ struct AppOptions {
   bool no_render = false;
   bool autoplay = false;      // the puzzle plays chains by itself
   bool debug_window = false;  // development builds: the point system's debug window
+  bool verbose = false;       // the console shows Debug lines too (flow traces, request URLs)
   std::string data_dir;       // empty: the platform's data folder
   std::string config;         // build settings asset; empty: assets/build/development.json
   std::string services;       // one zorbel-server for every remote endpoint, "http://HOST:PORT/"
@@ -20,8 +21,8 @@ struct AppOptions {
   std::string start_scene;  // empty: the first scene of the build
   int width = 540;
   int height = 960;
-  long frames = -1;        // headless without automation: frames to run, then quit
-  std::string screenshot;  // headless: PNG of the last frame before quitting
+  long frames = -1;        // without automation: frames to run, then quit (-1: until closed)
+  std::string screenshot;  // PNG of the last frame, written when the run ends
   // Development builds only: hours added to the point system's wall clock
   // (daily rollover and unlock timers), e.g. 24 to play "tomorrow".
   long clock_offset_hours = 0;
@@ -39,6 +40,20 @@ std::string ParseSafeArea(const std::string& text, std::array<float, 4>& out);
 
 // Fills `options`; returns -1 to go on, or the exit status (help, errors).
 int ParseAppOptions(int argc, char** argv, AppOptions& options);
+
+// A window needs an X11 or Wayland display, unless SDL_VIDEODRIVER picks a
+// video driver of its own (kmsdrm on a bare console, for one).
+bool DisplayAvailable();
+
+// How long a run without a display plays by itself: 10 s of game time.
+inline constexpr long kNoDisplayFrames = 600;
+
+// Turns a windowed run into what can be seen without a display: headless,
+// the puzzle playing itself for kNoDisplayFrames (or --frames), and the last
+// frame written to --screenshot or to last-frame.png in `data_folder`
+// (nothing with --no-render, which draws nothing). Returns the line that
+// tells the player why and for how long.
+std::string FallBackToHeadless(AppOptions& options, const std::string& data_folder);
 
 // "" when `url` is a usable --services address (http or https with a host),
 // otherwise the reason. `url` gets its trailing '/' when it lacks one.

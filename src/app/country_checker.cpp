@@ -53,7 +53,7 @@ void CountryChecker::OnAnswer(const kit::HttpResponse& response) {
   str("message", answer.message);
   _countryCode = answer.country_code;
   answer_ = answer;
-  kit::log::Info("Country: %s", answer.country_code.c_str());
+  kit::log::Debug("Country: %s", answer.country_code.c_str());
 }
 
 }  // namespace zorbel

@@ -151,7 +151,8 @@ int RunGame(const AppOptions& o, const char* argv0) {
   } else if (o.headless) {
     status = RunHeadlessFrames(*engine, o);
   } else {
-    engine->RunUntilQuit();
+    engine->RunUntilQuit(o.frames);
+    if (!o.screenshot.empty() && !engine->GetRenderer().Screenshot(o.screenshot)) status = 1;
   }
   kit::AppLifecycle::Quit();
   kit::PlayerPrefs::Save();

@@ -9,6 +9,7 @@
 #include "app/scenes/main_scene.h"
 #include "app/scenes/showcase_scene.h"
 #include "app/version_check_manager.h"
+#include "game/view/sound/sound_state.h"
 #include "shared/mission/mission_key.h"
 #include "slot/slot_scene_installer.h"
 #include "slot/slot_scene_util.h"
@@ -68,6 +69,7 @@ void AddGameStateProviders(kit::AutomationChannel& channel) {
   channel.AddStateProvider(AddAdsState);
   channel.AddStateProvider(AddPointScreensState);
   channel.AddStateProvider(AddSlotState);
+  channel.AddStateProvider(AddSoundState);
 }
 
 }  // namespace zorbel

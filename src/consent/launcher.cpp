@@ -24,7 +24,7 @@ kit::Routine Launcher::Run(std::function<void()> onCompleted) {
     hasDefault = true;
   }
   CmpStatus status = co_await _cmpService.Initialize();
-  kit::log::Info("consent: consent platform status %s", CmpStatusName(status));
+  kit::log::Debug("consent: consent platform status %s", CmpStatusName(status));
   if (status != CmpStatus::OutOfScope) {
     hasDefault = true;
     if (status == CmpStatus::Consent)

@@ -46,7 +46,7 @@ class ReminderTest : public ::testing::Test, public testing::AppFixture {
 TEST_F(ReminderTest, OneReminderFromEachDepartureUntilTheReturn) {
   // Left from an earlier run: the start clears it.
   std::ofstream(dir / "notifications.json") << R"([{"title":"old"}])";
-  kit::log::ScopedCapture log;
+  kit::log::ScopedCapture log(kit::log::Level::Debug);  // the desktop stand-in logs at debug level
   LocalNotificationManager::Instance();
   EXPECT_EQ(Scheduled(), nlohmann::json::array());
 

@@ -257,11 +257,15 @@ TEST_F(PuzzleFixture, MergeFinishSwellsInPlace) {
   EXPECT_EQ(game.Quit(), 0);
 }
 
-// Finds a visible interactive node by name in the "nodes" answer.
-bool HasNode(Puzzle& game, const std::string& name) {
+// A visible interactive node by name from the "nodes" answer; null when there is none.
+json NodeNamed(Puzzle& game, const std::string& name) {
   json nodes = game.Send({{"cmd", "nodes"}})["nodes"];
-  return std::any_of(nodes.begin(), nodes.end(), [&](const json& n) { return n["name"] == name; });
+  for (const json& n : nodes)
+    if (n["name"] == name) return n;
+  return nullptr;
 }
+
+bool HasNode(Puzzle& game, const std::string& name) { return !NodeNamed(game, name).is_null(); }
 
 TEST_F(PuzzleFixture, HammerBreaksTheTappedBallAfterASecondAndTheBoardRefills) {
   Seed(SavedBoard({}));
@@ -269,6 +273,7 @@ TEST_F(PuzzleFixture, HammerBreaksTheTappedBallAfterASecondAndTheBoardRefills) {
   json before;
   std::vector<json> balls = Start(game, {3}, before);
   ASSERT_EQ(before["items"]["Hammer"], 1) << "a fresh install has one hammer";
+  EXPECT_EQ(NodeNamed(game, "HammerButton")["disabled"], false);
 
   ASSERT_EQ(game.Send({{"cmd", "click"}, {"node", "HammerButton"}})["ok"], true);
   game.Step(2);
@@ -293,7 +298,11 @@ TEST_F(PuzzleFixture, HammerBreaksTheTappedBallAfterASecondAndTheBoardRefills) {
   EXPECT_EQ(after["input_phase"], 1) << "Playing";
   for (const json& b : after["balls"]) EXPECT_FALSE(b["frozen"].get<bool>());
 
-  // With none left the button opens the item shop and the board stays playable.
+  // With none left the button looks disabled (its shop button does not) but
+  // still opens the item shop, and the board stays playable.
+  EXPECT_EQ(NodeNamed(game, "HammerButton")["disabled"], true);
+  EXPECT_EQ(NodeNamed(game, "HammerShopButton")["disabled"], false);
+  EXPECT_EQ(NodeNamed(game, "HeartButton")["disabled"], false);
   ASSERT_EQ(game.Send({{"cmd", "click"}, {"node", "HammerButton"}})["ok"], true);
   game.Step(30);
   EXPECT_TRUE(HasNode(game, "ItemShopCloseButton"));
@@ -301,6 +310,38 @@ TEST_F(PuzzleFixture, HammerBreaksTheTappedBallAfterASecondAndTheBoardRefills) {
   EXPECT_EQ(refused["input_phase"], 1);
   EXPECT_EQ(refused["items"]["Hammer"], 0);
   EXPECT_EQ(refused["balls"].size(), static_cast<std::size_t>(kBalls));
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A chain merged while the first 40 balls are still dropping: the refill it
+// orders counts the balls the first fill has still to drop, so the board
+// ends with 40, not 40 plus the chain's length plus what was still to come.
+TEST_F(PuzzleFixture, MergeDuringTheFirstFillLeavesAFullBoardNotAnOverfullOne) {
+  Puzzle game(dir);
+  json pair;
+  for (int tries = 0; tries < 40 && pair.is_null(); ++tries) {
+    game.Step(3);
+    json s = game.State();
+    ASSERT_EQ(s["refills_running"], 1) << "the first fill ended before two balls touched";
+    for (const json& a : s["balls"])
+      for (const json& b : s["balls"])
+        if (pair.is_null() && a["uuid"] != b["uuid"] && a["level"] == b["level"] &&
+            std::hypot(a["x"].get<float>() - b["x"].get<float>(), a["y"].get<float>() - b["y"].get<float>()) < 1.0f)
+          pair = json::array({a, b});
+  }
+  ASSERT_FALSE(pair.is_null());
+  game.Pointer("down", pair[0]);
+  game.Pointer("move", pair[1]);
+  game.Pointer("up", pair[1]);
+  game.Step(600);
+  json after = game.State();
+  EXPECT_EQ(after["refills_running"], 0);
+  EXPECT_EQ(after["balls"].size(), static_cast<std::size_t>(kBalls));
+  EXPECT_GT(after["score"].get<int>(), 0) << "the chain merged";
   EXPECT_EQ(game.Quit(), 0);
 }
 

@@ -11,7 +11,7 @@ void AppLauncher::Awake() {
 }
 
 void AppLauncher::OnInitialized() {
-  kit::log::Info("launch: consent settled");
+  kit::log::Debug("launch: consent settled");
   _launched = true;
   _onLaunched.OnNext({});
 }

@@ -29,12 +29,12 @@ void WriteList(const std::string& path, const nlohmann::json& list) {
 
 void DesktopLocalNotification::ScheduleNotification(const std::string& title, const std::string& message,
                                                     int badgeCount, int elapsedTime, const std::string& imageName) {
-  kit::log::Info("Local Notification Scheduled");
-  kit::log::Info("Title : %s", title.c_str());
-  kit::log::Info("Message : %s", message.c_str());
-  kit::log::Info("Badge Count : %d", badgeCount);
-  kit::log::Info("Elapsed Time Sec : %d", elapsedTime);
-  kit::log::Info("ImageName : %s/%s.png", _streamingAssets.c_str(), imageName.c_str());
+  kit::log::Debug("Local Notification Scheduled");
+  kit::log::Debug("Title : %s", title.c_str());
+  kit::log::Debug("Message : %s", message.c_str());
+  kit::log::Debug("Badge Count : %d", badgeCount);
+  kit::log::Debug("Elapsed Time Sec : %d", elapsedTime);
+  kit::log::Debug("ImageName : %s/%s.png", _streamingAssets.c_str(), imageName.c_str());
   if (_dataDir.empty()) return;
   const auto now = std::chrono::system_clock::now();
   const long long fireAt =
@@ -52,10 +52,10 @@ void DesktopLocalNotification::ScheduleNotification(const std::string& title, co
 }
 
 void DesktopLocalNotification::CancelScheduledNotifications() {
-  kit::log::Info("Cancel scheduled notification");
+  kit::log::Debug("Cancel scheduled notification");
   if (!_dataDir.empty()) WriteList(_dataDir + kFileName, nlohmann::json::array());
 }
 
-void DesktopLocalNotification::ClearDeliveredNotifications() { kit::log::Info("Clear delivered notification"); }
+void DesktopLocalNotification::ClearDeliveredNotifications() { kit::log::Debug("Clear delivered notification"); }
 
 }  // namespace zorbel

@@ -32,6 +32,7 @@
 #include "kit/prefs/player_prefs.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
+#include "kit/render3d/world_panels.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/canvas.h"
 #include "shared/config/build_settings.h"
@@ -108,7 +109,7 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   kit::GameObject* effects = scene.CreateObject("Effects");
 
   // Ball view factory: restores or fills the board, refills, saves.
-  float labelWidth = fit->CanvasUnitsPerWorldUnit() * layout.ballRadius * 1.7f;
+  float labelWidth = fit->CanvasUnitsPerWorldUnit() * layout.ballRadius * BallView::kLabelWidthPerRadius;
   BallViewServices services{di.GetBallMaterial(),
                             di.GetBallDisplayNumber(),
                             di.GetGameConfig(),
@@ -131,6 +132,7 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   preview->transform.localPosition = {0, layout.lidY + 0.55f, -1.0f};
   preview->AddComponent<kit::SphereRenderer>()->radius = layout.ballRadius;
   preview->AddComponent<kit::WorldLabel>()->style.weight = kit::FontWeight::Bold;
+  preview->AddComponent<kit::WorldPanels>();
   preview->AddComponent<CurrentMergeBallView>(di.GetBallConnectPresenter(), di.GetBallDisplayNumber(),
                                               di.GetBallMaterial(), labelWidth);
 
@@ -190,6 +192,7 @@ namespace {
 nlohmann::ordered_json BallsState(PuzzleRoot& root) {
   nlohmann::ordered_json balls = nlohmann::ordered_json::array();
   kit::Vec2 viewport = ViewportNow();
+  const BallMaterial& material = root.installer->GetBallMaterial();
   for (const auto& [uuid, view] : root.installer->GetBallViewProvider().BallViewDict()) {
     auto model = root.installer->GetBallModelProvider().Find(uuid);
     kit::Vec3 p = view->BallObject()->WorldPosition();
@@ -203,6 +206,8 @@ nlohmann::ordered_json BallsState(PuzzleRoot& root) {
                      {"screen_x", s.x},
                      {"screen_y", s.y},
                      {"frozen", ball && ball->IsFrozen()},
+                     {"palette", material.IsColorBlindSafe() ? "color_blind" : "standard"},
+                     {"mark", BallMarkName(ball ? ball->Mark() : BallMark::None)},
                      {"inside", root.layout.Holds(p)}});
   }
   return balls;
@@ -231,6 +236,7 @@ void AddPuzzleState(nlohmann::ordered_json& state) {
                           {"fan_blows", autoplay->FanBlows()},
                           {"popups_closed", autoplay->PopupsClosed()}};
   }
+  puzzle["color_blind_mode"] = di.GetColorBlindSetting().IsOn();
   puzzle["balls"] = BallsState(*root);
   state["puzzle"] = puzzle;
 }

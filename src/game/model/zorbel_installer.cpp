@@ -86,8 +86,13 @@ BallLevel& ZorbelInstaller::GetBallLevel() {
 }
 
 const BallMaterial& ZorbelInstaller::GetBallMaterial() {
-  return Shared(_ballMaterial,
-                [this] { return std::make_unique<BallMaterial>(BallColors::Load(_services.assetsDir)); });
+  return Shared(_ballMaterial, [this] {
+    return std::make_unique<BallMaterial>(BallColors::Load(_services.assetsDir), &GetColorBlindSetting());
+  });
+}
+
+ColorBlindSetting& ZorbelInstaller::GetColorBlindSetting() {
+  return Shared(_colorBlindSetting, [] { return std::make_unique<ColorBlindSetting>(); });
 }
 
 const BallDisplayNumber& ZorbelInstaller::GetBallDisplayNumber() {

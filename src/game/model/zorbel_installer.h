@@ -22,6 +22,7 @@
 #include "game/model/ball_model_provider.h"
 #include "game/model/ball_presenter.h"
 #include "game/model/ball_view_provider.h"
+#include "game/model/color_blind_setting.h"
 #include "game/model/custom_item_model_factory.h"
 #include "game/model/game_config.h"
 #include "game/model/i_random.h"
@@ -83,6 +84,8 @@ class ZorbelInstaller {
   const ConfigManager* Settings() const { return _services.settings; }
   BallLevel& GetBallLevel();
   const BallMaterial& GetBallMaterial();
+  // The player's colour-blind support switch; the ball material follows it.
+  ColorBlindSetting& GetColorBlindSetting();
   const BallDisplayNumber& GetBallDisplayNumber();
   InputPhaseManager& GetInputPhaseManager();
   zorbel::Score& GetScore();
@@ -106,6 +109,7 @@ class ZorbelInstaller {
   std::unique_ptr<BallModelProvider> _ballModelProvider;
   std::unique_ptr<BallViewProvider> _ballViewProvider;
   std::unique_ptr<BallLevel> _ballLevel;
+  std::unique_ptr<ColorBlindSetting> _colorBlindSetting;  // before the material, which reads it
   std::unique_ptr<BallMaterial> _ballMaterial;
   std::unique_ptr<BallDisplayNumber> _ballDisplayNumber;
   std::unique_ptr<BallLevelPresenter> _ballLevelPresenter;

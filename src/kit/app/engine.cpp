@@ -69,11 +69,11 @@ void Engine::RunFrame(double real_seconds) {
   ++frames_;
 }
 
-void Engine::RunUntilQuit() {
+void Engine::RunUntilQuit(long frame_limit) {
   using clock = std::chrono::steady_clock;
   const auto frame = std::chrono::duration<double>(FixedFrame());
   auto last = clock::now();
-  while (!QuitRequested()) {
+  for (long run = 0; !QuitRequested() && (frame_limit < 0 || run < frame_limit); ++run) {
     auto start = clock::now();
     double dt = std::chrono::duration<double>(start - last).count();
     last = start;

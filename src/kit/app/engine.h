@@ -33,8 +33,9 @@ class Engine {
   // One frame of `real_seconds` (the fixed frame in headless runs).
   void RunFrame(double real_seconds);
   void RunFrame() { RunFrame(FixedFrame()); }
-  // Runs windowed frames on real time until a quit is requested.
-  void RunUntilQuit();
+  // Runs windowed frames on real time until a quit is requested or, with a
+  // `frame_limit` of 0 or more, until that many frames have run.
+  void RunUntilQuit(long frame_limit = -1);
 
   double FixedFrame() const;
   bool QuitRequested() const;

@@ -8,6 +8,7 @@ namespace kit {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr float kNoiseSmoothing = 0.25f;  // share of the way to the next raw noise sample
 
 // Level of the envelope at time t of a note lasting `length` seconds.
 float EnvelopeAt(const Envelope& env, float t, float length) {
@@ -89,10 +90,15 @@ void Synth::MixInto(AudioClip& clip, const Tone& tone, float at_seconds) const {
   }
   float phase = 0.0f;
   std::uint32_t noise = 0x2545F491u;
+  // Noise goes through a one-pole low-pass: a hiss rather than a crackle,
+  // whose steps from sample to sample stay small.
+  float smoothed = 0.0f;
   for (std::size_t i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / sample_rate_;
     float hz = steady ? start_hz : start_hz * std::pow(ratio, t / tone.seconds);
-    float value = Oscillator(tone.waveform, phase, noise) * EnvelopeAt(tone.envelope, t, tone.seconds);
+    float raw = Oscillator(tone.waveform, phase, noise);
+    if (tone.waveform == Waveform::Noise) raw = smoothed += kNoiseSmoothing * (raw - smoothed);
+    float value = raw * EnvelopeAt(tone.envelope, t, tone.seconds);
     clip.samples[start + i] += value * tone.volume;
     phase += hz / sample_rate_;
     phase -= std::floor(phase);
@@ -109,7 +115,7 @@ AudioClip Synth::Connect(int pitch_step) const {
 AudioClip Synth::Merge() const {
   AudioClip clip;
   MixInto(clip, {Waveform::Sine, 520.0f, 170.0f, 0.2f, 0.7f, {0.002f, 0.06f, 0.35f, 0.1f}}, 0.0f);
-  MixInto(clip, {Waveform::Noise, 1.0f, 1.0f, 0.05f, 0.15f, {0.001f, 0.02f, 0.3f, 0.025f}}, 0.0f);
+  MixInto(clip, {Waveform::Noise, 1.0f, 1.0f, 0.05f, 0.2f, {0.004f, 0.02f, 0.3f, 0.025f}}, 0.0f);
   return clip;
 }
 

@@ -7,6 +7,7 @@
 
 namespace kit {
 
+// Noise is white noise through a gentle low-pass (small steps, no crackle).
 enum class Waveform { Sine, Square, Triangle, Noise };
 
 // Envelope times in seconds; sustain is a level 0..1 held until the release.

@@ -56,6 +56,7 @@ nlohmann::ordered_json AutomationChannel::Step(const nlohmann::json& cmd) {
 nlohmann::ordered_json AutomationChannel::State() {
   nlohmann::ordered_json state = {{"ok", true}, {"frame", engine_->FrameNumber()}};
   state["scenes"] = SceneManager::Main().LoadedSceneNames();
+  state["texts"] = Texts();
   for (auto& p : providers_) p(state);
   return state;
 }
@@ -84,10 +85,33 @@ nlohmann::ordered_json AutomationChannel::PointerEvent(const nlohmann::json& cmd
 nlohmann::ordered_json AutomationChannel::Nodes() {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& n : engine_->Ui().InteractiveNodes()) {
-    list.push_back(
-        {{"name", n.name}, {"x", n.rect.x}, {"y", n.rect.y}, {"w", n.rect.w}, {"h", n.rect.h}, {"text", n.text}});
+    list.push_back({{"name", n.name},
+                    {"x", n.rect.x},
+                    {"y", n.rect.y},
+                    {"w", n.rect.w},
+                    {"h", n.rect.h},
+                    {"text", n.text},
+                    {"disabled", n.disabled}});
   }
   return {{"ok", true}, {"nodes", list}};
+}
+
+nlohmann::ordered_json AutomationChannel::Texts() {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& t : engine_->Ui().TextNodes(engine_->GetRenderer())) {
+    list.push_back({{"name", t.name},
+                    {"text", t.text},
+                    {"x", t.rect.x},
+                    {"y", t.rect.y},
+                    {"w", t.rect.w},
+                    {"h", t.rect.h},
+                    {"wrap", t.wrap},
+                    {"lines", t.lines},
+                    {"line_width", t.widest},
+                    {"text_height", t.height},
+                    {"font_size", t.size}});
+  }
+  return list;
 }
 
 nlohmann::ordered_json AutomationChannel::Click(const nlohmann::json& cmd) {

@@ -45,6 +45,7 @@ class AutomationChannel {
   nlohmann::ordered_json State();
   nlohmann::ordered_json PointerEvent(const nlohmann::json& cmd);
   nlohmann::ordered_json Nodes();
+  nlohmann::ordered_json Texts();
   nlohmann::ordered_json Click(const nlohmann::json& cmd);
   nlohmann::ordered_json Screenshot(const nlohmann::json& cmd);
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -81,6 +82,16 @@ Level MinLevel() {
   return Global().min_level;
 }
 
+std::optional<Level> LevelNamed(std::string_view name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "debug") return Level::Debug;
+  if (lower == "info") return Level::Info;
+  if (lower == "warning") return Level::Warning;
+  if (lower == "error") return Level::Error;
+  return std::nullopt;
+}
+
 bool SetFile(const std::string& path) {
   int fd = -1;
   if (!path.empty()) {
@@ -144,9 +155,16 @@ ScopedCapture::ScopedCapture() {
   Global().sink = [this](Level, std::string_view line) { lines_.emplace_back(line); };
 }
 
+ScopedCapture::ScopedCapture(Level min_level) : ScopedCapture() {
+  std::lock_guard lock(Global().mutex);
+  previous_level_ = Global().min_level;
+  Global().min_level = min_level;
+}
+
 ScopedCapture::~ScopedCapture() {
   std::lock_guard lock(Global().mutex);
   Global().sink = std::move(previous_);
+  if (previous_level_) Global().min_level = *previous_level_;
 }
 
 bool ScopedCapture::Contains(std::string_view text) const {

@@ -5,6 +5,7 @@
 // folder. Lines are plain text without a trailing newline.
 #include <cstdarg>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ void SetSink(Sink sink);
 // Lines below this level are dropped before formatting (default Info).
 void SetMinLevel(Level level);
 Level MinLevel();
+// "debug", "info", "warning" or "error" (any case); nullopt for anything else.
+std::optional<Level> LevelNamed(std::string_view name);
 
 // Also appends every line to this file (created 0600); "" closes it.
 // Returns false (and logs why) when the file cannot be opened.
@@ -40,10 +43,13 @@ void Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void CheckFailed(const char* file, int line, const char* condition, const char* message);
 
 // Captures every line for the lifetime of the object instead of printing
-// it; restores the previous sink on destruction. For tests.
+// it; restores the previous sink on destruction. For tests. Given a level,
+// it also sets the minimum level for its lifetime (Debug to see the lines a
+// player's console leaves out).
 class ScopedCapture {
  public:
   ScopedCapture();
+  explicit ScopedCapture(Level min_level);
   ~ScopedCapture();
   ScopedCapture(const ScopedCapture&) = delete;
   ScopedCapture& operator=(const ScopedCapture&) = delete;
@@ -55,6 +61,7 @@ class ScopedCapture {
  private:
   std::vector<std::string> lines_;
   Sink previous_;
+  std::optional<Level> previous_level_;
 };
 
 }  // namespace kit::log

@@ -13,6 +13,29 @@ namespace {
 
 constexpr const char* kUsage = "usage: prefs get|set|list|delete KEY [VALUE] [--type int|float|string] --data-dir DIR";
 
+constexpr const char* kHelp =
+    "Reads and writes the key-value store of a data folder without starting the game.\n"
+    "\n"
+    "  prefs get KEY [--type int|float|string] --data-dir DIR\n"
+    "      prints the value (with --type, a key of another type counts as absent)\n"
+    "  prefs set KEY VALUE [--type int|float|string] --data-dir DIR\n"
+    "      stores the value (--type is needed for a new key; an existing key keeps its type)\n"
+    "  prefs list --data-dir DIR\n"
+    "      prints KEY TAB TYPE TAB VALUE per line, sorted by key\n"
+    "  prefs delete KEY --data-dir DIR\n"
+    "      removes the key\n"
+    "\n"
+    "Exit status: 0 done, 1 key absent, 2 bad usage, 3 the store could not be opened or saved.\n";
+
+// --help or -h wherever they stand, or "help" as the action.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "help") return true;
+  for (const auto& word : args) {
+    if (word == "--help" || word == "-h") return true;
+  }
+  return false;
+}
+
 struct Invocation {
   std::string action;
   std::vector<std::string> words;  // KEY and VALUE
@@ -160,6 +183,10 @@ int Delete(PrefsStore& store, const Invocation& inv, std::ostream& err) {
 }  // namespace
 
 int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (AsksForHelp(args)) {
+    out << kUsage << "\n\n" << kHelp;
+    return 0;
+  }
   std::string problem;
   auto inv = Parse(args, problem);
   if (!inv) {

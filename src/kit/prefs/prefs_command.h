@@ -6,6 +6,7 @@
 //   prefs set KEY VALUE [--type int|float|string] --data-dir DIR
 //   prefs list --data-dir DIR
 //   prefs delete KEY --data-dir DIR
+//   prefs --help (or -h anywhere, or the action "help") prints the usage
 //
 // get prints the value; with --type, a key of another type counts as absent.
 // set needs --type unless the key exists, in which case it keeps its type;

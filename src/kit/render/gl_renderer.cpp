@@ -121,6 +121,11 @@ struct GlRenderer::Impl {
   // UiTextureSide(h).
   GLuint UploadUi(int w, int h, const std::uint8_t* rgba);
   const TextCache::Entry* LineTexture(const std::string& line, int px, FontWeight weight);
+  // The lines of a text in window pixels, at px pixels per em and s pixels per UI unit.
+  std::vector<TextLine> LayoutPixels(std::string_view utf8, const TextStyle& style, float s, int px) {
+    auto measure = [&](std::string_view line) { return static_cast<float>(text->Width(line, px, style.weight)); };
+    return LayoutLines(utf8, style.max_width * s, measure, style.h_align == HAlign::Left);
+  }
 };
 
 GlRenderer::Impl::~Impl() {
@@ -511,18 +516,20 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
   if (!m.in_ui) BeginUi();
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
-  auto measure = [&](std::string_view line) { return static_cast<float>(m.text->Width(line, px, style.weight)); };
-  std::vector<std::string> lines = WrapText(utf8, style.max_width * s, measure);
+  std::vector<TextLine> lines = m.LayoutPixels(utf8, style, s, px);
   float advance = style.pixel_size * s * style.line_spacing;
   Vec2 size = MeasureText(utf8, style) * s;
   float top = pos.y * s - (style.v_align == VAlign::Middle   ? size.y * 0.5f
                            : style.v_align == VAlign::Bottom ? size.y
                                                              : 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const TextCache::Entry* e = m.LineTexture(lines[i], px, style.weight);
+    const TextCache::Entry* e = m.LineTexture(lines[i].text, px, style.weight);
     if (!e) continue;
     float w = static_cast<float>(e->width);
-    float left = pos.x * s - (style.h_align == HAlign::Center ? w * 0.5f : style.h_align == HAlign::Right ? w : 0);
+    // Lines under a bullet hang from the text after it (left-aligned blocks only).
+    float left = pos.x * s - (style.h_align == HAlign::Center  ? w * 0.5f
+                              : style.h_align == HAlign::Right ? w
+                                                               : -lines[i].indent);
     // Whole pixels keep the glyphs sharp.
     Rect r{std::round(left), std::round(top + i * advance), w, static_cast<float>(e->height)};
     Rect uv{0, 0, w / UiTextureSide(e->width), e->height / static_cast<float>(UiTextureSide(e->height))};
@@ -536,12 +543,24 @@ Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
-  auto measure = [&](std::string_view line) { return static_cast<float>(m.text->Width(line, px, style.weight)); };
-  std::vector<std::string> lines = WrapText(utf8, style.max_width * s, measure);
+  std::vector<TextLine> lines = m.LayoutPixels(utf8, style, s, px);
   float width = 0;
-  for (const std::string& line : lines) width = std::max(width, measure(line));
+  for (const TextLine& line : lines) width = std::max(width, line.Right());
   float height = m.text->LineHeight(px, style.weight) + (lines.size() - 1) * style.pixel_size * s * style.line_spacing;
   return {width / s, height / s};
+}
+
+std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextStyle& style) {
+  Impl& m = *impl_;
+  if (utf8.empty() || !m.text->Ready()) return {};
+  float s = UiScale();
+  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  std::vector<TextLine> lines = m.LayoutPixels(utf8, style, s, px);
+  for (TextLine& line : lines) {
+    line.indent /= s;
+    line.width /= s;
+  }
+  return lines;
 }
 
 TextureId GlRenderer::LoadTexture(const std::string& path) {

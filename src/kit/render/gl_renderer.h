@@ -44,6 +44,7 @@ class GlRenderer final : public Renderer {
   void DrawImage(Rect rect, TextureId texture, Color tint = {}, float fill_amount = 1.0f) override;
   void DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) override;
   Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+  std::vector<TextLine> LayoutText(std::string_view utf8, const TextStyle& style) override;
 
   TextureId LoadTexture(const std::string& path) override;
   TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;

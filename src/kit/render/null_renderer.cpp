@@ -6,16 +6,6 @@
 #include "kit/render/text_layout.h"
 
 namespace kit {
-namespace {
-
-float EstimateWidth(std::string_view utf8, float em) {
-  float width = 0;
-  for (char32_t c : DecodeUtf8(utf8)) width += c < 0x80 ? em * 0.5f : em;
-  return width;
-}
-
-}  // namespace
-
 void NullRenderer::BeginFrame(Color) { current_ = {}; }
 
 void NullRenderer::EndFrame() { last_ = current_; }
@@ -40,10 +30,9 @@ void NullRenderer::DrawText(std::string_view utf8, Vec2, const TextStyle&) {
 
 Vec2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   float em = style.pixel_size;
-  auto measure = [em](std::string_view line) { return EstimateWidth(line, em); };
-  std::vector<std::string> lines = WrapText(utf8, style.max_width, measure);
+  std::vector<TextLine> lines = LayoutText(utf8, style);
   float width = 0;
-  for (const std::string& line : lines) width = std::max(width, measure(line));
+  for (const TextLine& line : lines) width = std::max(width, line.Right());
   // Noto Sans CJK's line box is about 1.45 em high.
   float height = lines.empty() ? 0 : em * 1.45f + (lines.size() - 1) * em * style.line_spacing;
   return {width, height};

@@ -18,9 +18,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/math/vec.h"
 #include "kit/render/camera.h"
+#include "kit/render/text_layout.h"
 
 namespace kit {
 
@@ -37,7 +39,7 @@ struct TextStyle {
   HAlign h_align = HAlign::Left;  // of the text block relative to pos
   VAlign v_align = VAlign::Top;
   FontWeight weight = FontWeight::Regular;
-  float max_width = 0.0f;      // UI units; > 0 wraps lines (Japanese anywhere, Latin at spaces)
+  float max_width = 0.0f;      // UI units; > 0 wraps lines (kit/render/text_layout.h)
   float line_spacing = 1.25f;  // line advance as a multiple of pixel_size
 };
 
@@ -103,6 +105,14 @@ class Renderer {
   virtual void DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) = 0;
   // Size in UI units of the block DrawText would draw.
   virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+  // The lines DrawText would draw, indents and widths in UI units. Without a
+  // font this estimates (half an em for ASCII, an em for everything else).
+  virtual std::vector<TextLine> LayoutText(std::string_view utf8, const TextStyle& style) {
+    float em = style.pixel_size;
+    return LayoutLines(
+        utf8, style.max_width, [em](std::string_view s) { return EstimateTextWidth(s, em); },
+        style.h_align == HAlign::Left);
+  }
 
   // --- resources -------------------------------------------------------
   // Loads a PNG (or any stb_image format). kNoTexture and a log line on failure.

@@ -1,7 +1,9 @@
 #include "kit/render/text_layout.h"
 
-#include <algorithm>
+#include <linebreak.h>
+
 #include <cstdint>
+#include <mutex>
 
 namespace kit {
 namespace {
@@ -36,104 +38,213 @@ std::vector<Glyph> Glyphs(std::string_view s) {
   return out;
 }
 
-bool IsWide(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
-         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
-}
-
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
-// Characters that must not begin a line (closing marks, small kana, prolonged sound mark).
-bool NoLineStart(char32_t c) {
-  static constexpr std::u32string_view kSet =
-      U"、。，．・：；？！ー」』）］｝〉》】〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ)]},.!?:;%";
-  return kSet.find(c) != std::u32string_view::npos;
-}
-
-// Characters that must not end a line (opening brackets).
-bool NoLineEnd(char32_t c) {
-  static constexpr std::u32string_view kSet = U"「『（［｛〈《【〔([{";
-  return kSet.find(c) != std::u32string_view::npos;
-}
-
-// A piece the greedy filler never splits (unless it alone is too wide).
-struct Unit {
-  std::string text;
-  bool space = false;
-};
-
-std::vector<Unit> Units(const std::vector<Glyph>& glyphs) {
-  std::vector<Unit> units;
-  bool prev_wide = false;
-  bool glue_next = false;  // the previous character was an opening bracket
-  for (const Glyph& g : glyphs) {
-    bool space = IsSpace(g.code);
-    bool wide = IsWide(g.code);
-    bool extend = false;
-    if (!units.empty()) {
-      const Unit& last = units.back();
-      if (glue_next)
-        extend = true;
-      else if (space || last.space)
-        extend = space && last.space;
-      else if (NoLineStart(g.code))
-        extend = true;
-      else
-        extend = !wide && !prev_wide;  // a Latin word goes on
-    }
-    if (extend) {
-      units.back().text.append(g.bytes);
-    } else {
-      units.push_back({std::string(g.bytes), space});
-    }
-    prev_wide = wide;
-    glue_next = NoLineEnd(g.code);
+// Small kana and the prolonged sound mark (line-break class CJ). The library
+// treats them as ideographs (a break may come before them); Japanese text is
+// laid out strictly here, as non-starters.
+bool IsConditionalStarter(char32_t c) {
+  switch (c) {
+    case 0x3041:
+    case 0x3043:
+    case 0x3045:
+    case 0x3047:
+    case 0x3049:
+    case 0x3063:
+    case 0x3083:
+    case 0x3085:
+    case 0x3087:
+    case 0x308E:
+    case 0x3095:
+    case 0x3096:
+    case 0x30A1:
+    case 0x30A3:
+    case 0x30A5:
+    case 0x30A7:
+    case 0x30A9:
+    case 0x30C3:
+    case 0x30E3:
+    case 0x30E5:
+    case 0x30E7:
+    case 0x30EE:
+    case 0x30F5:
+    case 0x30F6:
+    case 0x30FC:
+      return true;
+    default:
+      return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70);
   }
-  return units;
 }
 
-std::string TrimTrailingSpaces(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
+// Characters that belong to the one before them: a split between characters
+// never comes before one (accents, voicing marks, variation selectors, ZWJ).
+bool JoinsPrevious(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x3099 ||
+         c == 0x309A || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// Marks that should not begin a line even when a too-long piece is split
+// between characters.
+bool AvoidAtLineStart(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"、。，．・：；？！」』）］｝〉》】〕〙〗)]},.!?:;%";
+  return IsConditionalStarter(c) || kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Number of glyphs of a bullet at the paragraph's start, with the spaces
+// after it; 0 when the paragraph does not start with one (or is nothing else).
+std::size_t BulletLength(const std::vector<Glyph>& g) {
+  std::size_t n = 0;
+  if (g.empty()) return 0;
+  char32_t c = g[0].code;
+  if (c == U'・' || c == U'•' || c == U'※' || (c >= U'①' && c <= U'⑳')) {
+    n = 1;
+  } else if (c == U'-' && g.size() > 1 && IsSpace(g[1].code)) {
+    n = 1;
+  } else {
+    while (n < g.size() && n < 3 && g[n].code >= '0' && g[n].code <= '9') ++n;
+    if (n == 0 || n >= g.size() || (g[n].code != '.' && g[n].code != ')')) return 0;
+    ++n;
+    if (n >= g.size() || !IsSpace(g[n].code)) return 0;
+  }
+  while (n < g.size() && IsSpace(g[n].code)) ++n;
+  return n < g.size() ? n : 0;
+}
+
+std::string_view TrimEnd(std::string_view s) {
+  while (!s.empty()) {
+    if (s.back() == ' ' || s.back() == '\t') {
+      s.remove_suffix(1);
+    } else if (s.size() >= 3 && s.substr(s.size() - 3) == "\xE3\x80\x80") {  // U+3000
+      s.remove_suffix(3);
+    } else {
+      break;
+    }
+  }
   return s;
 }
 
-// Splits a unit wider than the line into pieces that fit, character by character.
-void BreakLongUnit(const std::string& text, float max_width, const MeasureWidth& measure,
-                   std::vector<std::string>& lines, std::string& line) {
-  for (const Glyph& g : Glyphs(text)) {
-    std::string candidate = line + std::string(g.bytes);
-    if (!line.empty() && measure(candidate) > max_width) {
-      lines.push_back(line);
-      line = std::string(g.bytes);
-    } else {
-      line = std::move(candidate);
-    }
+// Where a line may end before each glyph: opportunities[k] is true when a
+// line may break between glyph k-1 and glyph k.
+std::vector<bool> BreakOpportunities(std::string_view paragraph, const std::vector<Glyph>& glyphs) {
+  static std::once_flag init;
+  std::call_once(init, [] { init_linebreak(); });
+  std::vector<char> brks(paragraph.size());
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), paragraph.size(), "ja", brks.data());
+  std::vector<bool> out(glyphs.size(), false);
+  std::size_t end = 0;  // byte offset just past glyph k-1
+  for (std::size_t k = 1; k < glyphs.size(); ++k) {
+    end += glyphs[k - 1].bytes.size();
+    char b = brks[end - 1];
+    out[k] = b == LINEBREAK_ALLOWBREAK || b == LINEBREAK_MUSTBREAK;
+    if (IsConditionalStarter(glyphs[k].code) && !IsSpace(glyphs[k - 1].code)) out[k] = false;
   }
+  return out;
 }
 
-void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWidth& measure,
-                   std::vector<std::string>& lines) {
-  std::string line;
-  for (const Unit& unit : Units(Glyphs(paragraph))) {
-    if (unit.space && line.empty() && !lines.empty()) continue;  // no leading space after a wrap
-    std::string candidate = line + unit.text;
-    if (measure(TrimTrailingSpaces(candidate)) <= max_width) {
-      line = std::move(candidate);
-      continue;
+class ParagraphFiller {
+ public:
+  ParagraphFiller(float max_width, const MeasureWidth& measure, std::vector<TextLine>& out)
+      : max_width_(max_width), measure_(measure), out_(out) {}
+
+  void SetHangingIndent(float indent) { hanging_ = indent; }
+
+  // Adds a piece the line may not break inside (unless it alone is too wide).
+  void AddPiece(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t end) {
+    std::string piece;
+    for (std::size_t k = begin; k < end; ++k) piece.append(glyphs[k].bytes);
+    if (wrapped_ && line_.empty()) {
+      while (begin < end && IsSpace(glyphs[begin].code)) piece.erase(0, glyphs[begin++].bytes.size());
+      if (piece.empty()) return;
     }
-    if (unit.space) continue;  // the break goes here; the space is dropped
-    if (!line.empty()) {
-      lines.push_back(TrimTrailingSpaces(line));
-      line.clear();
+    if (Fits(line_ + piece)) {
+      line_ += piece;
+      return;
     }
-    if (measure(unit.text) <= max_width) {
-      line = unit.text;
-    } else {
-      BreakLongUnit(unit.text, max_width, measure, lines, line);
+    if (!line_.empty()) Flush();
+    if (Fits(piece)) {
+      line_ = std::move(piece);
+      return;
+    }
+    SplitByCharacter(glyphs, begin, end);
+  }
+
+  void Finish() {
+    if (!line_.empty() || !wrapped_) Flush();
+  }
+
+ private:
+  float Available() const { return max_width_ - (wrapped_ ? hanging_ : 0); }
+  bool Fits(std::string_view text) const { return measure_(TrimEnd(text)) <= Available(); }
+
+  void Flush() {
+    std::string text(TrimEnd(line_));
+    float width = text.empty() ? 0 : measure_(text);
+    out_.push_back({std::move(text), wrapped_ ? hanging_ : 0, width});
+    line_.clear();
+    wrapped_ = true;
+  }
+
+  // The last resort for a piece wider than a whole line: as many characters
+  // as fit on each line, a closing mark carried over with the character
+  // before it where that is possible.
+  void SplitByCharacter(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t end) {
+    std::size_t line_begin = begin;
+    for (std::size_t k = begin; k < end; ++k) {
+      std::string candidate = line_ + std::string(glyphs[k].bytes);
+      bool overflow = !line_.empty() && !JoinsPrevious(glyphs[k].code) && !Fits(candidate);
+      if (!overflow) {
+        line_ = std::move(candidate);
+        continue;
+      }
+      std::size_t split = k;
+      if (AvoidAtLineStart(glyphs[k].code) && k >= line_begin + 2) {
+        split = k - 1;
+        while (split > line_begin + 1 && (JoinsPrevious(glyphs[split].code) || AvoidAtLineStart(glyphs[split].code)))
+          --split;
+      }
+      line_.clear();
+      for (std::size_t j = line_begin; j < split; ++j) line_.append(glyphs[j].bytes);
+      Flush();
+      line_begin = split;
+      while (line_begin < k + 1 && IsSpace(glyphs[line_begin].code)) ++line_begin;
+      for (std::size_t j = line_begin; j <= k; ++j) line_.append(glyphs[j].bytes);
     }
   }
-  lines.push_back(TrimTrailingSpaces(line));
+
+  float max_width_;
+  const MeasureWidth& measure_;
+  std::vector<TextLine>& out_;
+  float hanging_ = 0;
+  bool wrapped_ = false;  // at least one line of the paragraph is out
+  std::string line_;
+};
+
+void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWidth& measure, bool hanging,
+                   std::vector<TextLine>& lines) {
+  std::vector<Glyph> glyphs = Glyphs(paragraph);
+  ParagraphFiller filler(max_width, measure, lines);
+  if (glyphs.empty()) {
+    filler.Finish();
+    return;
+  }
+  std::vector<bool> breaks = BreakOpportunities(paragraph, glyphs);
+  if (std::size_t bullet = BulletLength(glyphs)) {
+    // The bullet stays with the first piece of its text.
+    for (std::size_t k = 1; k <= bullet; ++k) breaks[k] = false;
+    std::string prefix;
+    for (std::size_t k = 0; k < bullet; ++k) prefix.append(glyphs[k].bytes);
+    std::string first(glyphs[bullet].bytes);
+    float indent = measure(prefix + first) - measure(first);
+    if (hanging && indent > 0 && indent <= max_width * 0.5f) filler.SetHangingIndent(indent);
+  }
+  std::size_t begin = 0;
+  for (std::size_t k = 1; k <= glyphs.size(); ++k) {
+    if (k < glyphs.size() && !breaks[k]) continue;
+    filler.AddPiece(glyphs, begin, k);
+    begin = k;
+  }
+  filler.Finish();
 }
 
 }  // namespace
@@ -144,23 +255,35 @@ std::vector<char32_t> DecodeUtf8(std::string_view utf8) {
   return out;
 }
 
-std::vector<std::string> WrapText(std::string_view utf8, float max_width, const MeasureWidth& measure) {
-  std::vector<std::string> lines;
+float EstimateTextWidth(std::string_view utf8, float em) {
+  float width = 0;
+  for (const Glyph& g : Glyphs(utf8)) width += g.code < 0x80 ? em * 0.5f : em;
+  return width;
+}
+
+std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure,
+                                  bool hanging_indent) {
+  std::vector<TextLine> lines;
   std::size_t start = 0;
   while (true) {
     std::size_t end = utf8.find('\n', start);
     std::string_view paragraph = utf8.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
     if (max_width <= 0) {
-      lines.emplace_back(paragraph);
+      lines.push_back({std::string(paragraph), 0, paragraph.empty() ? 0 : measure(paragraph)});
     } else {
-      std::vector<std::string> wrapped;
-      WrapParagraph(paragraph, max_width, measure, wrapped);
-      lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+      WrapParagraph(paragraph, max_width, measure, hanging_indent, lines);
     }
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
   return lines;
+}
+
+std::vector<std::string> WrapText(std::string_view utf8, float max_width, const MeasureWidth& measure) {
+  std::vector<std::string> texts;
+  for (TextLine& line : LayoutLines(utf8, max_width, measure)) texts.push_back(std::move(line.text));
+  return texts;
 }
 
 }  // namespace kit

@@ -1,11 +1,20 @@
 #pragma once
-// Line breaking of UTF-8 text for a maximum width. Japanese (kana, kanji,
-// full-width forms) may break between any two characters, except that
-// closing punctuation (、。」) and small kana never start a line and opening
-// brackets never end one; Latin words break at spaces and are split by
-// character only when one word alone is wider than the line. '\n' always
-// breaks. Measure functions return widths in any unit consistent with
-// max_width.
+// Line breaking of UTF-8 text for a maximum width, at the break opportunities
+// of the Unicode line-breaking algorithm (libunibreak): Japanese may break
+// between kana and kanji but never before closing brackets and marks
+// (」）。、) nor after opening ones; Latin words, numbers with their unit
+// ("100pt") and URLs break only where the algorithm allows (spaces, after
+// "/" and similar). Small kana and the prolonged sound mark (ッ, ぁ, ー) are
+// laid out strictly: they never start a line. A piece between two
+// opportunities that alone is wider than the line is split between
+// characters as a last resort, so no line is ever wider than max_width.
+// '\n' always breaks.
+//
+// A paragraph that starts with a bullet ("・", "•", "※", "- ", "1. ")
+// continues its wrapped lines under the text after the bullet (a hanging
+// indent), and those lines are narrower by the indent.
+//
+// Measure functions return widths in any unit consistent with max_width.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,10 +24,27 @@ namespace kit {
 
 using MeasureWidth = std::function<float(std::string_view utf8)>;
 
-// max_width <= 0 splits at '\n' only. Spaces at a wrapped line end are dropped.
+struct TextLine {
+  std::string text;  // without the spaces at a wrapped end
+  float indent = 0;  // from the block's left edge (lines under a bullet)
+  float width = 0;   // of `text` alone, in measure units
+  float Right() const { return indent + width; }
+};
+
+// max_width <= 0 splits at '\n' only. Spaces at a wrapped line end are dropped,
+// and a wrapped line never starts with one. Without hanging_indent (centred
+// or right-aligned blocks) the lines under a bullet have the full width and
+// no indent.
+std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure,
+                                  bool hanging_indent = true);
+
+// The texts of LayoutLines, for callers that place lines themselves.
 std::vector<std::string> WrapText(std::string_view utf8, float max_width, const MeasureWidth& measure);
 
 // Splits UTF-8 into code points; invalid bytes decode as U+FFFD one by one.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+
+// A font-free width estimate: half an em for ASCII, a full em otherwise.
+float EstimateTextWidth(std::string_view utf8, float em);
 
 }  // namespace kit

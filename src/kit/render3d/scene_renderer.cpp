@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "kit/render3d/renderers.h"
+#include "kit/render3d/world_image.h"
 #include "kit/render3d/world_label.h"
+#include "kit/render3d/world_panels.h"
 
 namespace kit {
 namespace {
@@ -59,6 +61,19 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   renderer.BeginUi();
   renderer.SetUiScale(ui.CanvasScale());
   for (auto& o : objs) {
+    auto* marks = o->GetComponent<WorldPanels>();
+    if (!marks || !marks->enabled || marks->panels.empty()) continue;
+    Vec2 at = ui.WindowToCanvas(renderer.WorldToScreen(o->WorldPosition()));
+    float k = MaxScale(o->WorldScale()) / (marks->referenceScale > 0 ? marks->referenceScale : 1);
+    for (const WorldPanels::Panel& p : marks->panels) {
+      Rect r{at.x + (p.offset.x - p.size.x * 0.5f) * k, at.y + (p.offset.y - p.size.y * 0.5f) * k, p.size.x * k,
+             p.size.y * k};
+      std::optional<Outline> outline = p.outline;
+      if (outline) outline->width *= k;
+      renderer.DrawPanel(r, p.cornerRadius * k, p.fill, outline);
+    }
+  }
+  for (auto& o : objs) {
     auto* label = o->GetComponent<WorldLabel>();
     if (!label || !label->enabled || label->text.empty()) continue;
     Vec2 px = renderer.WorldToScreen(o->WorldPosition());
@@ -69,6 +84,15 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
     st.pixel_size *= k;
     if (st.pixel_size < 1) continue;
     renderer.DrawText(label->text, ui.WindowToCanvas(px), st);
+  }
+  for (auto& o : objs) {
+    auto* image = o->GetComponent<WorldImage>();
+    if (!image || !image->enabled || image->texture == kNoTexture || image->tint.a <= 0.001f) continue;
+    float k = MaxScale(o->WorldScale()) / (image->referenceScale > 0 ? image->referenceScale : 1);
+    float side = image->size * k;
+    if (side < 1) continue;
+    Vec2 at = ui.WindowToCanvas(renderer.WorldToScreen(o->WorldPosition()));
+    renderer.DrawImage({at.x - side / 2, at.y - side / 2, side, side}, image->texture, image->tint);
   }
   ui.Draw(renderer);
   renderer.EndFrame();

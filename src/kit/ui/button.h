@@ -12,6 +12,10 @@ namespace kit {
 class Button : public Component {
  public:
   bool interactable = true;
+  // Drawn as not usable now, though it may still take taps (to say why, or
+  // to offer another way). Set by the interface's disabled style; reported
+  // to automation with the node.
+  bool looksDisabled = false;
   float pressedScale = 0.94f;
 
   const Observable<Unit>& OnClick() const { return on_click_; }

@@ -135,7 +135,24 @@ std::vector<UiNodeInfo> UiSystem::InteractiveNodes() const {
     auto* b = e.object->GetComponent<Button>();
     if (!b || !b->enabled || !b->interactable || !e.visible || !e.interactable || !e.hittable) continue;
     Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
-    out.push_back({e.object->Name(), r, TextUnder(*e.object)});
+    out.push_back({e.object->Name(), r, TextUnder(*e.object), b->looksDisabled});
+  }
+  return out;
+}
+
+std::vector<UiTextInfo> UiSystem::TextNodes(Renderer& renderer) const {
+  std::vector<UiTextInfo> out;
+  renderer.SetUiScale(scale_);
+  for (const auto& e : entries_) {
+    if (!e.visible || !Live(e)) continue;
+    for (auto& c : e.object->Components()) {
+      auto* t = dynamic_cast<UiText*>(c.get());
+      if (!t || !t->enabled || t->text.empty() || e.group_alpha * t->alpha * t->style.color.a <= 0.001f) continue;
+      const UiText::Layout& layout = t->LayoutIn(renderer, e.rect, e.scale);
+      Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
+      out.push_back({e.object->Name(), r, t->text, static_cast<int>(layout.lines.size()), layout.widest * scale_,
+                     layout.height * scale_, layout.style.pixel_size * scale_, t->wrap});
+    }
   }
   return out;
 }

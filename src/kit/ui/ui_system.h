@@ -21,6 +21,19 @@ struct UiNodeInfo {
   std::string name;
   Rect rect;  // window pixels
   std::string text;
+  bool disabled = false;  // the button looks disabled (Button::looksDisabled)
+};
+
+// A visible text node as laid out now (for automation and tests).
+struct UiTextInfo {
+  std::string name;
+  Rect rect;  // window pixels
+  std::string text;
+  int lines = 0;
+  float widest = 0;  // window pixels, the widest line with its indent
+  float height = 0;  // window pixels, of the text block
+  float size = 0;    // window pixels, the em height it is drawn at
+  bool wrap = false;
 };
 
 class UiSystem {
@@ -40,6 +53,8 @@ class UiSystem {
 
   // Visible, interactable buttons with their texts, in draw order.
   std::vector<UiNodeInfo> InteractiveNodes() const;
+  // Every visible text with its layout, in draw order.
+  std::vector<UiTextInfo> TextNodes(Renderer& renderer) const;
   // Window-pixel rectangle of a laid-out object, if it was drawn this frame.
   std::optional<Rect> WindowRectOf(const GameObject* obj) const;
   std::optional<Rect> WindowRectOf(const std::string& name) const;

@@ -5,6 +5,7 @@
 
 #include "game/model/ball_colors.h"
 #include "game/model/ball_material.h"
+#include "game/model/color_blind_palette.h"
 #include "game/view/board/ball_view.h"
 
 namespace zorbel {
@@ -21,12 +22,17 @@ float Contrast(kit::Color a, kit::Color b) {
 }
 
 // The number on every ball a merge can make stands out from its colour as
-// large text must (contrast of at least 3), whichever ink it gets.
+// large text must (contrast of at least 3), whichever ink it gets, in
+// either look.
 TEST(BallNumber, EveryShippedLevelColourGetsAReadableNumber) {
   BallMaterial material(BallColors::Load(std::string(ZORBEL_SOURCE_DIR) + "/assets"));
   for (int level = 0; level <= 49; ++level) {
     kit::Color ball = material.GetColor(level);
     EXPECT_GE(Contrast(ball, BallView::TextColorFor(ball)), 3.0f) << "level " << level;
+  }
+  for (kit::Color ball : ColorBlindPalette::Colors().colors) {
+    EXPECT_GE(Contrast(ball, BallView::TextColorFor(ball)), 3.0f)
+        << "colour-blind-safe colour " << ball.r << "," << ball.g << "," << ball.b;
   }
   // The ink is the better of the two on the in-between colours too.
   for (kit::Color ball :

@@ -7,10 +7,12 @@
 namespace kit {
 namespace {
 
-TEST(AudioDevice, HeadlessDeviceOpensAndAcceptsClips) {
+TEST(AudioDevice, HeadlessDeviceOpensOnFirstUseAndAcceptsClips) {
   AudioDevice device(true);
-  ASSERT_TRUE(device.IsOpen());
+  EXPECT_FALSE(device.IsOpen()) << "opens on first use";
+  EXPECT_EQ(device.FramesMixed(), 0u);
   Synth synth(device.SampleRate());
+  ASSERT_TRUE(device.IsOpen());
   device.Play(std::make_shared<const AudioClip>(synth.Merge()), 0.8f);
   device.PlayMusic(std::make_shared<const AudioClip>(synth.MusicLoop()));
   device.SetMusicEnabled(false);

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-
-#include "kit/audio/mixer.h"
 
 namespace kit {
 namespace {
@@ -65,55 +62,48 @@ TEST(Synth, ConnectRisesWithPitchStepUpToALimit) {
   EXPECT_EQ(synth.Connect(-5).samples, synth.Connect(0).samples);
 }
 
+// Largest change from one sample to the next within `seconds` of the start
+// (or, negative, of the end) of a clip.
+float LargestStepNear(const AudioClip& clip, float seconds) {
+  std::size_t n = std::min(clip.samples.size(), static_cast<std::size_t>(std::fabs(seconds) * clip.sample_rate));
+  std::size_t from = seconds < 0 ? clip.samples.size() - n : 0;
+  float step = std::fabs(clip.samples[from]);  // from the silence before it
+  for (std::size_t i = from + 1; i < from + n; ++i)
+    step = std::max(step, std::fabs(clip.samples[i] - clip.samples[i - 1]));
+  if (seconds < 0) step = std::max(step, std::fabs(clip.samples.back()));  // to the silence after it
+  return step;
+}
+
+// A click is a tone that starts or stops at a good part of its level in one
+// sample (up to 0.5 for the connect blip, 0.7 for the merge). Every effect
+// ramps up and down instead: it begins and ends at silence, and within its
+// first and last millisecond it changes from sample to sample by well under
+// what its own waveform does at full level.
+TEST(Synth, EffectsRampUpAndDownWithoutAClick) {
+  Synth synth(44100);
+  struct Case {
+    const char* name;
+    AudioClip clip;
+  } cases[] = {{"connect low", synth.Connect(0)},
+               {"connect", synth.Connect(4)},
+               {"connect high", synth.Connect(24)},
+               {"merge", synth.Merge()}};
+  for (const Case& c : cases) {
+    float body = LargestStepNear(c.clip, 10.0f);
+    EXPECT_LT(std::fabs(c.clip.samples.front()), 0.005f) << c.name;
+    EXPECT_LT(std::fabs(c.clip.samples.back()), 0.005f) << c.name;
+    EXPECT_LT(LargestStepNear(c.clip, 0.001f), 0.5f * body) << c.name << " start";
+    EXPECT_LT(LargestStepNear(c.clip, -0.001f), 0.1f * body) << c.name << " end";
+    EXPECT_LT(body, 0.15f) << c.name;
+  }
+}
+
 TEST(Synth, NotesFadeToSilenceAndTheMusicLoopJoinsWithoutAClick) {
   Synth synth;
   AudioClip merge = synth.Merge();
   EXPECT_LT(std::fabs(merge.samples.back()), 0.01f);
   AudioClip music = synth.MusicLoop();
   EXPECT_LT(std::fabs(music.samples.back() - music.samples.front()), 0.02f);
-}
-
-TEST(Mixer, OneShotEndsAndMusicLoops) {
-  auto blip = std::make_shared<AudioClip>(AudioClip{100, std::vector<float>(10, 0.5f)});
-  auto loop = std::make_shared<AudioClip>(AudioClip{100, {0.1f, 0.2f}});
-  Mixer mixer;
-  mixer.Play(blip, 1.0f);
-  mixer.PlayMusic(loop, 1.0f);
-  float out[2 * 16];
-  mixer.Mix(out, 16);
-  EXPECT_FLOAT_EQ(out[0], 0.6f);       // blip + music, left
-  EXPECT_FLOAT_EQ(out[1], 0.6f);       // and right
-  EXPECT_FLOAT_EQ(out[2 * 12], 0.1f);  // blip over, music wrapped round
-  EXPECT_FLOAT_EQ(out[2 * 13], 0.2f);
-  EXPECT_EQ(mixer.ActiveVoices(), 0u);
-  EXPECT_TRUE(mixer.MusicPlaying());
-}
-
-TEST(Mixer, SwitchesSilenceTheirChannelAndLevelsAreClipped) {
-  auto loud = std::make_shared<AudioClip>(AudioClip{100, std::vector<float>(8, 0.9f)});
-  Mixer mixer;
-  mixer.Play(loud, 1.0f);
-  mixer.Play(loud, 1.0f);
-  float out[2 * 4];
-  mixer.Mix(out, 4);
-  EXPECT_FLOAT_EQ(out[0], 1.0f);
-  mixer.SetSoundEnabled(false);
-  EXPECT_EQ(mixer.ActiveVoices(), 0u);
-  mixer.Play(loud, 1.0f);
-  mixer.PlayMusic(loud, 1.0f);
-  mixer.SetMusicEnabled(false);
-  mixer.Mix(out, 4);
-  EXPECT_FLOAT_EQ(out[0], 0.0f);
-  mixer.SetMusicEnabled(true);
-  mixer.Mix(out, 4);
-  EXPECT_FLOAT_EQ(out[0], 0.9f);
-}
-
-TEST(Mixer, TooManyVoicesDropTheOldest) {
-  auto clip = std::make_shared<AudioClip>(AudioClip{100, std::vector<float>(100, 0.01f)});
-  Mixer mixer;
-  for (std::size_t i = 0; i < Mixer::kMaxVoices + 5; ++i) mixer.Play(clip, 1.0f);
-  EXPECT_EQ(mixer.ActiveVoices(), Mixer::kMaxVoices);
 }
 
 }  // namespace

@@ -93,6 +93,48 @@ TEST_F(GlRendererTest, ScreenshotShowsALitSphereAndJapaneseText) {
   EXPECT_GT(text_pixels, 200) << "white glyph pixels of the text";
 }
 
+// A bulleted paragraph wrapped with the real font: the lines after the first
+// start under the text after the bullet, and no ink lies outside the width.
+TEST_F(GlRendererTest, WrappedLinesUnderABulletHangAndStayInsideTheirWidth) {
+  TextStyle style;
+  style.pixel_size = 20;
+  style.max_width = 130;
+  const std::string text = "・ポイントはミッションをクリアするともらえます";
+  std::vector<TextLine> lines = renderer_->LayoutText(text, style);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].indent, 0);
+  EXPECT_GT(lines[1].indent, 10);
+  for (const TextLine& line : lines) EXPECT_LE(line.Right(), style.max_width) << line.text;
+
+  Pointer pointer;
+  window_->PumpEvents(pointer);
+  renderer_->BeginFrame(kClear);
+  renderer_->BeginUi();
+  renderer_->DrawText(text, {20, 20}, style);
+  renderer_->EndFrame();
+  window_->SwapBuffers();
+  ASSERT_TRUE(renderer_->Screenshot(shot_));
+  std::optional<Image> image = Image::Load(shot_);
+  ASSERT_TRUE(image);
+  const float advance = style.pixel_size * style.line_spacing;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int left = image->width, right = -1;
+    for (int y = static_cast<int>(20 + i * advance + 4); y < static_cast<int>(20 + (i + 1) * advance - 2); ++y)
+      for (int x = 0; x < image->width; ++x)
+        if (!IsClear(*image, x, y)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    ASSERT_GE(right, 0) << "line " << i << " has ink";
+    EXPECT_GE(left, 20 + lines[i].indent - 1) << "line " << i;
+    // The bullet's dot sits in the middle of its cell; kana start near theirs.
+    if (i > 0) {
+      EXPECT_LE(left, 20 + lines[i].indent + 5) << "line " << i;
+    }
+    EXPECT_LE(right, 20 + style.max_width + 1) << "line " << i;
+  }
+}
+
 // Spheres are round to their edge and hide each other by the depth of their
 // surfaces, under either projection.
 TEST_F(GlRendererTest, SpheresAreRoundAndHideEachOtherByTheirSurfaces) {

@@ -76,7 +76,7 @@ void LocalMediationSdk::InitializeSdk() {
   Post(_settings.initLatency, [this] {
     _initializing = false;
     _initialized = true;
-    kit::log::Info("ads: mediation initialised (local test network)");
+    kit::log::Debug("ads: mediation initialised (local test network)");
     if (_onInitialized) _onInitialized();
     if (std::exchange(_debuggerAsked, false)) ShowMediationDebugger();
   });

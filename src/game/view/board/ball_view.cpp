@@ -5,6 +5,7 @@
 
 #include "game/model/mission_keys.h"
 #include "game/view/board/ball_effect.h"
+#include "game/view/board/ball_mark_panels.h"
 #include "kit/scene/game_object.h"
 #include "kit/tween/tweens.h"
 
@@ -15,6 +16,8 @@ constexpr float kDarken = 0.2f;
 constexpr float kMaxTextSize = 64.0f;
 // Effects sit half a unit in front of the ball (towards the camera).
 constexpr kit::Vec3 kForward{0, 0, 1};
+
+kit::Color Darkened(kit::Color c) { return {c.r - kDarken, c.g - kDarken, c.b - kDarken, c.a - 1.0f}; }
 
 }  // namespace
 
@@ -55,17 +58,34 @@ float BallView::FitTextSize(const std::string& text, float width) {
 void BallView::Awake() {
   _renderer = gameObject().GetComponent<kit::SphereRenderer>();
   _displayNumber = gameObject().GetComponent<kit::WorldLabel>();
+  _markPanels = gameObject().GetComponent<kit::WorldPanels>();
   _rigidbody = gameObject().GetComponent<kit::RigidBody>();
   _restScale = gameObject().transform.localScale;
 }
 
-void BallView::OnDestroy() { _scaleTween.Kill(); }
+void BallView::OnDestroy() {
+  _scaleTween.Kill();
+  _lookSubscription.Dispose();
+}
 
 void BallView::Init(int level) {
   _presenter->Init(this);
   _uuid = _presenter->GetUuid(level);
   _level = level;
   AdjustAppearance(level);
+  if (const kit::Observable<bool>* look = _services.material.OnChangedLook()) {
+    _lookSubscription = look->Subscribe([this](const bool&) { RefreshLook(); });
+  }
+}
+
+void BallView::RefreshLook() {
+  // A chained ball stays dark in its new colour.
+  bool dark = _hasChangedDark;
+  AdjustAppearance(_level);
+  if (!dark) return;
+  _hasChangedDark = true;
+  _material = Darkened(_defaultColor);
+  ShowMaterial();
 }
 
 void BallView::AdjustAppearance(int level) {
@@ -77,6 +97,14 @@ void BallView::AdjustAppearance(int level) {
   _displayNumber->text = LabelLines(_services.displayNumber.GetStr(level));
   _displayNumber->style.pixel_size = FitTextSize(_displayNumber->text, _services.labelWidth);
   _displayNumber->style.color = TextColorFor(_defaultColor);
+  ShowMark(level);
+}
+
+void BallView::ShowMark(int level) {
+  _mark = _services.material.MarkOf(level);
+  if (!_markPanels) return;
+  float radius = _services.labelWidth / kLabelWidthPerRadius;
+  _markPanels->panels = BallMarkPanels::For(_mark, radius, TextColorFor(_defaultColor));
 }
 
 void BallView::ShowMaterial() {
@@ -89,7 +117,7 @@ void BallView::ShowMaterial() {
 void BallView::ChangeColorDark() {
   if (_hasChangedDark) return;
   _hasChangedDark = true;
-  _material = {_defaultColor.r - kDarken, _defaultColor.g - kDarken, _defaultColor.b - kDarken, _defaultColor.a - 1.0f};
+  _material = Darkened(_defaultColor);
   ShowMaterial();
   BoardFeedback::Fire(_services.feedback.ballDarkened);
 }

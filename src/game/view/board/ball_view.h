@@ -4,8 +4,11 @@
 // for (darken, level-up, glide, merge finish, removal) and owns that
 // presenter, so the presenter's subscriptions end with the ball object.
 //
-// The object carries, besides this view, a SphereRenderer, a WorldLabel and
-// a kit::RigidBody (see BallViewFactory, which builds the template).
+// The object carries, besides this view, a SphereRenderer, a WorldLabel, a
+// kit::WorldPanels (the mark of the colour-blind-safe look) and a
+// kit::RigidBody (see BallViewFactory, which builds the template). The ball
+// follows the look of BallMaterial: when it changes, the ball takes the new
+// colour and mark at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +23,10 @@
 #include "kit/physics/rigid_body.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
+#include "kit/render3d/world_panels.h"
 #include "kit/scene/component.h"
 #include "kit/scene/scene_manager.h"
+#include "kit/stream/subscription.h"
 #include "kit/tween/tween_manager.h"
 #include "shared/analytics/i_first_session_segmetns_manager.h"
 #include "shared/mission/i_advance_mission_controller.h"
@@ -40,7 +45,8 @@ struct BallViewServices {
   kit::SceneManager& scenes;
   // Parent of the effect objects.
   kit::GameObject& effectParent;
-  // Width, in canvas units, the number must fit in (the ball's on-screen size).
+  // Width, in canvas units, the number must fit in: kLabelWidthPerRadius
+  // times the ball's radius on screen.
   float labelWidth = 120.0f;
   // The camera that sees the board; the merge finish moves the ball along its
   // line of sight. None: straight along -Z.
@@ -49,6 +55,9 @@ struct BallViewServices {
 
 class BallView : public kit::Component, public IBallView {
  public:
+  // The number's width on a ball, in ball radii.
+  static constexpr float kLabelWidthPerRadius = 1.7f;
+
   BallView(std::unique_ptr<IBallPresenter> presenter, const BallViewServices& services)
       : _presenter(std::move(presenter)), _services(services) {}
 
@@ -75,6 +84,8 @@ class BallView : public kit::Component, public IBallView {
   kit::Vec2 Velocity() const { return _rigidbody ? _rigidbody->Velocity() : kit::Vec2{}; }
   // The colour the ball's material has now (the level colour, or darkened).
   kit::Color MaterialColor() const { return _material; }
+  // The mark the ball carries (none in the standard look).
+  BallMark Mark() const { return _mark; }
   IBallPresenter& Presenter() const { return *_presenter; }
 
   // The label of a ball: numbers of more than five digits go on two lines
@@ -89,6 +100,8 @@ class BallView : public kit::Component, public IBallView {
  private:
   void AdjustAppearance(int level);
   void ShowMaterial();
+  void ShowMark(int level);
+  void RefreshLook();
   void ShowEffect(kit::Color tint, bool large);
   kit::Vec3 TowardViewer(kit::Vec3 p) const;
 
@@ -96,6 +109,7 @@ class BallView : public kit::Component, public IBallView {
   BallViewServices _services;
   kit::SphereRenderer* _renderer = nullptr;
   kit::WorldLabel* _displayNumber = nullptr;
+  kit::WorldPanels* _markPanels = nullptr;
   kit::RigidBody* _rigidbody = nullptr;
   std::string _uuid;
   int _level = 0;
@@ -105,6 +119,8 @@ class BallView : public kit::Component, public IBallView {
   bool _removed = false;
   kit::Vec3 _restScale{1, 1, 1};
   kit::TweenHandle _scaleTween;
+  BallMark _mark = BallMark::None;
+  kit::Subscription _lookSubscription;
 };
 
 }  // namespace zorbel

@@ -10,6 +10,7 @@
 #include "kit/prefs/player_prefs.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
+#include "kit/render3d/world_panels.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
 
@@ -64,6 +65,7 @@ BallView* BallViewFactory::CreateBall(kit::Vec3 pos, int level) {
   sphere->radius = _layout.ballRadius;
   auto* label = obj->AddComponent<kit::WorldLabel>();
   label->style.weight = kit::FontWeight::Bold;
+  obj->AddComponent<kit::WorldPanels>();
   kit::CircleBodyDef body;
   body.radius = _layout.ballRadius;
   body.friction = _layout.ballFriction;
@@ -83,15 +85,22 @@ BallView* BallViewFactory::CreateBall(kit::Vec3 pos, int level) {
 }
 
 void BallViewFactory::CreateAdditionalBalls() {
-  int missing = _installer.GetGameConfig().NumberOfBallsOnStage - _installer.GetBallViewProvider().GetBallsCount();
-  StartRoutine(SpawnRoutine(missing));
+  // Balls a running spawn routine has still to drop are missing from the
+  // count too: a merge during the first fill (or a hammer during a refill)
+  // must not order them a second time, or the board ends with more than it
+  // holds and the surplus is lost at the next start.
+  int missing =
+      _installer.GetGameConfig().NumberOfBallsOnStage - _installer.GetBallViewProvider().GetBallsCount() - _ballsToDrop;
+  StartRoutine(SpawnRoutine(missing > 0 ? missing : 0));
 }
 
 kit::Routine BallViewFactory::SpawnRoutine(int count) {
   ++_runningSpawns;
+  _ballsToDrop += count;
   const GameConfig& config = _installer.GetGameConfig();
   for (int i = 0; i < count; ++i) {
     float x = _installer.Random().Range(-createPosRangeX, createPosRangeX);
+    --_ballsToDrop;
     CreateBall({x, createPosY, config.PlayingPosZ}, _installer.GetBallLevel().GetRandom());
     co_await kit::WaitRealSeconds(config.BetweenBallCreateTime);
   }

@@ -52,6 +52,7 @@ class BallViewFactory : public kit::Component {
   BoardLayout _layout;
   kit::SubscriptionBag _subscriptions;
   int _runningSpawns = 0;
+  int _ballsToDrop = 0;  // ordered by running spawn routines, not created yet
 
  public:
   float createPosY;

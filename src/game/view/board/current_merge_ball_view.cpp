@@ -1,5 +1,6 @@
 #include "game/view/board/current_merge_ball_view.h"
 
+#include "game/view/board/ball_mark_panels.h"
 #include "game/view/board/ball_view.h"
 #include "kit/scene/game_object.h"
 
@@ -8,6 +9,7 @@ namespace zorbel {
 void CurrentMergeBallView::Awake() {
   _sphere = gameObject().GetComponent<kit::SphereRenderer>();
   levelText = gameObject().GetComponent<kit::WorldLabel>();
+  _marks = gameObject().GetComponent<kit::WorldPanels>();
 }
 
 void CurrentMergeBallView::Start() {
@@ -30,7 +32,12 @@ void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
     levelText->style.pixel_size = BallView::FitTextSize(levelText->text, _labelWidth);
     levelText->style.color = BallView::TextColorFor(_material.GetColor(level));
   }
-  if (_sphere) _sphere->color = _material.GetColor(level).WithAlpha(1.0f);
+  kit::Color color = _material.GetColor(level);
+  if (_sphere) _sphere->color = color.WithAlpha(1.0f);
+  if (_marks) {
+    _marks->panels = BallMarkPanels::For(_material.MarkOf(level), _labelWidth / BallView::kLabelWidthPerRadius,
+                                         BallView::TextColorFor(color));
+  }
 }
 
 }  // namespace zorbel

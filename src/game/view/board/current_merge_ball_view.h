@@ -1,11 +1,13 @@
 #pragma once
 // The chain preview: a ball showing the level the chain being drawn would
-// make, hidden (scale zero) while there is no chain.
+// make, hidden (scale zero) while there is no chain. With a kit::WorldPanels
+// on its object it also shows the level's mark.
 #include "game/model/ball_display_number.h"
 #include "game/model/ball_material.h"
 #include "game/model/i_ball_connect_presenter.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
+#include "kit/render3d/world_panels.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
 
@@ -32,6 +34,7 @@ class CurrentMergeBallView : public kit::Component {
   const BallMaterial& _material;
   float _labelWidth;
   kit::SphereRenderer* _sphere = nullptr;
+  kit::WorldPanels* _marks = nullptr;
   kit::Vec3 _defaultLocalScale{1, 1, 1};
   kit::Subscription _subscription;
 };

@@ -1,5 +1,6 @@
 #include "game/view/popup/big_ball_popup.h"
 
+#include "game/view/board/ball_view.h"
 #include "game/view/ui/item_icon.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
@@ -8,7 +9,10 @@ namespace zorbel {
 
 void BigBallPopup::SetBall(kit::Color color, const std::string& levelText) {
   if (ballImage) ballImage->color = color;
-  if (balLLevelText) balLLevelText->text = levelText;
+  if (!balLLevelText) return;
+  balLLevelText->text = levelText;
+  // Light colours (yellow, near white) take the dark ink, as on the board.
+  balLLevelText->style.color = BallView::TextColorFor(color);
 }
 
 void BigBallPopup::ShowRewardIcon(ItemType reward) {

@@ -1,5 +1,6 @@
 #include "game/view/popup/level_raise_popup.h"
 
+#include "game/view/board/ball_view.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 
@@ -10,8 +11,10 @@ void SetText(kit::UiText* text, const std::string& value) {
   if (text) text->text = value;
 }
 
-void SetColor(kit::UiImage* image, kit::Color color) {
+// A ball's colour, and its number's ink as on the board (dark on light colours).
+void SetColor(kit::UiImage* image, kit::UiText* number, kit::Color color) {
   if (image) image->color = color;
+  if (number) number->style.color = BallView::TextColorFor(color);
 }
 
 }  // namespace
@@ -21,9 +24,9 @@ void LevelRaisePopup::SetLevels(const LevelRaisePopupContent& content) {
   SetText(oldMinLevelText, content.oldMinLevelText);
   SetText(newMinLevelText, content.newMinLevelText);
   SetText(description, content.description);
-  SetColor(newBallImage, content.newBallColor);
-  SetColor(oldMinImage, content.oldMinColor);
-  SetColor(newMinImage, content.newMinColor);
+  SetColor(newBallImage, newBallLevelText, content.newBallColor);
+  SetColor(oldMinImage, oldMinLevelText, content.oldMinColor);
+  SetColor(newMinImage, newMinLevelText, content.newMinColor);
 }
 
 }  // namespace zorbel

@@ -33,11 +33,11 @@ const char* NameOf(ImpactFeedback kind) {
 }  // namespace
 
 void LocalHapticFeedback::Notification(NotificationFeedback kind) {
-  kit::log::Info("[haptic] notification %s", NameOf(kind));
+  kit::log::Debug("[haptic] notification %s", NameOf(kind));
 }
 
-void LocalHapticFeedback::Impact(ImpactFeedback kind) { kit::log::Info("[haptic] impact %s", NameOf(kind)); }
+void LocalHapticFeedback::Impact(ImpactFeedback kind) { kit::log::Debug("[haptic] impact %s", NameOf(kind)); }
 
-void LocalHapticFeedback::Selection() { kit::log::Info("[haptic] selection"); }
+void LocalHapticFeedback::Selection() { kit::log::Debug("[haptic] selection"); }
 
 }  // namespace zorbel

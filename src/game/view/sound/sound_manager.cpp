@@ -23,11 +23,7 @@ SoundManager::SoundManager() : _output(std::make_unique<EngineSoundOutput>()) {}
 
 SoundManager::~SoundManager() = default;
 
-void SoundManager::Awake() {
-  kit::Singleton<SoundManager>::Awake();
-  if (IsDuplicate()) return;
-  MakeClips();
-}
+void SoundManager::Awake() { kit::Singleton<SoundManager>::Awake(); }
 
 void SoundManager::Start() {
   if (IsDuplicate()) return;
@@ -42,6 +38,17 @@ void SoundManager::Start() {
 }
 
 void SoundManager::Update(float) {
+  if (IsDuplicate()) return;
+  if (!_clipsReady) {
+    // The frame the service starts in is drawn first; the clips come next.
+    if (!_startFrameDone) {
+      _startFrameDone = true;
+      return;
+    }
+    MakeClips();
+    PlayWhatWasAskedFor();
+    return;
+  }
   if (!_currentSe || !_seLoop) return;
   if (_clock->RealTime() + kit::kTimeEpsilon >= _sePassEnd) StartSePass();
 }
@@ -51,7 +58,8 @@ void SoundManager::SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& c
   _clock = &clock;
   _bgmPlaying = false;
   _currentSe.reset();
-  MakeClips();
+  _pendingOnce.clear();
+  _clipsReady = false;
 }
 
 void SoundManager::MakeClips() {
@@ -60,6 +68,19 @@ void SoundManager::MakeClips() {
       std::make_shared<const kit::AudioClip>(synth.Connect(kConnectPitchStep));
   _seClips[static_cast<int>(SeType::Merge)] = std::make_shared<const kit::AudioClip>(synth.Merge());
   _bgmClip = std::make_shared<const kit::AudioClip>(synth.MusicLoop());
+  _clipsReady = true;
+}
+
+void SoundManager::PlayWhatWasAskedFor() {
+  if (_bgmPlaying) _output->PlayMusic(_bgmClip);
+  for (SeType type : _pendingOnce) PlayOnce(Clip(type));
+  _pendingOnce.clear();
+  if (_currentSe && _seLoop) StartSePass();
+}
+
+void SoundManager::PlayOnce(std::shared_ptr<const kit::AudioClip> clip) {
+  _output->PlayOnce(std::move(clip));
+  ++_effectsPlayed;
 }
 
 bool SoundManager::IsOnSe() const { return kit::PlayerPrefs::GetInt(kSeKey, kOn) == kOn; }
@@ -87,7 +108,11 @@ void SoundManager::PlaySe(SeType type, bool loop) {
   if (!IsOnSe()) return;
   _seLoop = loop;
   if (!loop) {
-    _output->PlayOnce(Clip(type));
+    if (_clipsReady) {
+      PlayOnce(Clip(type));
+    } else if (_pendingOnce.size() < kPendingLimit) {
+      _pendingOnce.push_back(type);
+    }
     return;
   }
   if (_currentSe == type && IsSePlaying()) return;
@@ -102,23 +127,24 @@ void SoundManager::StopSe(SeType type) {
 }
 
 void SoundManager::StartSePass() {
+  if (!_clipsReady) return;  // started with the clips
   auto clip = Clip(*_currentSe);
-  _output->PlayOnce(clip);
+  PlayOnce(clip);
   _sePassEnd = _clock->RealTime() + clip->DurationSeconds();
 }
 
 void SoundManager::PlaySeOneShot(std::shared_ptr<const kit::AudioClip> clip) {
-  if (clip) _output->PlayOnce(std::move(clip));
+  if (clip) PlayOnce(std::move(clip));
 }
 
 void SoundManager::PlayBgm() {
   if (!IsOnBgm() || _bgmPlaying) return;
-  _output->PlayMusic(_bgmClip);
   _bgmPlaying = true;
+  if (_clipsReady) _output->PlayMusic(_bgmClip);
 }
 
 void SoundManager::StopBGM() {
-  _output->StopMusic();
+  if (_clipsReady) _output->StopMusic();
   _bgmPlaying = false;
 }
 

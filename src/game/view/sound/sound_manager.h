@@ -1,8 +1,14 @@
 #pragma once
 // Background music and sound effects, a single-instance service kept for the
-// whole run. The clips are synthesised when the service wakes; the music and
-// effect switches are stored in the key-value store ("BgmIsOn", "SeIsOn": 0
-// while on, 1 while off, absent means on).
+// whole run. The music and effect switches are stored in the key-value store
+// ("BgmIsOn", "SeIsOn": 0 while on, 1 while off, absent means on).
+//
+// The clips are made (and the audio device opened) on the first frame after
+// the one the service starts in, so that frame is drawn without waiting for
+// them. What is asked for before then is kept and played as soon as the
+// clips are there, one frame later: the music, the effect player's looping
+// clip, and up to kPendingLimit one-shots (more in one frame are dropped:
+// they would sound as one).
 //
 // The effect player has one current clip, which may loop: the audio device
 // only plays clips once, so a looping clip is played again each time a pass
@@ -11,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/view/sound/i_sound_output.h"
 #include "game/view/sound/se_type.h"
@@ -24,6 +31,7 @@ class SoundManager : public kit::Singleton<SoundManager> {
  public:
   static constexpr const char* kSeKey = "SeIsOn";
   static constexpr const char* kBgmKey = "BgmIsOn";
+  static constexpr std::size_t kPendingLimit = 4;
 
   SoundManager();
   ~SoundManager() override;
@@ -33,8 +41,11 @@ class SoundManager : public kit::Singleton<SoundManager> {
   void Update(float delta_seconds) override;
 
   // Replaces the output (and the clock the effect loop is timed on); the
-  // clips are made again at the output's sample rate. Both outlive the call.
+  // clips are made again at the output's sample rate on the next frame.
+  // Both outlive the call.
   void SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& clock);
+  // The clips are made (on the frame after the start, see above).
+  bool ClipsReady() const { return _clipsReady; }
 
   bool IsOnSe() const;
   bool IsOnBgm() const;
@@ -60,9 +71,13 @@ class SoundManager : public kit::Singleton<SoundManager> {
   bool IsBgmPlaying() const { return _bgmPlaying; }
   bool IsSePlaying() const;
   std::optional<SeType> CurrentSe() const { return _currentSe; }
+  // Effects sent to the output since the start (one-shots and loop passes).
+  int EffectsPlayed() const { return _effectsPlayed; }
 
  private:
   void MakeClips();
+  void PlayWhatWasAskedFor();
+  void PlayOnce(std::shared_ptr<const kit::AudioClip> clip);
   void StartSePass();
   std::shared_ptr<const kit::AudioClip> Clip(SeType type) const { return _seClips[static_cast<int>(type)]; }
 
@@ -75,6 +90,12 @@ class SoundManager : public kit::Singleton<SoundManager> {
   bool _seLoop = false;
   double _sePassEnd = 0;
   bool _bgmPlaying = false;
+  // Deferred clips: whether they are made, whether the start frame is over,
+  // and the one-shots asked for before they were.
+  bool _clipsReady = false;
+  bool _startFrameDone = false;
+  std::vector<SeType> _pendingOnce;
+  int _effectsPlayed = 0;
   kit::Subject<bool> _onSwitchedSe;
   kit::Subject<bool> _onSwitchedBgm;
   kit::Subscription _bgmSwitchSubscription;

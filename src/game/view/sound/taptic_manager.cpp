@@ -19,15 +19,21 @@ void TapticManager::Switch() {
 }
 
 void TapticManager::Notification(NotificationFeedback kind) {
-  if (IsOn()) _feedback->Notification(kind);
+  if (!IsOn()) return;
+  ++_forwarded;
+  _feedback->Notification(kind);
 }
 
 void TapticManager::Impact(ImpactFeedback kind) {
-  if (IsOn()) _feedback->Impact(kind);
+  if (!IsOn()) return;
+  ++_forwarded;
+  _feedback->Impact(kind);
 }
 
 void TapticManager::Selection() {
-  if (IsOn()) _feedback->Selection();
+  if (!IsOn()) return;
+  ++_forwarded;
+  _feedback->Selection();
 }
 
 }  // namespace zorbel

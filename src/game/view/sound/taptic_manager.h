@@ -30,10 +30,13 @@ class TapticManager : public kit::Singleton<TapticManager> {
   void Notification(NotificationFeedback kind);
   void Impact(ImpactFeedback kind);
   void Selection();
+  // Requests passed to the platform service since the start.
+  int RequestsForwarded() const { return _forwarded; }
 
  private:
   std::unique_ptr<IHapticFeedback> _feedback;
   kit::Subject<bool> _onSwitched;
+  int _forwarded = 0;
 };
 
 }  // namespace zorbel

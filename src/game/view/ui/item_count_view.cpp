@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/ui/ui_text.h"
+#include "ui/disabled_style.h"
 
 namespace zorbel {
 
@@ -13,6 +14,9 @@ void ItemCountView::Start() {
   });
 }
 
-void ItemCountView::Show(int count) { _text.text = std::to_string(count); }
+void ItemCountView::Show(int count) {
+  _text.text = std::to_string(count);
+  if (_itemButton) ui::ApplyDisabledStyle(*_itemButton, count <= 0);
+}
 
 }  // namespace zorbel

@@ -1,20 +1,23 @@
 #pragma once
 // Shows how many of one item are left, from when it starts and on every
-// change of that item's count. The presenter must outlive the view.
+// change of that item's count, and with none left puts the item's button in
+// the disabled look (it still opens the shop when tapped). The presenter and
+// the button must outlive the view.
 #include "game/model/i_item_presenter.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
 
 namespace kit {
+class GameObject;
 class UiText;
-}
+}  // namespace kit
 
 namespace zorbel {
 
 class ItemCountView : public kit::Component {
  public:
-  ItemCountView(IItemPresenter& presenter, ItemType type_, kit::UiText& text)
-      : type(type_), _presenter(presenter), _text(text) {}
+  ItemCountView(IItemPresenter& presenter, ItemType type_, kit::UiText& text, kit::GameObject* itemButton = nullptr)
+      : type(type_), _presenter(presenter), _text(text), _itemButton(itemButton) {}
   void Start() override;
   ItemType type;
 
@@ -22,6 +25,7 @@ class ItemCountView : public kit::Component {
   void Show(int count);
   IItemPresenter& _presenter;
   kit::UiText& _text;
+  kit::GameObject* _itemButton;
   kit::Subscription _subscription;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// How an item is drawn in this interface: a glyph on a coloured disc, a
-// name and a line on how to use it. Indexed by the ItemType value.
+// How an item is shown in this interface: the colour of its disc (its
+// picture is in hud_icon_art.h), a name and a line on how to use it.
+// Indexed by the ItemType value.
 #include <string>
 
 #include "game/model/item_type.h"
@@ -9,7 +10,6 @@
 namespace zorbel {
 
 struct ItemIcon {
-  std::string glyph;
   kit::Color color;
   std::string name;
   std::string description;

@@ -1,8 +1,13 @@
 #include "game/view/ui/item_icon_effect.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/view/ui/hud_icon_art.h"
 #include "game/view/ui/item_icon.h"
+#include "kit/app/engine.h"
 #include "kit/render3d/renderers.h"
-#include "kit/render3d/world_label.h"
+#include "kit/render3d/world_image.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/tween/tweens.h"
@@ -12,7 +17,9 @@ namespace {
 
 constexpr float kHaloRadius = 0.7f;
 constexpr float kHaloAlpha = 0.55f;
-constexpr float kGlyphSize = 90.0f;
+constexpr float kIconSize = 120.0f;  // canvas units at full size
+// Painted this much larger than drawn: the pop overshoots before it settles.
+constexpr float kOvershoot = 1.15f;
 
 }  // namespace
 
@@ -28,15 +35,11 @@ void ItemIconEffect::Play(ItemType type, float seconds) {
   const ItemIcon& icon = ItemIconOf(type);
   kit::GameObject& obj = gameObject();
   if (!_halo) _halo = obj.AddComponent<kit::SphereRenderer>();
-  if (!_label) _label = obj.AddComponent<kit::WorldLabel>();
+  if (!_icon) _icon = obj.AddComponent<kit::WorldImage>();
   _halo->radius = kHaloRadius;
   _halo->color = icon.color;
-  _label->text = icon.glyph;
-  _label->style.pixel_size = kGlyphSize;
-  _label->style.weight = kit::FontWeight::Bold;
-  _label->style.h_align = kit::HAlign::Center;
-  _label->style.v_align = kit::VAlign::Middle;
-  _label->style.color = kit::Color{1, 1, 1, 1};
+  _icon->size = kIconSize;
+  PaintIcon(type);
 
   obj.transform.localScale = {0, 0, 0};
   _opacity = 1.0f;
@@ -50,7 +53,29 @@ void ItemIconEffect::Play(ItemType type, float seconds) {
 
 void ItemIconEffect::Update(float) {
   if (_halo) _halo->alpha = kHaloAlpha * _opacity;
-  if (_label) _label->style.color.a = _opacity;
+  if (_icon) _icon->tint.a = _opacity;
 }
+
+void ItemIconEffect::PaintIcon(ItemType type) {
+  ReleaseIcon();
+  kit::Engine* engine = kit::Engine::Current();
+  if (!engine) return;
+  float pixels = kIconSize * kOvershoot * engine->Ui().CanvasScale();
+  ui::IconCanvas canvas(std::clamp(static_cast<int>(std::ceil(pixels)), 8, 1024));
+  ItemIconPainter(type)(canvas);
+  _renderer = &engine->GetRenderer();
+  _icon->texture = _renderer->CreateTexture(canvas.Pixels(), canvas.Pixels(), canvas.Rgba());
+}
+
+void ItemIconEffect::ReleaseIcon() {
+  kit::Engine* engine = kit::Engine::Current();
+  // Only the renderer still running takes its texture back.
+  if (_icon && _icon->texture != kit::kNoTexture && engine && &engine->GetRenderer() == _renderer)
+    _renderer->DestroyTexture(_icon->texture);
+  if (_icon) _icon->texture = kit::kNoTexture;
+  _renderer = nullptr;
+}
+
+void ItemIconEffect::OnDestroy() { ReleaseIcon(); }
 
 }  // namespace zorbel

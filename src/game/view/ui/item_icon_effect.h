@@ -1,14 +1,16 @@
 #pragma once
 // The item's icon popping up over a ball: it grows from nothing to full size
 // over `seconds` and fades out over the second half, then its object is
-// destroyed. Lives on a 3D object (a world label and a halo sphere); the
-// animations count real time and end with the object.
+// destroyed. Lives on a 3D object (a world image and a halo sphere); the
+// animations count real time and end with the object, and so does the
+// icon's texture. Without a running engine (unit tests) no icon is painted.
 #include "game/model/item_type.h"
 #include "kit/math/vec.h"
 #include "kit/scene/component.h"
 
 namespace kit {
-class WorldLabel;
+class Renderer;
+class WorldImage;
 class SphereRenderer;
 }  // namespace kit
 
@@ -23,9 +25,13 @@ class ItemIconEffect : public kit::Component {
   float Opacity() const { return _opacity; }
 
   void Update(float delta_seconds) override;
+  void OnDestroy() override;
 
  private:
-  kit::WorldLabel* _label = nullptr;
+  void PaintIcon(ItemType type);
+  void ReleaseIcon();
+  kit::WorldImage* _icon = nullptr;
+  kit::Renderer* _renderer = nullptr;
   kit::SphereRenderer* _halo = nullptr;
   float _opacity = 1.0f;
 };

@@ -50,11 +50,11 @@ kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string
 
 }  // namespace
 
-// The bug-report button and, in development builds, the name of the
-// settings sheet in use (hidden in review mode).
-void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel) {
+// The bug-report button at `y` and, in development builds, the name of the
+// settings sheet in use below it (hidden in review mode).
+void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel, float y) {
   ConfigManager* config = ConfigManager::Instance();
-  ui::ButtonParts report = ui::MakeButton(panel, "BugReportButton", RectTransform::At({0.5f, 0}, {0, 730}, {620, 120}),
+  ui::ButtonParts report = ui::MakeButton(panel, "BugReportButton", RectTransform::At({0.5f, 0}, {0, y}, {620, 120}),
                                           "不具合を報告", 44, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   report.object->AddComponent<BugReportButtonView>(
       [config] { return config ? config->GetBugReportUrl() : BuildSettings::Current().bug_report_url; },
@@ -62,8 +62,8 @@ void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel) {
         if (kit::Engine* engine = kit::Engine::Current()) engine->GetPlatform().OpenUrl(url);
       });
   if (!BuildSettings::Current().is_development || !c.configName) return;
-  kit::UiText* name = ui::MakeText(panel, "ConfigNameText", RectTransform::At({0.5f, 0}, {0, 835}, {700, 50}), "", 32,
-                                   Hex(ui::palette::kMuted));
+  kit::UiText* name = ui::MakeText(panel, "ConfigNameText", RectTransform::At({0.5f, 0}, {0, y + 105}, {700, 50}), "",
+                                   32, Hex(ui::palette::kMuted));
   panel.AddComponent<ConfigNameText>(name, c.configName);
   // A store reviewer sees no development details.
   name->gameObject().AddComponent<ReviewHideObjectView>(config && config->GetReviewMode());

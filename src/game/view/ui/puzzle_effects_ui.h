@@ -11,9 +11,9 @@ namespace zorbel {
 // that spins each time it is shown.
 kit::GameObject* BuildCycloneFan(PuzzleUiContext& c);
 
-// The settings popup's bug-report button and, in development builds, the
+// The settings popup's bug-report button at `y` and, in development builds, the
 // name of the settings sheet in use (hidden in review mode).
-void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel);
+void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel, float y);
 
 // Praise, tutorial finger and change picture; `host` holds their views.
 void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host);

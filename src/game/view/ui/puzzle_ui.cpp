@@ -10,6 +10,7 @@
 #include "game/model/max_level_event_trigger.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/popup/big_ball_popup.h"
+#include "game/view/popup/color_blind_button.h"
 #include "game/view/popup/config_popup_view.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
@@ -22,6 +23,7 @@
 #include "game/view/ui/base_item_view.h"
 #include "game/view/ui/change_view.h"
 #include "game/view/ui/fan_view.h"
+#include "game/view/ui/hud_icon_art.h"
 #include "game/view/ui/item_buttons.h"
 #include "game/view/ui/item_count_view.h"
 #include "game/view/ui/item_icon.h"
@@ -35,6 +37,7 @@
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "ui/callback_button.h"
+#include "ui/icon_image.h"
 #include "ui/scale_to_fit.h"
 #include "ui/ui_builder.h"
 
@@ -51,6 +54,8 @@ constexpr int kPopupCanvasOrder = 10;
 // which would otherwise hide the cancel button; the loading popup (40)
 // stays above it.
 constexpr int kItemWindowCanvasOrder = 31;
+// How much of an item disc's width its picture takes.
+constexpr float kDiscIconShare = 0.62f;
 
 using ui::Hex;
 
@@ -96,20 +101,26 @@ kit::GameObject* MakeCanvas(kit::Scene& scene, const std::string& name, int orde
   return obj;
 }
 
-// A round item icon: the coloured disc with the item's glyph.
+// An icon of our own art on `parent`, centred, `size` canvas units square.
+ui::IconImage* AddIcon(kit::GameObject& parent, IconPainter paint, kit::Vec2 offset, float size) {
+  kit::GameObject* obj = parent.CreateChild("Icon");
+  obj->Rect() = RectTransform::At({0.5f, 0.5f}, offset, {size, size});
+  return obj->AddComponent<ui::IconImage>(paint);
+}
+
+// A round item icon: the coloured disc with the item's picture.
 kit::GameObject* MakeItemDisc(kit::GameObject& parent, const std::string& name, ItemType type,
-                              const RectTransform& rect, float glyphSize) {
+                              const RectTransform& rect) {
   const ItemIcon& icon = ItemIconOf(type);
   kit::GameObject* disc = ui::MakePanel(parent, name, rect, icon.color, rect.sizeDelta.x / 2);
-  ui::MakeText(*disc, "Glyph", RectTransform::Fill(), icon.glyph, glyphSize, Hex(0xFFFFFF), true);
+  AddIcon(*disc, ItemIconPainter(type), {0, 0}, rect.sizeDelta.x * kDiscIconShare);
   return disc;
 }
 
 std::vector<kit::GameObject*> MakeItemDiscs(kit::GameObject& parent, const std::string& prefix,
-                                            const RectTransform& rect, float glyphSize) {
+                                            const RectTransform& rect) {
   std::vector<kit::GameObject*> discs;
-  for (ItemType type : kItems)
-    discs.push_back(MakeItemDisc(parent, prefix + ItemTypeName(type), type, rect, glyphSize));
+  for (ItemType type : kItems) discs.push_back(MakeItemDisc(parent, prefix + ItemTypeName(type), type, rect));
   return discs;
 }
 
@@ -137,15 +148,11 @@ void BuildScore(PuzzleUiContext& c) {
 void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, float x) {
   const std::string name = ItemTypeName(type);
   const ItemIcon& icon = ItemIconOf(type);
-  ui::ButtonParts button = ui::MakeButton(bar, name + "Button", RectTransform::At({0.5f, 0.5f}, {x, 0}, {210, 210}), "",
-                                          40, icon.color, Hex(0xFFFFFF));
+  ui::ButtonParts button = ui::MakeButton(bar, name + "Button", RectTransform::At({0.5f, 0.5f}, {x, 0}, {210, 210}),
+                                          icon.name, 30, icon.color, Hex(0xFFFFFF));
   button.image->cornerRadius = 105;
-  button.label->text = icon.glyph;
-  button.label->style.pixel_size = 96;
-  button.object->Rect().sizeDelta = {210, 210};
-  button.label->gameObject().Rect() = RectTransform::At({0.5f, 0.5f}, {0, -14}, {210, 140});
-  ui::MakeText(*button.object, "Name", RectTransform::At({0.5f, 1}, {0, -36}, {210, 44}), icon.name, 30, Hex(0xFFFFFF),
-               true);
+  AddIcon(*button.object, ItemIconPainter(type), {0, -18}, 118);
+  button.label->gameObject().Rect() = RectTransform::At({0.5f, 1}, {0, -36}, {210, 44});
   button.object->AddComponent<ItemButton>(c.itemPresenter, type);
   if (type == ItemType::Fan) return;  // free: no count, no shop
 
@@ -153,7 +160,7 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
                                          Hex(ui::palette::kPanel), 38);
   kit::UiText* count =
       ui::MakeText(*badge, name + "Count", RectTransform::Fill(), "", 44, Hex(ui::palette::kInk), true);
-  badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count);
+  badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count, button.object);
 
   ui::ButtonParts shop =
       ui::MakeButton(*button.object, name + "ShopButton", RectTransform::At({1, 1}, {15, -25}, {92, 92}), "+", 56,
@@ -180,7 +187,7 @@ void BuildItemWindow(PuzzleUiContext& c) {
   window->Rect() = RectTransform::At({0.5f, 0}, {0, 170}, {1040, 300});
   ui::AddPanel(*window, Hex(ui::palette::kPanel), 48);
   std::vector<kit::GameObject*> icons =
-      MakeItemDiscs(*window, "WindowIcon", RectTransform::At({0, 0.5f}, {120, 0}, {180, 180}), 96);
+      MakeItemDiscs(*window, "WindowIcon", RectTransform::At({0, 0.5f}, {120, 0}, {180, 180}));
   std::vector<kit::GameObject*> names, descriptions;
   for (ItemType type : kItems) {
     const ItemIcon& icon = ItemIconOf(type);
@@ -238,7 +245,7 @@ ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {800, 90}), "アイテムショップ", 64,
                Hex(ui::palette::kInk), true);
-  popup->icons = MakeItemDiscs(*shell.panel, "ShopIcon", RectTransform::At({0.5f, 0}, {0, 320}, {260, 260}), 150);
+  popup->icons = MakeItemDiscs(*shell.panel, "ShopIcon", RectTransform::At({0.5f, 0}, {0, 320}, {260, 260}));
   popup->nameText = ui::MakeText(*shell.panel, "ItemName", RectTransform::At({0.5f, 0}, {0, 510}, {800, 70}), "", 52,
                                  Hex(ui::palette::kInk), true);
   ui::MakeText(*shell.panel, "Offer", RectTransform::At({0.5f, 0}, {0, 590}, {800, 60}), "動画を見ると1つもらえます",
@@ -306,7 +313,7 @@ BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->ballImage = MakeBall(*shell.panel, "Ball", {0, 330}, 300, &popup->balLLevelText);
   ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 540}, {820, 60}), "大きなボールができました！",
                44, Hex(ui::palette::kInk), true);
-  popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}), 100);
+  popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}));
   popup->rewardNameText = ui::MakeText(*shell.panel, "RewardName", RectTransform::At({0.5f, 0}, {0, 830}, {820, 56}),
                                        "", 40, Hex(ui::palette::kInk));
   AddCallbackButton(*shell.panel, "BigBallRewardButton", RectTransform::At({0.5f, 1}, {0, -210}, {640, 130}),
@@ -332,11 +339,11 @@ void BuildMaxBallPopup(kit::GameObject& canvas, PuzzleUiContext& c) {
                     Hex(ui::palette::kPositive), [popup] { popup->Close(); });
 }
 
-template <class T>
-void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const std::string& caption) {
+template <class T, class... Args>
+void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const std::string& caption, Args&&... args) {
   ui::ButtonParts parts = ui::MakeButton(panel, name, RectTransform::At({0.5f, 0}, {0, y}, {620, 130}), "", 46,
                                          Hex(ui::palette::kPositive), Hex(0xFFFFFF));
-  auto* button = parts.object->AddComponent<T>();
+  auto* button = parts.object->AddComponent<T>(std::forward<Args>(args)...);
   button->image = parts.image;
   button->label = parts.label;
   button->activeSp = {caption + "  オン", Hex(ui::palette::kPositive)};
@@ -345,7 +352,7 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
 
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   const bool privacy = static_cast<bool>(c.addPrivacyControls);
-  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1240.0f : 1080.0f});
+  ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1400.0f : 1240.0f});
   auto* popup = shell.root->AddComponent<ConfigPopupView>();
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
@@ -353,16 +360,21 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
   AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
   AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
-  BuildSettingsExtras(c, *shell.panel);  // bug report at 730, the sheet's name at 835
-  if (privacy) c.addPrivacyControls(*shell.panel, 890);
+  AddSwitch<ColorBlindButton>(*shell.panel, "ColorBlindButton", 730, "色覚サポート",
+                              c.installer.GetColorBlindSetting());
+  BuildSettingsExtras(c, *shell.panel, 890);  // bug report at 890, the sheet's name at 995
+  if (privacy) c.addPrivacyControls(*shell.panel, 1050);
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 
+  // The gear with a small caption under it.
   ui::ButtonParts open =
       AddCallbackButton(c.canvas, "SettingsButton", RectTransform::At({1, 0}, {-100, 150}, {140, 140}), "設定",
                         Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
   open.image->cornerRadius = 70;
-  open.label->style.pixel_size = 40;
+  AddIcon(*open.object, PaintSettingsIcon, {0, -12}, 84);
+  open.label->style.pixel_size = 24;
+  open.label->gameObject().Rect() = RectTransform::At({0.5f, 1}, {0, -22}, {140, 30});
 }
 
 // The panels named move under one panel fitted to the screen's safe area.

@@ -48,7 +48,7 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   // The request's own headers and HTTP framing, nothing the HTTP client would
   // add by default (Accept, compression).
   httpRequest.exact_headers = true;
-  kit::log::Info("request url= %s", httpRequest.url.c_str());
+  kit::log::Debug("request url= %s", httpRequest.url.c_str());
 
   kit::Completion<kit::HttpResponse> done;
   const auto id = http->Send(std::move(httpRequest), [done](const kit::HttpResponse& r) { done.Set(r); });

@@ -14,7 +14,7 @@ class PSServerClient : public IServerClient {
   // "/"). `http` must outlive every routine this client starts.
   explicit PSServerClient(std::string baseUrl, kit::HttpClient& http = kit::HttpClient::Default());
 
-  // Logs "request url= <full URL>", sends, and waits for the exchange. Only
+  // Logs "request url= <full URL>" (debug level), sends, and waits for the exchange. Only
   // the request's headers go out, besides Host and Content-Length. A
   // transfer that completed with a status below 400 goes to the success
   // callback with the answer's text; anything else to the error callback, and

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "pointsystem/ingame/common/percent_encoding.h"
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 
@@ -28,7 +29,9 @@ std::string RequestConfigDataManager::HostFolderOf(const std::string& app_identi
 
 std::string RequestConfigDataManager::SheetUrl(const std::string& base_url, const std::string& app_identifier,
                                                const std::string& fileType, int millisecond) {
-  return base_url + HostFolderOf(app_identifier) + "/config_" + fileType +
+  // The name comes from the remote configuration: it may name a sheet, not
+  // another folder, query or host.
+  return base_url + HostFolderOf(app_identifier) + "/config_" + PercentEncode(fileType) +
          ".json?nocache=" + std::to_string(millisecond);
 }
 

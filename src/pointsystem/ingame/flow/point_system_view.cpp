@@ -64,7 +64,7 @@ void PointSystemView::CheckChangedDate() {
 }
 
 kit::Routine PointSystemView::Initialize() {
-  kit::log::Info("ミッション  init");
+  kit::log::Debug("ミッション  init");
   _installer.ExchangeIds().Init(_installer.IsDevelopment());
   _installer.Client().system.Initialize(_installer.IsDevelopment());
   kit::CancellationSource source;
@@ -125,7 +125,7 @@ void PointSystemView::OnActionMission(int /*missionNumber*/) {
   // claim, the slot's prize missions) must not complete start-up early.
   if (!_actionPassStarted || _hasCompleteInit) return;
   ++_actionMissionCount;
-  kit::log::Info("ミッション数 : %d  参加数 : %d", _missionsCount, _actionMissionCount);
+  kit::log::Debug("ミッション数 : %d  参加数 : %d", _missionsCount, _actionMissionCount);
   if (_actionMissionCount == _missionsCount) CompleteInit();
 }
 

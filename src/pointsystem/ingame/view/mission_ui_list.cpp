@@ -16,6 +16,7 @@
 #include "shared/config/config_manager.h"
 #include "shared/mission/mission_key.h"
 #include "ui/callback_button.h"
+#include "ui/disabled_style.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel::mission_ui {
@@ -59,7 +60,9 @@ void MakeGetButton(kit::GameObject& row, const MissionData& mission, MissionTask
       ui::MakeButton(row, "MissionGetButton_" + std::to_string(mission.MissionNumber),
                      RectTransform::At({1, 0.5f}, {-100, 0}, {170, 110}), MissionTaskView::kPlayingText, 44,
                      Hex(ui::palette::kPositive), Hex(0xFFFFFF));
-  kit::GameObject* grey = ui::MakePanel(*button.object, "GreyOverlay", RectTransform::Fill(), Hex(ui::palette::kMuted),
+  // Not yet claimable: the button in the interface's disabled grey (it still
+  // takes a tap, which sends the player back to play).
+  kit::GameObject* grey = ui::MakePanel(*button.object, "GreyOverlay", RectTransform::Fill(), ui::DisabledFaceColor(),
                                         button.image->cornerRadius);
   grey->GetComponent<kit::UiImage>()->raycastTarget = false;
   button.label->gameObject().SetAsLastSibling();

@@ -49,7 +49,9 @@ void GuideLinePopup::SetMessage(const std::string& tagged) {
   } else {
     measure = [style](std::string_view t) { return static_cast<float>(t.size()) * style.pixel_size * 0.5f; };
   }
-  _lines = kit::WrapText(_text, width, measure);
+  const std::vector<kit::TextLine> laidOut = kit::LayoutLines(_text, width, measure);
+  _lines.clear();
+  for (const kit::TextLine& line : laidOut) _lines.push_back(line.text);
 
   const float lineHeight = style.pixel_size * style.line_spacing;
   std::size_t searchFrom = 0;
@@ -63,8 +65,9 @@ void GuideLinePopup::SetMessage(const std::string& tagged) {
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0};
-    rect.anchoredPosition = {0, lineHeight * static_cast<float>(i)};
-    rect.sizeDelta = {0, lineHeight};
+    // A line under a bullet starts where the text after the bullet does.
+    rect.anchoredPosition = {laidOut[i].indent / 2, lineHeight * static_cast<float>(i)};
+    rect.sizeDelta = {-laidOut[i].indent, lineHeight};
     row->Rect() = rect;
     auto* label =
         row->AddComponent<kit::UiText>(_lines[i], style.pixel_size, style.color, kit::HAlign::Left, kit::VAlign::Top);

@@ -2,8 +2,11 @@
 
 #include "../ui/view_fixture.h"
 #include "game/model/item_shop_presenter.h"
+#include "game/view/popup/big_ball_popup.h"
 #include "game/view/popup/item_shop_popup.h"
+#include "game/view/popup/level_raise_popup.h"
 #include "kit/ui/ui_element.h"
+#include "kit/ui/ui_text.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -105,6 +108,34 @@ TEST(ItemShopPopup, WatchedVideoAddsOneAndAVideoNotShownAddsNothing) {
     f.Step(19);
     EXPECT_FALSE(f.popup->IsShown()) << "closes either way";
   }
+}
+
+// A popup's ball shows its number in the board's ink: dark on a light
+// colour (yellow, near white), white on a dark one.
+TEST(PopupBalls, NumbersTakeTheInkOfTheirBallColour) {
+  ViewFixture f;
+  const kit::Color yellow = kit::Color::FromHex(0xF0E442), blue = kit::Color::FromHex(0x0072B2);
+  const kit::Color dark = kit::Color::FromHex(0x1B2440), white{1, 1, 1, 1};
+  kit::GameObject* texts = f.scene->CreateObject("Texts");
+  auto* a = texts->AddComponent<kit::UiText>("", 40, white);
+  auto* b = texts->AddComponent<kit::UiText>("", 40, white);
+  auto* c = texts->AddComponent<kit::UiText>("", 40, white);
+
+  auto* raise = MakePopup<LevelRaisePopup>(*f.scene);
+  raise->newBallLevelText = a;
+  raise->oldMinLevelText = b;
+  LevelRaisePopupContent content;
+  content.newBallColor = yellow;
+  content.oldMinColor = blue;
+  raise->SetLevels(content);
+  EXPECT_EQ(a->style.color, dark);
+  EXPECT_EQ(b->style.color, white);
+
+  auto* big = MakePopup<BigBallPopup>(*f.scene);
+  big->balLLevelText = c;
+  big->SetBall(kit::Color::FromHex(0xE8E8E8), "1024");
+  EXPECT_EQ(c->style.color, dark);
+  EXPECT_EQ(c->text, "1024");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct SoundFixture : ViewFixture {
   SoundFixture() {
     sound = SoundManager::Instance();
     sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
-    Step();  // Start: the music begins
+    Step(2);  // the start, then the clips: the music begins
   }
   int Count(const std::string& call) const {
     return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call));
@@ -85,6 +85,41 @@ TEST(SoundManager, OneShotPlaysOverTheLoopAndEndsItsRepeats) {
   EXPECT_EQ(f.Count("once"), 2);
   f.Step(120);
   EXPECT_EQ(f.Count("once"), 2);
+}
+
+// The clips are made on the frame after the start. What is asked for before
+// then is not lost: it plays, in order, as soon as they are there.
+TEST(SoundManager, WhatIsAskedForBeforeTheClipsAreMadePlaysWhenTheyAre) {
+  ViewFixture f;
+  SoundLog log;
+  SoundManager* sound = SoundManager::Instance();
+  sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
+  sound->PlaySe(SeType::Connect);  // before the start
+  f.Step();                        // the start frame: music asked for, nothing made yet
+  EXPECT_FALSE(sound->ClipsReady());
+  EXPECT_TRUE(sound->IsBgmPlaying());
+  for (std::size_t i = 0; i < SoundManager::kPendingLimit + 2; ++i) sound->PlaySe(SeType::Merge);
+  sound->PlaySe(SeType::Connect, true);
+  EXPECT_TRUE(log.calls.empty()) << "the first frame waits for no clip";
+  f.Step();
+  ASSERT_TRUE(sound->ClipsReady());
+  // The music, the kept one-shots (at most the limit), the loop's first pass.
+  std::vector<std::string> expected{"music"};
+  expected.insert(expected.end(), SoundManager::kPendingLimit + 1, "once");
+  EXPECT_EQ(log.calls, expected);
+  EXPECT_EQ(sound->EffectsPlayed(), static_cast<int>(SoundManager::kPendingLimit) + 1);
+}
+
+TEST(SoundManager, MusicSwitchedOffBeforeTheClipsAreMadeNeverStarts) {
+  ViewFixture f;
+  SoundLog log;
+  SoundManager* sound = SoundManager::Instance();
+  sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
+  f.Step();
+  sound->SwitchBgm();
+  f.Step(3);
+  EXPECT_TRUE(sound->ClipsReady());
+  EXPECT_TRUE(log.calls.empty());
 }
 
 struct RecordingHaptics : IHapticFeedback {

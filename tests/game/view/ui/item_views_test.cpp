@@ -6,11 +6,18 @@
 #include "game/view/ui/base_item_view.h"
 #include "game/view/ui/change_view.h"
 #include "game/view/ui/fan_view.h"
+#include "game/view/ui/hud_icon_art.h"
 #include "game/view/ui/item_count_view.h"
 #include "game/view/ui/item_icon_effect.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/score_view.h"
+#include "kit/render/null_renderer.h"
+#include "kit/ui/button.h"
+#include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
+#include "ui/disabled_style.h"
+#include "ui/icon_image.h"
+#include "ui/ui_builder.h"
 #include "view_fixture.h"
 
 namespace zorbel {
@@ -211,6 +218,60 @@ TEST(ItemCountView, ShowsTheCountAndFollowsItsOwnItemOnly) {
   EXPECT_EQ(text->text, "3");
   f.items.Add(ItemType::Hammer, 5);
   EXPECT_EQ(text->text, "3");
+}
+
+// An item button as the bottom band builds it: the disc with its icon and
+// name, the count badge and the shop button inside it.
+TEST(ItemCountView, WithNoneLeftTheItemButtonLooksDisabledUntilOneIsAddedAndTheShopButtonNever) {
+  ItemViewFixture f;
+  kit::GameObject* bar = f.scene->CreateObject("Bar");
+  ui::ButtonParts item = ui::MakeButton(*bar, "HeartButton", {}, "ハート", 30, ui::Hex(0xF07AA8), ui::Hex(0xFFFFFF));
+  auto* icon = item.object->CreateChild("Icon")->AddComponent<ui::IconImage>(PaintHeartIcon);
+  kit::GameObject* badge = ui::MakePanel(*item.object, "CountBadge", {}, ui::Hex(ui::palette::kPanel), 38);
+  kit::UiText* count = ui::MakeText(*badge, "HeartCount", {}, "", 44, ui::Hex(ui::palette::kInk));
+  ui::ButtonParts shop =
+      ui::MakeButton(*item.object, "HeartShopButton", {}, "+", 56, ui::Hex(ui::palette::kAccent), ui::Hex(0xFFFFFF));
+  badge->AddComponent<ItemCountView>(f.items, ItemType::Heart, *count, item.object);
+  const kit::Color face = item.image->color, ink = count->style.color, shopFace = shop.image->color;
+
+  f.Step();
+  EXPECT_FALSE(item.button->looksDisabled) << "one left";
+  f.items.Add(ItemType::Heart, -1);
+  EXPECT_EQ(count->text, "0");
+  EXPECT_TRUE(item.button->looksDisabled);
+  EXPECT_TRUE(item.button->interactable) << "a tap still opens the shop";
+  EXPECT_EQ(item.image->color, ui::DisabledFaceColor());
+  EXPECT_EQ(count->style.color, ui::DisabledColor(ink));
+  EXPECT_EQ(icon->color, ui::DisabledColor(kit::Color{1, 1, 1, 1}));
+  EXPECT_LT(ui::DisabledColor(ink).r, ui::DisabledColor(ui::Hex(ui::palette::kPanel)).r) << "the count still reads";
+  EXPECT_FALSE(shop.button->looksDisabled);
+  EXPECT_EQ(shop.image->color, shopFace);
+
+  f.items.Add(ItemType::Heart, 0);  // the count told again: greyed once, not twice
+  EXPECT_EQ(item.image->color, ui::DisabledFaceColor());
+  f.items.Add(ItemType::Heart, 1);
+  EXPECT_FALSE(item.button->looksDisabled);
+  EXPECT_EQ(item.image->color, face);
+  EXPECT_EQ(count->style.color, ink);
+  EXPECT_EQ(icon->color, (kit::Color{1, 1, 1, 1}));
+}
+
+// Icons are painted for the window they are drawn in: sharp on a large
+// phone, not repainted for the small shrink of a press.
+TEST(IconImage, PaintsAtItsSizeInWindowPixelsAndKeepsTheTextureThroughAPress) {
+  ItemViewFixture f;
+  kit::NullRenderer renderer;
+  auto* icon = f.scene->CreateObject("Icon")->AddComponent<ui::IconImage>(PaintSettingsIcon);
+  renderer.SetUiScale(2400.0f / 1920.0f);
+  icon->Draw(renderer, {0, 0, 118, 118}, 1.0f);
+  EXPECT_EQ(icon->TexturePixels(), 148);
+  EXPECT_EQ(renderer.TextureSize(1), (kit::Vec2{148, 148}));
+  icon->Draw(renderer, {0, 0, 118 * 0.94f, 118 * 0.94f}, 1.0f);
+  EXPECT_EQ(icon->TexturePixels(), 148) << "pressed";
+  renderer.SetUiScale(0.5f);
+  icon->Draw(renderer, {0, 0, 118, 118}, 1.0f);
+  EXPECT_EQ(icon->TexturePixels(), 59) << "a small window";
+  EXPECT_EQ(renderer.TextureSize(1), kit::Vec2{}) << "the first texture was given back";
 }
 
 TEST(ScoreView, ShowsTheStoredScoreAndPulsesOnEachGain) {

@@ -111,6 +111,9 @@ TEST(ParseStrToListInt, SkipsBadPiecesWithWarning) {
 TEST(RequestConfigDataManager, SheetAddressDropsDevAndDots) {
   std::string url = RequestConfigDataManager::SheetUrl("http://host/", "com.example.game.dev", "boxa1_a", 42);
   EXPECT_EQ(url, "http://host/comexamplegame/config_boxa1_a.json?nocache=42");
+  // A name from the remote configuration stays one path segment.
+  EXPECT_EQ(RequestConfigDataManager::SheetUrl("http://host/", "com.example.game", "../x?y#z", 7),
+            "http://host/comexamplegame/config_..%2Fx%3Fy%23z.json?nocache=7");
 }
 
 // Drives the persistent services through real frames against a loopback host.

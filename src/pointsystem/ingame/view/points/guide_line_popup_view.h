@@ -40,7 +40,7 @@ class GuideLinePopupView : public BasePopupView {
   const std::vector<kit::UiText*>& Lines() const { return _lines; }
 
  private:
-  std::vector<std::string> Wrap() const;
+  std::vector<kit::TextLine> Wrap() const;
 
   const ConfigManager& _config;
   std::string _text;

@@ -4,11 +4,11 @@
 
 #include "kit/tween/tweens.h"
 #include "kit/ui/button.h"
-#include "kit/ui/ui_element.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"
 #include "pointsystem/ingame/exchange/exchange_point_view.h"
 #include "shared/config/config_manager.h"
+#include "ui/disabled_style.h"
 
 namespace zorbel {
 
@@ -76,10 +76,7 @@ void PointChangePopupView::UpdateExchangeButtons() {
   for (kit::Button* button : exchangeButtons) {
     if (!button) continue;
     button->interactable = _buttonsEnabled;
-    kit::GameObject& obj = button->gameObject();
-    auto* group = obj.GetComponent<kit::CanvasGroup>();
-    if (!group) group = obj.AddComponent<kit::CanvasGroup>();
-    group->alpha = _buttonsEnabled ? 1.0f : kDisabledAlpha;
+    ui::ApplyDisabledStyle(button->gameObject(), !_buttonsEnabled);
   }
 }
 

@@ -47,7 +47,6 @@ class PointChangePopupView : public BasePopupView {
   static constexpr float kMoveSeconds = 0.3f;
   static constexpr float kLeaveSeconds = 0.2f;
   static constexpr float kCloseSeconds = 0.3f;
-  static constexpr float kDisabledAlpha = 0.4f;
 
   // Parts of the popup, set by the scene's builder; all belong to its tree.
   kit::GameObject* header = nullptr;

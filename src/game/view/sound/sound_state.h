@@ -1,0 +1,16 @@
+#pragma once
+// The sound's part of the automation "state": null before the sound service
+// exists, else {"bgm_on", "se_on", "haptic_on" (the stored switches),
+// "clips_ready", "bgm_playing", "effects_played" (effects sent to the audio
+// output so far), "haptic_requests" (requests passed to the platform's
+// haptics so far), "output_open", "output_rate" (samples per second, null
+// while closed), "output_frames" (frames the mixer has produced: the place
+// in the output stream where a sound asked for now begins, within one
+// buffer)}.
+#include <nlohmann/json.hpp>
+
+namespace zorbel {
+
+void AddSoundState(nlohmann::ordered_json& state);
+
+}  // namespace zorbel
