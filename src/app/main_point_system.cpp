@@ -34,8 +34,8 @@ void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& install
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kNoticeCanvasOrder;
   RectTransform rect =
       RectTransform::At({0.5f, 0}, {150, -MissionCompleteNoticeView::anchoredHideY}, {740, 170}, {0.5f, 0});
-  ui::ButtonParts banner =
-      ui::MakeButton(*canvas, "MissionCompleteNotice", rect, "", 40, Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
+  ui::ButtonParts banner = ui::MakeButton(*ui::MakeSafeAreaPanel(*canvas), "MissionCompleteNotice", rect, "", 40,
+                                          Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
   banner.image->cornerRadius = 36;
   ui::MakeText(*banner.object, "Badge", RectTransform::At({0, 0.5f}, {90, 0}, {150, 110}), "達成!", 42,
                Hex(ui::palette::kAccent), true);
@@ -44,8 +44,10 @@ void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& install
                    Hex(ui::palette::kInk), true);
   kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {70, 34}, {580, 56}), "",
                                     32, Hex(ui::palette::kMuted));
-  banner.object->AddComponent<MissionCompleteNoticeView>(installer.CompleteMissionNoticeEvents(), description, ratio,
-                                                         ConfigManager::Instance()->GetReviewMode());
+  auto* notice = banner.object->AddComponent<MissionCompleteNoticeView>(
+      installer.CompleteMissionNoticeEvents(), description, ratio, ConfigManager::Instance()->GetReviewMode());
+  // Shown below a notch, hidden above the screen's edge.
+  notice->parentTopInset = ui::SafeAreaTopInset;
 }
 
 // The way into the slot, on an object of its own that outlives the mission

@@ -48,8 +48,11 @@ class FollowWorldObject : public kit::Component {
     const kit::Vec2 window = engine->GetWindow().Size();
     if (window.x <= 0) return;
     const kit::Vec2 px = _camera.camera.WorldToScreen(_target->WorldPosition(), window);
-    const float toCanvas = kit::Canvas::kReferenceWidth / window.x;
-    gameObject().Rect().anchoredPosition = px * toCanvas;
+    // Window pixels to the canvas's units, from the top left of the canvas
+    // (the portrait column in the middle of a wide window).
+    const float perPixel = 1.0f / kit::Canvas::Scale(window);
+    const kit::Rect column = kit::Canvas::RootRect(window);
+    gameObject().Rect().anchoredPosition = {px.x * perPixel - column.x, px.y * perPixel - column.y};
   }
 
  private:
@@ -71,10 +74,10 @@ kit::GameObject* MakeResultImage(kit::GameObject& parent, const char* name, cons
 
 void BuildStandbyButtons(kit::GameObject& canvas, SlotManager& manager, const SlotUiActions& actions,
                          std::vector<ObjectSwitcher::PhaseObject>& phases) {
-  kit::GameObject* group = canvas.CreateChild("StandbyButtons");
-  group->Rect() = RectTransform::Fill();
+  // In the safe area, above the footer banner.
+  kit::GameObject* group = ui::MakeSafeAreaPanel(canvas, "StandbyButtons");
   phases.push_back({group, SlotPhase::Standby});
-  const RectTransform place = RectTransform::At({0.5f, 1}, {0, -250}, {620, 190});
+  const RectTransform place = RectTransform::At({0.5f, 1}, {0, -ui::kFooterBannerHeight - 135}, {620, 190});
   ui::ButtonParts start = MakeCallbackButton(*group, "SlotStartButton", place, "スタート", 78, 0xF2A93B,
                                              [&manager] { manager.SlotStart(); });
   start.image->cornerRadius = 95;
@@ -93,7 +96,8 @@ void BuildLeverButton(kit::GameObject& canvas, SlotManager& manager, kit::GameOb
   kit::GameObject* group = canvas.CreateChild("LeverGuide");
   group->Rect() = RectTransform::Fill();
   phases.push_back({group, SlotPhase::WaitTapLever});
-  kit::UiText* guide = ui::MakeText(*group, "LeverGuideText", RectTransform::At({0.5f, 1}, {0, -250}, {1000, 120}),
+  kit::UiText* guide = ui::MakeText(*ui::MakeSafeAreaPanel(*group), "LeverGuideText",
+                                    RectTransform::At({0.5f, 1}, {0, -ui::kFooterBannerHeight - 135}, {1000, 120}),
                                     "レバーを引いてね！", 70, Hex(0xFFF3A0), true);
   guide->gameObject().AddComponent<ButtonScaleAnimation>()->endScale = 1.08f;
   // Over the knob on screen (its parent is the canvas, so the anchor is the top left).
@@ -132,7 +136,7 @@ SlotUiParts BuildSlotCanvas(kit::Scene& scene) {
   // Clear, but it takes every touch: nothing reaches the game below.
   kit::GameObject* blocker = ui::MakePanel(*parts.canvas, "SlotTouchBlocker", RectTransform::Fill(), Hex(0, 0), 0);
   (void)blocker;
-  kit::GameObject* counter = ui::MakePanel(*parts.canvas, "SlotCounter",
+  kit::GameObject* counter = ui::MakePanel(*ui::MakeSafeAreaPanel(*parts.canvas), "SlotCounter",
                                            RectTransform::At({0.5f, 0}, {0, 190}, {420, 110}), Hex(0x1A1028, 0.8f), 55);
   counter->GetComponent<kit::UiImage>()->outline = kit::Outline{Hex(0xF2C14E), 6};
   parts.counterLabel = ui::MakeText(*counter, "SlotCountText", RectTransform::Fill(), "", 62, Hex(0xFFFFFF), true);
@@ -157,9 +161,9 @@ void BuildSlotUi(kit::Scene& scene, const SlotUiParts& parts, SlotManager& manag
   // The way out, above the loading popup, so a prize whose request keeps
   // failing does not hold the player in the slot.
   kit::GameObject* closeCanvas = MakeCanvas(scene, "SlotCloseCanvas", SlotSceneInstaller::kCloseCanvasOrder);
-  ui::ButtonParts close =
-      MakeCallbackButton(*closeCanvas, "SlotCloseButton", RectTransform::At({0, 0}, {120, 190}, {170, 110}), "閉じる",
-                         42, ui::palette::kMuted, [&manager] { manager.CloseSlot(); });
+  ui::ButtonParts close = MakeCallbackButton(*ui::MakeSafeAreaPanel(*closeCanvas), "SlotCloseButton",
+                                             RectTransform::At({0, 0}, {120, 190}, {170, 110}), "閉じる", 42,
+                                             ui::palette::kMuted, [&manager] { manager.CloseSlot(); });
   close.image->cornerRadius = 55;
 }
 

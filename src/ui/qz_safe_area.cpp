@@ -1,7 +1,10 @@
 #include "ui/qz_safe_area.h"
 
+#include <algorithm>
+
 #include "kit/app/engine.h"
 #include "kit/scene/game_object.h"
+#include "kit/ui/canvas.h"
 
 namespace zorbel {
 
@@ -36,9 +39,18 @@ void QzSafeArea::Fit() {
   if (screen.x <= 0 || screen.y <= 0) return;
   if (screen.x == _resolutionCache.x && screen.y == _resolutionCache.y) return;
   kit::Rect area = _safeArea(screen);
+  // The canvas a panel lies on is the screen, except in a window wider than
+  // the portrait game, where it is the column in the middle: the anchors are
+  // the safe area's fractions of that column (of the screen, when it is the
+  // whole screen), and a notch beside the column takes nothing from it.
+  const float k = kit::Canvas::Scale(screen);
+  const kit::Rect column = kit::Canvas::RootRect(screen);
+  const float left = column.x * k, top = column.y * k, width = column.w * k, height = column.h * k;
+  const float x0 = std::clamp(area.x - left, 0.0f, width), x1 = std::clamp(area.x + area.w - left, x0, width);
+  const float y0 = std::clamp(area.y - top, 0.0f, height), y1 = std::clamp(area.y + area.h - top, y0, height);
   _rectTransform->sizeDelta = {0, 0};
-  _rectTransform->anchorMax = {(area.x + area.w) / screen.x, (area.y + area.h) / screen.y};
-  _rectTransform->anchorMin = {area.x / screen.x, area.y / screen.y};
+  _rectTransform->anchorMax = {x1 / width, y1 / height};
+  _rectTransform->anchorMin = {x0 / width, y0 / height};
   _resolutionCache = screen;
 }
 

@@ -2,8 +2,9 @@
 // Fits an interface panel to the screen's safe area (the part no notch,
 // rounded corner or home bar covers): the panel's anchors become the safe
 // area's fractions of the screen and its size offset zero, so its children
-// lay out inside it. It fits when it wakes and, with `_autoAdjust`, again in
-// any frame in which the screen size has changed.
+// lay out inside it. In a window wider than the portrait game the canvas is
+// the column in the middle, and the fractions are of that column. It fits when it wakes and, with `_autoAdjust`, again
+// in any frame in which the screen size has changed.
 #include <functional>
 
 #include "kit/math/vec.h"

@@ -46,16 +46,28 @@ struct ButtonParts {
 ButtonParts MakeButton(kit::GameObject& parent, const std::string& name, const kit::RectTransform& rect,
                        const std::string& label, float textSize, kit::Color color, kit::Color textColor);
 
+// A node over the whole of `parent` fitted to the screen's safe area (the
+// part no notch, rounded corner or home bar covers), refitted when the
+// window's size changes: what is laid out in it keeps clear of them.
+kit::GameObject* MakeSafeAreaPanel(kit::GameObject& parent, const std::string& name = "SafeArea");
+// How far the safe area's top lies below the canvas's top in the running
+// engine's window, in canvas units (0 without an engine or a notch): what a
+// node parked above the safe area must add to clear the screen's edge.
+float SafeAreaTopInset();
+// The safe area's height within the canvas in canvas units (the reference
+// height without an engine).
+float SafeAreaHeight();
+
 // The strip along the very bottom of the canvas where the footer banner
 // advert sits, above everything the game draws (canvas units).
 inline constexpr float kFooterBannerHeight = 150.0f;
 
-// A popup's panel is centred in the space above the footer banner, so that
-// the banner never covers its buttons.
+// A popup's panel is centred in the safe area's space above the footer
+// banner, so that neither a notch nor the banner covers its buttons.
 struct PopupShell {
   kit::GameObject* root = nullptr;        // full screen, holds the popup component
   kit::GameObject* background = nullptr;  // the dimming layer that catches touches
-  kit::GameObject* panel = nullptr;       // the card, centred
+  kit::GameObject* panel = nullptr;       // the card, centred, on a panel fitted to the safe area
 };
 PopupShell MakePopupShell(kit::GameObject& parent, const std::string& name, kit::Vec2 panelSize);
 

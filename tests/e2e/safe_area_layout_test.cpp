@@ -1,71 +1,290 @@
+// The interface in phone, tablet and desktop windows, with and without a
+// simulated notch and home bar: on every screen the player can reach (the
+// puzzle, its item window and popups, the point menu and its screens, the
+// slot, the adverts) each interactive node lies inside the safe area (within
+// the portrait column of a wide window) and is a thumb's size, 88 canvas
+// units on its short side; while the change and the fan move the balls every
+// ball centre stays inside the box. scripts/screenshot-tour runs the same
+// walk with screenshots for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "layout_tour.h"
 
-#include <nlohmann/json.hpp>
-
-#include "support/child_process.h"
-
+namespace zorbel::e2e {
 namespace {
 
-using nlohmann::json;
-namespace fs = std::filesystem;
+const std::vector<TourWindow>& Windows() {
+  static const std::vector<TourWindow> windows = {
+      {"540x960", 540, 960, std::nullopt},     {"540x960_notch", 540, 960, kit::Rect{0, 60, 540, 860}},
+      {"1080x2400", 1080, 2400, std::nullopt}, {"1080x2400_notch", 1080, 2400, kit::Rect{0, 130, 1080, 2190}},
+      {"720x1280", 720, 1280, std::nullopt},   {"720x1280_notch", 720, 1280, kit::Rect{0, 80, 720, 1150}},
+      {"768x1024", 768, 1024, std::nullopt},   {"768x1024_notch", 768, 1024, kit::Rect{0, 40, 768, 960}},
+      {"1280x720", 1280, 720, std::nullopt},   {"1280x720_notch", 1280, 720, kit::Rect{90, 0, 1100, 690}},
+  };
+  return windows;
+}
 
-// The puzzle's interface under a simulated notch and home bar, in portrait
-// and in a wide window: every interactive node lies inside the safe area
-// (or the portrait column) and is a thumb's size (88 canvas units, that is
-// 44 pixels of the 540-pixel window, on its short side).
-TEST(SafeAreaLayout, EveryInteractiveNodeIsInsideTheSafeAreaAndLargeEnoughToTap) {
-  struct Case {
-    std::vector<std::string> args;
-    double left, top, right, bottom;  // allowed region, window pixels
-    double minSide;                   // pixels
-  };
-  const std::vector<Case> cases = {
-      {{"--safe-area", "0,60,540,860"}, 0, 60, 540, 920, 44},
-      {{"--width", "960", "--height", "540"},
-       (960 - 540 * 1080.0 / 1920) / 2,
-       0,
-       (960 + 540 * 1080.0 / 1920) / 2,
-       540,
-       88 * 540 / 1920.0},
-  };
-  for (const Case& c : cases) {
-    fs::path dir = fs::temp_directory_path() / ("zorbel-safe-area-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::vector<std::string> argv = {ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene",
-                                     "Main",     "--data-dir", dir.string(),   "--seed",      "1"};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
-    kit::testing::ChildProcess game(argv);
-    auto send = [&](const json& cmd) {
-      EXPECT_TRUE(game.WriteLine(cmd.dump()));
-      auto line = game.ReadLine();
-      return line ? json::parse(*line) : json::object();
-    };
-    send({{"cmd", "step"}, {"frames", 150}});
-    json nodes = send({{"cmd", "nodes"}})["nodes"];
-    ASSERT_GE(nodes.size(), 5u) << c.args[0];
-    for (const json& n : nodes) {
-      double x = n["x"], y = n["y"], w = n["w"], h = n["h"];
-      std::string name = n["name"];
-      if (y + h <= 0 || x + w <= 0) continue;  // parked off the screen (the item window between uses)
-      // The footer banner advert is laid out by the advertising code along
-      // the window's bottom edge, not by the puzzle's interface.
-      if (name.rfind("AdBanner", 0) == 0) continue;
-      EXPECT_GE(x, c.left - 0.5) << name << " " << c.args[0];
-      EXPECT_GE(y, c.top - 0.5) << name << " " << c.args[0];
-      EXPECT_LE(x + w, c.right + 0.5) << name << " " << c.args[0];
-      EXPECT_LE(y + h, c.bottom + 0.5) << name << " " << c.args[0];
-      EXPECT_GE(std::min(w, h), c.minSide - 0.5) << name << " " << c.args[0];
-    }
-    send({{"cmd", "quit"}});
-    EXPECT_EQ(game.Wait(), 0);
-    fs::remove_all(dir);
+// A stored board: the first two slots of the bottom row hold `pair`, the
+// others `rest`, so that one drag merges the pair into `pair` + 1.
+void StoreBoardWithAPair(const fs::path& data, int pair, int rest) {
+  json target = json::array();
+  auto slots = BoardSlots();
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    target.push_back({{"Level", i < 2 ? pair : rest},
+                      {"WorldPosition", {{"x", slots[i].first}, {"y", slots[i].second}, {"z", 0.0}}}});
+  kit::testing::ChildProcess prefs({ZORBEL_EXE, "prefs", "set", "BallSaveData", json{{"target", target}}.dump(),
+                                    "--type", "string", "--data-dir", data.string()});
+  ASSERT_EQ(prefs.Wait(), 0);
+}
+
+void Tap(GameProcess& game, const json& ball) {
+  for (const char* action : {"down", "up"}) {
+    game.Send({{"cmd", "pointer"}, {"action", action}, {"x", ball["screen_x"]}, {"y", ball["screen_y"]}});
+    game.Step(1);
   }
 }
 
+// Opens a popup with `open`, stops at it once it has grown, closes it with `close`.
+void VisitPopup(GameProcess& game, Tour& tour, const std::string& stop, const std::string& open,
+                const std::string& close) {
+  ASSERT_TRUE(ClickWhenShown(game, open)) << tour.At(stop) << "\n" << NodeTexts(game);
+  game.Step(45);
+  tour.Stop(stop);
+  ASSERT_TRUE(ClickWhenShown(game, close)) << tour.At(stop) << "\n" << NodeTexts(game);
+  game.Step(40);
+}
+
+// Opens the point menu: the side tab slides out on a tap at rest and opens
+// the menu on a tap when out (it may still be out from the last visit).
+void OpenMenu(GameProcess& game) {
+  for (int tap = 0; tap < 3; ++tap) {
+    ASSERT_TRUE(ClickWhenShown(game, "PointMenuButton"));
+    if (game.StepUntil([&](const json&) { return !game.Node("PointMenuCloseButton").is_null(); }, 40)) break;
+  }
+  game.Step(40);
+}
+
+// Closes whatever result popup a request left open.
+void CloseLeftovers(GameProcess& game) {
+  for (const char* close : {"PointChangePopupCloseButton", "ExchangeMessageCloseButton", "GiftCodeListCloseButton",
+                            "PointHistoryListCloseButton", "GuideLinePopupCloseButton", "MissionPopupCloseButton"}) {
+    if (game.Node(close).is_null()) continue;
+    game.Click(close);
+    game.Step(40);
+  }
+}
+
+class SafeAreaLayout : public ::testing::TestWithParam<TourWindow> {
+ protected:
+  bool Render() const { return !ScreenshotRoot().empty(); }
+  std::vector<std::string> Args(std::vector<std::string> more = {}) const {
+    std::vector<std::string> args = GetParam().Args();
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+  TestDir dir;
+};
+
+// The whole game against a local server: the puzzle with its tutorial
+// finger, the settings and the item shops, a chain and its praise, each
+// item in use, the point menu and every screen it opens, and the slot.
+TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
+  ServerProcess server(dir.path / "server.sqlite", CopySeed(dir.path));
+  ASSERT_TRUE(server.Ready());
+  StoreBoardWithARunOfSix(dir.path / "data");
+  GameProcess game(dir.path / "data", server.Url(), Args(), Render());
+  Tour tour(GetParam(), game, "game");
+  ASSERT_TRUE(game.ReachMain());
+  game.Step(150);
+  tour.Stop("main-tutorial-finger");
+
+  VisitPopup(game, tour, "settings", "SettingsButton", "SettingsCloseButton");
+  for (const char* item : {"Hammer", "Heart", "Change"})
+    VisitPopup(game, tour, std::string("item-shop-") + item, std::string(item) + "ShopButton", "ItemShopCloseButton");
+
+  // A rewarded video from the shop, closed before its reward.
+  ASSERT_TRUE(ClickWhenShown(game, "HammerShopButton"));
+  ASSERT_TRUE(ClickWhenShown(game, "ItemShopRewardButton"));
+  ASSERT_TRUE(game.WaitFor([](const json& s) { return s["ads"]["fullscreen"] == "rewarded"; })) << NodeTexts(game);
+  game.Step(30);
+  tour.Stop("rewarded-video");
+  ASSERT_TRUE(ClickWhenShown(game, "AdCloseButton"));
+  game.WaitFor([](const json& s) { return !s["ads"]["fullscreen_waiting"].get<bool>(); });
+  game.Step(40);
+  if (!game.Node("ItemShopCloseButton").is_null()) {
+    ASSERT_TRUE(ClickWhenShown(game, "ItemShopCloseButton"));
+  }
+  game.Step(40);
+
+  // A chain held, then let go: it merges and earns praise.
+  json state = game.Settled();
+  auto slots = BoardSlots();
+  std::vector<json> run;
+  for (std::size_t i = 0; i < 6; ++i) run.push_back(BallNear(state, slots[i]));
+  game.Send({{"cmd", "pointer"}, {"action", "down"}, {"x", run[0]["screen_x"]}, {"y", run[0]["screen_y"]}});
+  game.Step(1);
+  for (std::size_t i = 1; i < 6; ++i) {
+    game.Send({{"cmd", "pointer"}, {"action", "move"}, {"x", run[i]["screen_x"]}, {"y", run[i]["screen_y"]}});
+    game.Step(1);
+  }
+  tour.Shot("chain");
+  game.Send({{"cmd", "pointer"}, {"action", "up"}, {"x", run[5]["screen_x"]}, {"y", run[5]["screen_y"]}});
+  game.Step(90);
+  tour.Shot("praise");
+  game.Step(40);
+  tour.Shot("praise-later");
+  state = game.Settled();
+  game.Step(60);
+  tour.Stop("mission-cleared");
+
+  // Each item: its window, then its effect on the board.
+  const json balls = state["puzzle"]["balls"];
+  ASSERT_GE(balls.size(), 40u);
+  for (const auto& [item, ball] : {std::pair<const char*, int>{"Hammer", 30}, {"Heart", 20}}) {
+    ASSERT_TRUE(game.Click(std::string(item) + "Button"));
+    game.Step(25);
+    tour.Stop(std::string("item-window-") + item);
+    Tap(game, balls[ball]);
+    game.Step(40);
+    tour.Shot(std::string("effect-") + item);
+    state = game.Settled();
+    game.Step(60);  // the item window slides away
+  }
+  {
+    const json now = state["puzzle"]["balls"];
+    ASSERT_TRUE(game.Click("ChangeButton"));
+    game.Step(25);
+    tour.Stop("item-window-Change");
+    Tap(game, now[10]);
+    Tap(game, now[25]);
+    tour.EveryBallInsideTheBox("effect-Change", 200, 80);
+    game.Settled();
+    game.Step(60);
+  }
+  ASSERT_TRUE(game.Click("FanButton"));
+  tour.EveryBallInsideTheBox("effect-Fan", 160, 25);
+  game.Settled();
+  tour.Stop("after-items");
+
+  // The point menu and what it opens.
+  OpenMenu(game);
+  tour.Stop("point-menu");
+  ASSERT_TRUE(ClickWhenShown(game, "MissionOpenButton"));
+  game.Step(60);
+  tour.Stop("mission-list");
+  ASSERT_TRUE(ClickWhenShown(game, "LoadSlotSceneButton")) << NodeTexts(game);
+  game.WaitFor([&](const json&) { return !game.Node("SlotStartButton").is_null(); });
+  game.Step(40);
+  tour.Stop("slot");
+  ASSERT_TRUE(ClickWhenShown(game, "SlotCloseButton"));
+  game.WaitFor([](const json& s) { return s.value("scenes", json::array()) == json::array({"Main"}); });
+  game.Step(60);
+  tour.Stop("back-from-slot");
+  CloseLeftovers(game);
+  for (const auto& [entry, close] :
+       {std::pair<const char*, const char*>{"ExchangeOpenButton", "PointChangePopupCloseButton"},
+        {"GiftCodeOpenButton", "GiftCodeListCloseButton"},
+        {"PointHistoryOpenButton", "PointHistoryListCloseButton"},
+        {"GuideLineOpenButton", "GuideLinePopupCloseButton"}}) {
+    OpenMenu(game);
+    ASSERT_TRUE(ClickWhenShown(game, entry)) << NodeTexts(game);
+    ASSERT_TRUE(game.StepUntil([&](const json&) { return !game.Node(close).is_null(); }, 300)) << NodeTexts(game);
+    game.Step(60);
+    tour.Stop(std::string("menu-") + entry);
+    // A list may still be waiting for the server's answer (frames without
+    // drawing run far ahead of it): closed again until it stays closed.
+    for (int attempt = 0; attempt < 3 && !game.Node(close).is_null(); ++attempt) {
+      ASSERT_TRUE(ClickWhenShown(game, close));
+      game.WaitFor([&](const json&) { return game.Node(close).is_null(); }, std::chrono::seconds(5));
+      game.Step(40);
+    }
+    EXPECT_TRUE(game.Node(close).is_null()) << tour.At(entry);
+  }
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+// The popups of big balls, from stored boards: the level raise (a merge to
+// 13), the big-ball reward (a merge six levels above the lowest, once the
+// adverts' popup time has passed) and the max ball (a merge to the limit).
+TEST_P(SafeAreaLayout, BigBallPopupsKeepTheirControlsInsideTheSafeArea) {
+  struct Board {
+    const char* run;
+    int pair, rest;
+    // With the point system and adverts of a local server whose sheet
+    // allows a popup at once (the big-ball popup waits for the adverts'
+    // popup time and brings the rectangle advert).
+    bool withServer;
+  };
+  for (const Board& b :
+       {Board{"level-raise", 12, 8, false}, Board{"big-ball", 5, 2, true}, Board{"max-ball", 48, 8, false}}) {
+    const fs::path data = dir.path / b.run;
+    StoreBoardWithAPair(data / "game", b.pair, b.rest);
+    std::unique_ptr<ServerProcess> server;
+    std::string url = "http://127.0.0.1:9/";
+    std::vector<std::string> argv = {"--start-scene", "Main"};
+    if (b.withServer) {
+      fs::path seed = CopySeed(data);
+      for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
+        json config = ReadJson(DataHostFile(seed, name));
+        config.update({{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"show_nothanks_time", 0.5}});
+        WriteJson(DataHostFile(seed, name), config);
+      }
+      server = std::make_unique<ServerProcess>(data / "server.sqlite", seed);
+      ASSERT_TRUE(server->Ready());
+      url = server->Url();
+      argv.clear();
+    }
+    GameProcess game(data / "game", url, Args(argv), Render());
+    Tour tour(GetParam(), game, b.run);
+    if (b.withServer) {
+      ASSERT_TRUE(game.ReachMain());
+    }
+    game.Step(120);
+    json state = game.Settled();
+    auto slots = BoardSlots();
+    game.Drag(BallNear(state, slots[0]), BallNear(state, slots[1]));
+    std::vector<std::string> seen;
+    for (int frames = 0; frames < 900 && seen.size() < 4; frames += 10) {
+      game.Step(10);
+      for (const char* close : {"LevelRaiseCloseButton", "BigBallCloseButton", "MaxBallCloseButton"}) {
+        if (game.Node(close).is_null()) continue;
+        game.Step(45);
+        tour.Stop(close);
+        seen.push_back(close);
+        game.Click(close);
+        game.Step(40);
+      }
+    }
+    EXPECT_FALSE(seen.empty()) << "no popup after the merge of " << b.run;
+    EXPECT_EQ(game.Quit(), 0);
+  }
+}
+
+// The board at rest after 200 merges of autoplay (played without drawing,
+// then shown again from its save).
+TEST_P(SafeAreaLayout, TheBoardAfterTwoHundredMergesOfAutoplay) {
+  const fs::path data = dir.path / "autoplay";
+  {
+    GameProcess game(data, "http://127.0.0.1:9/", Args({"--start-scene", "Main", "--autoplay"}));
+    ASSERT_TRUE(game.StepUntil(
+        [](const json& s) {
+          return s.value("puzzle", json::object()).value("autoplay", json::object()).value("merges", 0) >= 200;
+        },
+        60000, 600));
+    game.Settled();
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  GameProcess game(data, "http://127.0.0.1:9/", Args({"--start-scene", "Main"}), Render());
+  Tour tour(GetParam(), game, "autoplay");
+  game.Step(120);
+  json state = game.Settled();
+  for (const json& ball : state["puzzle"]["balls"]) EXPECT_TRUE(ball["inside"].get<bool>()) << ball.dump();
+  tour.Stop("after-200-merges");
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SafeAreaLayout, ::testing::ValuesIn(Windows()),
+                         [](const ::testing::TestParamInfo<TourWindow>& window) { return window.param.name; });
+
 }  // namespace
+}  // namespace zorbel::e2e

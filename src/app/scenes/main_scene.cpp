@@ -177,8 +177,6 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
 
   // Point system: balance, missions, exchange (nothing when started without it).
   BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
-  // The item window covers the point system's top band while an item is in use.
-  RaiseItemWindow(*canvas);
 
   // Analytics: the launch's reports, advert milestones, the review request.
   BuildAnalyticsTriggers(scene, root->analytics);

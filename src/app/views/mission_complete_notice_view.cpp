@@ -14,7 +14,7 @@ void MissionCompleteNoticeView::Init() {
   }
   _subscription =
       _presenter.ObservableNotice().Subscribe([this](const CompleteMissionNotice& notice) { OnNotice(notice); });
-  gameObject().Rect().anchoredPosition.y = ScreenY(anchoredHideY);
+  gameObject().Rect().anchoredPosition.y = ScreenY(HiddenUpY());
 }
 
 void MissionCompleteNoticeView::OnNotice(const CompleteMissionNotice& notice) {
@@ -26,12 +26,12 @@ void MissionCompleteNoticeView::OnNotice(const CompleteMissionNotice& notice) {
   if (ratioText) ratioText->text = condition + "/" + condition;
   kit::TweenManager::Main().KillTarget(&gameObject());
   MoveTo(anchoredShowY, 0);
-  MoveTo(anchoredHideY, moveTime + showingTime);
+  MoveTo(HiddenUpY(), moveTime + showingTime);
 }
 
 void MissionCompleteNoticeView::OnClick() {
   kit::TweenManager::Main().KillTarget(&gameObject());
-  MoveTo(anchoredHideY, 0);
+  MoveTo(HiddenUpY(), 0);
 }
 
 void MissionCompleteNoticeView::MoveTo(float upY, float delay) {

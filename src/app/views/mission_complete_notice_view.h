@@ -3,6 +3,7 @@
 // "<description>" and "<condition>/<condition>". Each mission number is
 // announced once per run of the view; a tap sends the banner back up.
 // Hidden for good in review mode.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class MissionCompleteNoticeView : public ButtonOrigin {
                             kit::UiText* ratio, bool reviewMode)
       : _presenter(presenter), descriptionText(description), ratioText(ratio), _reviewMode(reviewMode) {}
 
+  // Canvas units the banner's parent lies below the screen's top edge (a
+  // parent fitted to the safe area under a notch): added to the hidden
+  // position, so that the hidden banner is out of sight. None when unset.
+  std::function<float()> parentTopInset;
+
   void Init() override;
   void OnClick() override;
 
@@ -37,6 +43,7 @@ class MissionCompleteNoticeView : public ButtonOrigin {
  private:
   void OnNotice(const CompleteMissionNotice& notice);
   void MoveTo(float upY, float delay);
+  float HiddenUpY() const { return anchoredHideY + (parentTopInset ? parentTopInset() : 0.0f); }
 
   const CompleteMissionNoticePresenter& _presenter;
   kit::UiText* descriptionText;

@@ -36,8 +36,9 @@ struct PuzzleUiContext {
   static constexpr float kFooterBannerHeight = ui::kFooterBannerHeight;
   static constexpr float kBottomBandHeight = 380.0f + kFooterBannerHeight;
   // Popups that show the rectangle advert at the bottom centre keep their
-  // panel within this distance of the top, clear of the advert (600 high).
-  static constexpr float kRectanglePopupBottom = 1300.0f;
+  // panel this far above the safe area's bottom, clear of the advert (600
+  // high), and shrink where the space above it is short.
+  static constexpr float kRectangleAreaHeight = 620.0f;
 
   kit::Scene& scene;
   // The scene's Canvas object (sortingOrder 0); add UI children under it.

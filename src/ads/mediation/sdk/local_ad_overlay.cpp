@@ -8,6 +8,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel::ads {
 namespace {
@@ -65,10 +66,14 @@ void LocalAdOverlay::Awake() {
 
 void LocalAdOverlay::Build() {
   kit::GameObject& root = gameObject();
+  // The banner and the rectangle keep clear of a notch and of the home bar,
+  // as the platform's own advert views do; so do the full-screen advert's
+  // countdown and close control.
+  kit::GameObject& safe = *ui::MakeSafeAreaPanel(root);
 
-  // Footer banner: a strip along the bottom.
+  // Footer banner: a strip along the bottom of the safe area.
   _banner =
-      Panel(root, "AdBanner", RectTransform::At({0.5f, 1}, {0, 0}, {1080, kBannerHeight}, {0.5f, 1}), kCreativeTop, 0);
+      Panel(safe, "AdBanner", RectTransform::At({0.5f, 1}, {0, 0}, {1080, kBannerHeight}, {0.5f, 1}), kCreativeTop, 0);
   _banner->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*_banner, "Stripe", RectTransform::At({0, 0.5f}, {40, 0}, {110, 110}, {0, 0.5f}), kCreativeBottom, 24, false);
   Text(*_banner, "Label", RectTransform::At({0.5f, 0.5f}, {60, 0}, {760, 110}), "テスト広告  ZORBEL ADS", 48, kInk);
@@ -78,7 +83,7 @@ void LocalAdOverlay::Build() {
 
   // Medium rectangle.
   _rectangle =
-      Panel(root, "AdRectangle", RectTransform::At({0.5f, 1}, {0, 0}, {kRectangleWidth, kRectangleHeight}, {0.5f, 1}),
+      Panel(safe, "AdRectangle", RectTransform::At({0.5f, 1}, {0, 0}, {kRectangleWidth, kRectangleHeight}, {0.5f, 1}),
             kCreativeBottom, 16);
   _rectangle->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*_rectangle, "Art", RectTransform::At({0.5f, 0}, {0, 60}, {600, 300}, {0.5f, 0}), kCreativeTop, 30, false);
@@ -92,8 +97,9 @@ void LocalAdOverlay::Build() {
   // Full-screen advert: a scrim over the whole game with the creative,
   // its countdown and the close control.
   _fullscreen = Panel(root, "AdFullscreen", RectTransform::Fill(), kScrim, 0);
+  kit::GameObject& fullSafe = *ui::MakeSafeAreaPanel(*_fullscreen);
   kit::GameObject* creative =
-      Panel(*_fullscreen, "AdCreative", RectTransform::At({0.5f, 0.5f}, {0, 40}, {940, 1400}), kCreativeTop, 40);
+      Panel(fullSafe, "AdCreative", RectTransform::At({0.5f, 0.5f}, {0, 40}, {940, 1400}), kCreativeTop, 40);
   creative->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*creative, "Lower", RectTransform::At({0.5f, 1}, {0, 0}, {940, 560}, {0.5f, 1}), kCreativeBottom, 40, false);
   Panel(*creative, "Icon", RectTransform::At({0.5f, 0}, {0, 200}, {300, 300}, {0.5f, 0}), kInk.WithAlpha(0.9f), 70,
@@ -105,9 +111,9 @@ void LocalAdOverlay::Build() {
   AdTag(*creative, {20, 20});
   _subscriptions +=
       creative->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { _sdk->ClickFullscreen(); });
-  _countdownText = Text(*_fullscreen, "AdCountdown", RectTransform::At({0.5f, 0}, {0, 90}, {700, 80}), "", 44, kInk);
+  _countdownText = Text(fullSafe, "AdCountdown", RectTransform::At({0.5f, 0}, {0, 90}, {700, 80}), "", 44, kInk);
   kit::GameObject* close =
-      Panel(*_fullscreen, "AdCloseButton", RectTransform::At({1, 0}, {-90, 90}, {120, 120}), kInk.WithAlpha(0.25f), 60);
+      Panel(fullSafe, "AdCloseButton", RectTransform::At({1, 0}, {-90, 90}, {120, 120}), kInk.WithAlpha(0.25f), 60);
   close->AddComponent<kit::Button>();
   Text(*close, "Label", RectTransform::Fill(), "×", 80, kInk);
   _closeButton = close;

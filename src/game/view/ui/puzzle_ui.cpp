@@ -38,7 +38,7 @@
 #include "kit/ui/ui_text.h"
 #include "ui/callback_button.h"
 #include "ui/icon_image.h"
-#include "ui/qz_safe_area.h"
+#include "ui/scale_to_fit.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -49,7 +49,11 @@ using kit::Vec2;
 
 constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
 constexpr int kPopupCanvasOrder = 10;
-constexpr const char* kItemWindowArea = "ItemWindowArea";
+// The item window covers the top band while an item is in use: the score,
+// the point tab with its badge and balance, and the mission banner (30),
+// which would otherwise hide the cancel button; the loading popup (40)
+// stays above it.
+constexpr int kItemWindowCanvasOrder = 31;
 // How much of an item disc's width its picture takes.
 constexpr float kDiscIconShare = 0.62f;
 
@@ -178,7 +182,8 @@ void BuildItemBar(PuzzleUiContext& c) {
 // --- the item window and the effects ---------------------------------------
 
 void BuildItemWindow(PuzzleUiContext& c) {
-  kit::GameObject* window = c.canvas.CreateChild("ItemWindow");
+  kit::GameObject* canvas = MakeCanvas(c.scene, "ItemWindowCanvas", kItemWindowCanvasOrder);
+  kit::GameObject* window = ui::MakeSafeAreaPanel(*canvas, "ItemWindowArea")->CreateChild("ItemWindow");
   window->Rect() = RectTransform::At({0.5f, 0}, {0, 170}, {1040, 300});
   ui::AddPanel(*window, Hex(ui::palette::kPanel), 48);
   std::vector<kit::GameObject*> icons =
@@ -259,11 +264,23 @@ kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at
   return ball->GetComponent<kit::UiImage>();
 }
 
-// Moves a popup's panel up so that it ends above the rectangle advert.
+// Moves a popup's panel up so that it ends above the rectangle advert, onto
+// a node over the space above the advert that shrinks it where that space
+// is shorter than the panel (a short safe area).
 void AboveTheRectangle(kit::GameObject& panel) {
+  constexpr float kReserve = PuzzleUiContext::kRectangleAreaHeight;
+  constexpr float kTopMargin = 20;
+  kit::GameObject* above = panel.Parent()->CreateChild("AboveTheRectangle");
+  above->Rect() = RectTransform::Fill();
+  above->Rect().sizeDelta = {0, -kReserve};
+  above->Rect().anchoredPosition = {0, -kReserve};  // its bottom edge, the pivot
+  above->Rect().pivot = {0.5f, 1};
+  above->AddComponent<ScaleToFit>(panel.Rect().sizeDelta.y + kTopMargin,
+                                  [] { return ui::SafeAreaHeight() - kReserve; });
+  panel.SetParent(above);
   RectTransform& r = panel.Rect();
-  r.anchorMin = r.anchorMax = {0.5f, 0};
-  r.anchoredPosition = {0, PuzzleUiContext::kRectanglePopupBottom - r.sizeDelta.y / 2};
+  r.anchorMin = r.anchorMax = {0.5f, 1};
+  r.anchoredPosition = {0, -r.sizeDelta.y / 2};
 }
 
 LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
@@ -302,7 +319,7 @@ BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   AddCallbackButton(*shell.panel, "BigBallRewardButton", RectTransform::At({0.5f, 1}, {0, -210}, {640, 130}),
                     "動画を見てもらう", Hex(ui::palette::kPositive), [&root] { root.bigBall->ShowReward(); });
   ui::ButtonParts close =
-      AddCallbackButton(*shell.panel, "BigBallCloseButton", RectTransform::At({0.5f, 1}, {0, -75}, {360, 90}),
+      AddCallbackButton(*shell.panel, "BigBallCloseButton", RectTransform::At({0.5f, 1}, {0, -80}, {360, 100}),
                         "いらない", Hex(ui::palette::kMuted), [&root] { root.bigBall->Close(); });
   popup->closeBtnObj = close.object;
   return popup;
@@ -362,9 +379,7 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
 
 // The panels named move under one panel fitted to the screen's safe area.
 void FitToSafeArea(kit::GameObject& canvas, const std::string& name, std::initializer_list<const char*> panels) {
-  kit::GameObject* safe = canvas.CreateChild(name);
-  safe->Rect() = RectTransform::Fill();
-  safe->AddComponent<QzSafeArea>(true);
+  kit::GameObject* safe = ui::MakeSafeAreaPanel(canvas, name);
   for (const char* panelName : panels) {
     if (kit::GameObject* panel = canvas.FindChild(panelName)) panel->SetParent(safe);
   }
@@ -409,17 +424,6 @@ void HookBoardFeedback(PuzzleUiContext& c) {
 
 }  // namespace
 
-void RaiseItemWindow(kit::GameObject& canvas) {
-  kit::GameObject* window = canvas.FindChild("ItemWindow");
-  kit::GameObject* old = canvas.FindChild(kItemWindowArea);
-  if (!window && old) window = old->FindChild("ItemWindow");
-  if (!window) return;
-  FitToSafeArea(canvas, kItemWindowArea, {});
-  // The newest panel of that name is the last child.
-  window->SetParent(canvas.Children().back().get());
-  if (old) kit::SceneManager::Main().Destroy(old);
-}
-
 void BuildPuzzleUi(PuzzleUiContext& c) {
   // The services' object: presenters, stand-ins and the routines they run.
   kit::GameObject* host = c.scene.CreateObject("PuzzleUi");
@@ -435,14 +439,13 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   kit::GameObject* popups = MakeCanvas(c.scene, "PopupCanvas", kPopupCanvasOrder);
   BuildSettings(c, *popups);
 
-  // The board's canvas: score, item window, item buttons.
+  // The board's canvas: score and item buttons; the item window on a canvas of its own.
   BuildScore(c);
   BuildItemWindow(c);
   BuildItemBar(c);
   BuildItemEffects(c, *host);
   BuildPuzzleEffects(c, *host);
   FitToSafeArea(c.canvas, "SafeArea", {"SettingsButton", "ScorePanel", "ItemBar"});
-  RaiseItemWindow(c.canvas);
 
   ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);
   LevelRaisePopup* raise = BuildLevelRaisePopup(*popups, *root);

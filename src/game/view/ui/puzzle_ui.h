@@ -9,16 +9,13 @@
 // settings button at its right end; the four item buttons in the bottom
 // band, within thumb reach, each with its count and a "+" that opens the
 // shop; the item window slides down over the top band while an item is in
-// use, with its cancel button on the right. Popups cover the whole screen
+// use, with its cancel button on the right, on a canvas above the point
+// system's top band and its mission banner. Popups cover the whole screen
 // on a canvas above the board's; the rewarded-video dialog sits above them.
 #include "game/view/puzzle_ui_context.h"
 
 namespace zorbel {
 
 void BuildPuzzleUi(PuzzleUiContext& context);
-
-// Puts the item window above everything on `canvas` so far (the scene calls
-// it again after adding the point system's top band), in the safe area.
-void RaiseItemWindow(kit::GameObject& canvas);
 
 }  // namespace zorbel

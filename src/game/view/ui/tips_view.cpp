@@ -6,7 +6,14 @@
 namespace zorbel {
 
 void TipsView::Start() {
-  if (targetA && targetB && finger) StartRoutine(Loop());
+  if (targetA && targetB && finger) _loop = StartRoutine(Loop());
+}
+
+void TipsView::Restart() {
+  if (!targetA || !targetB || !finger) return;
+  _loop.Stop();
+  kit::TweenManager::Main().KillTarget(finger);
+  _loop = StartRoutine(Loop());
 }
 
 kit::Routine TipsView::Loop() {

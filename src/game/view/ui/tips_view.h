@@ -17,6 +17,9 @@ class TipsView : public kit::Component {
   TipsView(kit::GameObject* targetA_, kit::GameObject* targetB_, kit::GameObject* finger_)
       : targetA(targetA_), targetB(targetB_), finger(finger_) {}
   void Start() override;
+  // Starts the pass again from `targetA` at once (the targets have just been
+  // put on the balls: the finger does not show where it was before).
+  void Restart();
 
   kit::GameObject* targetA;
   kit::GameObject* targetB;
@@ -24,6 +27,7 @@ class TipsView : public kit::Component {
 
  private:
   kit::Routine Loop();
+  kit::RoutineHandle _loop;
 };
 
 }  // namespace zorbel

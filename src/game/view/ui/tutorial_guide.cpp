@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/view/autoplay.h"
+#include "game/view/ui/tips_view.h"
 #include "kit/scene/game_object.h"
 #include "kit/time/clock.h"
 #include "kit/ui/canvas.h"
@@ -28,7 +29,10 @@ void TutorialGuide::Start() {
 void TutorialGuide::Update(float) {
   if (_done || kit::Clock::Main().RealTime() - _startedAt < kSettleSeconds) return;
   bool shown = !_itemTime && (Follow() || PickPair());
-  if (_tips && _tips->ActiveSelf() != shown) _tips->SetActive(shown);
+  if (!_tips || _tips->ActiveSelf() == shown) return;
+  _tips->SetActive(shown);
+  // The finger starts on the pair, not where it was when hidden.
+  if (auto* view = shown ? _tips->GetComponent<TipsView>() : nullptr) view->Restart();
 }
 
 bool TutorialGuide::PickPair() {

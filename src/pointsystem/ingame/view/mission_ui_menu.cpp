@@ -88,10 +88,10 @@ ConfigPopupView* BuildMenuPopup(const Build& b, MissionPopupView& missionPopup) 
   return menu;
 }
 
-void BuildSideButton(const Build& b, ConfigPopupView& menu) {
-  ui::ButtonParts side = ui::MakeButton(b.context.canvas, "PointMenuButton",
-                                        RectTransform::At({0, 0}, {kSideRestX, kSideY}, kSideSize, {0, 0.5f}), "", 40,
-                                        Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+void BuildSideButton(const Build& b, kit::GameObject& band, ConfigPopupView& menu) {
+  ui::ButtonParts side =
+      ui::MakeButton(band, "PointMenuButton", RectTransform::At({0, 0}, {kSideRestX, kSideY}, kSideSize, {0, 0.5f}), "",
+                     40, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   side.image->cornerRadius = kSideSize.y / 2;
   // The label and arrow sit on the part that stays on screen at rest; the
   // coin shows when the button is out.
@@ -108,9 +108,9 @@ void BuildSideButton(const Build& b, ConfigPopupView& menu) {
   AddMissionBadge(b, *side.object);
 }
 
-void BuildPointDisplay(const Build& b) {
+void BuildPointDisplay(const Build& b, kit::GameObject& band) {
   kit::GameObject* panel =
-      ui::MakePanel(b.context.canvas, "PointDisplay", RectTransform::At({0, 0}, {16, 222}, {236, 84}, {0, 0.5f}),
+      ui::MakePanel(band, "PointDisplay", RectTransform::At({0, 0}, {16, 222}, {236, 84}, {0, 0.5f}),
                     Hex(ui::palette::kBand, 0.85f), 42);
   panel->GetComponent<kit::UiImage>()->raycastTarget = false;
   kit::UiText* text = ui::MakeText(*panel, "PointText", RectTransform::Fill(), "", 44, Hex(0xFFFFFF), true);
@@ -122,8 +122,10 @@ void BuildPointDisplay(const Build& b) {
 
 void BuildPointMenu(const Build& b, MissionPopupView& missionPopup) {
   ConfigPopupView* menu = BuildMenuPopup(b, missionPopup);
-  BuildPointDisplay(b);
-  BuildSideButton(b, *menu);
+  // The side button and the balance lie in the safe area, clear of a notch.
+  kit::GameObject* band = ui::MakeSafeAreaPanel(b.context.canvas, "PointBandSafeArea");
+  BuildPointDisplay(b, *band);
+  BuildSideButton(b, *band, *menu);
 }
 
 }  // namespace zorbel::mission_ui

@@ -139,6 +139,26 @@ TEST(TipsView, SlidesFromAToBThenStartsAgainHalfASecondAfterArriving) {
   EXPECT_NEAR(finger->Rect().anchoredPosition.y, 600, 1e-3);
 }
 
+// The guide puts the targets on the balls as it shows the finger: a restart
+// begins the pass there at once, not where the finger was while hidden.
+TEST(TipsView, RestartBeginsThePassAtTheTargetsAsTheyAreNow) {
+  ViewFixture f;
+  kit::GameObject* root = f.scene->CreateObject("Tips");
+  kit::GameObject* a = root->CreateChild("A");
+  kit::GameObject* b = root->CreateChild("B");
+  kit::GameObject* finger = root->CreateChild("Finger");
+  auto* view = root->AddComponent<TipsView>(a, b, finger);
+  f.Step(Frames(TipsView::kMoveSeconds / 2));
+  a->Rect().anchoredPosition = {400, 900};
+  b->Rect().anchoredPosition = {500, 900};
+  view->Restart();
+  f.Step();
+  EXPECT_NEAR(finger->Rect().anchoredPosition.x, 400, 5);
+  EXPECT_NEAR(finger->Rect().anchoredPosition.y, 900, 1e-3);
+  f.Step(Frames(TipsView::kMoveSeconds));
+  EXPECT_NEAR(finger->Rect().anchoredPosition.x, 500, 1e-3);
+}
+
 TEST(CycloneEffect, TurnsThePropellerEveryTimeItIsShown) {
   ViewFixture f;
   kit::GameObject* fan = f.scene->CreateObject("Fan");

@@ -36,6 +36,30 @@ TEST(QzSafeArea, AnchorsThePanelToTheSafeAreaAsFractionsOfTheScreen) {
   }
 }
 
+// A window wider than 9:16 shows the portrait column in its middle, and the
+// canvas is that column: a notch beside it takes nothing from the panel, a
+// home bar under it takes its share of the column's height.
+TEST(QzSafeArea, InAWideWindowAnchorsToTheSafePartOfTheColumn) {
+  struct Case {
+    const char* name;
+    kit::Rect safe;
+    kit::Vec2 anchorMin, anchorMax;
+  };
+  const kit::Vec2 screen{1280, 720};  // the column: x 437.5 to 842.5
+  for (const Case& c : {Case{"side notch and home bar", {90, 0, 1100, 684}, {0, 0}, {1, 0.95f}},
+                        Case{"notch over the column", {500, 72, 780, 648}, {62.5f / 405, 0.1f}, {1, 1}}}) {
+    ViewFixture f;
+    kit::GameObject* panel = f.scene->CreateObject("Panel");
+    panel->AddComponent<QzSafeArea>(
+        false, [&] { return screen; }, [&](kit::Vec2) { return c.safe; });
+    const kit::RectTransform& r = panel->Rect();
+    EXPECT_NEAR(r.anchorMin.x, c.anchorMin.x, 1e-5) << c.name;
+    EXPECT_NEAR(r.anchorMin.y, c.anchorMin.y, 1e-5) << c.name;
+    EXPECT_NEAR(r.anchorMax.x, c.anchorMax.x, 1e-5) << c.name;
+    EXPECT_NEAR(r.anchorMax.y, c.anchorMax.y, 1e-5) << c.name;
+  }
+}
+
 TEST(QzSafeArea, RefitsOnlyWhenTheScreenSizeChangesAndOnlyWhenAutoAdjusting) {
   for (bool autoAdjust : {false, true}) {
     ViewFixture f;

@@ -204,7 +204,7 @@ ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, con
 }
 
 void AddListCloseButton(kit::GameObject& panel, const std::string& name, PointListPopupView& list) {
-  AddButton(panel, name, RectTransform::At({0.5f, 1}, {0, -50}, {360, 84}), "閉じる", ui::palette::kMuted,
+  AddButton(panel, name, RectTransform::At({0.5f, 1}, {0, -58}, {360, 100}), "閉じる", ui::palette::kMuted,
             [&list] { list.Close(); });
 }
 
@@ -264,10 +264,12 @@ GuideLinePopupView* BuildGuideLinePopup(PointSystemUiContext& c, kit::GameObject
 
 void BuildMessageBanner(PointSystemUiContext& c) {
   kit::GameObject* canvas = MakeCanvas(c.scene, "MessageCanvas", kMessageCanvasOrder);
-  ui::ButtonParts banner =
-      ui::MakeButton(*canvas, "AnyMessageBanner", RectTransform::At({0.5f, 0}, {0, -200}, {900, 120}), "", 44,
-                     Hex(ui::palette::kBand, 0.95f), Hex(kWhite));
-  banner.object->AddComponent<AnyMessageView>(c.installer.AnyMessageEvents(), banner.label);
+  ui::ButtonParts banner = ui::MakeButton(*ui::MakeSafeAreaPanel(*canvas), "AnyMessageBanner",
+                                          RectTransform::At({0.5f, 0}, {0, -200}, {900, 120}), "", 44,
+                                          Hex(ui::palette::kBand, 0.95f), Hex(kWhite));
+  auto* view = banner.object->AddComponent<AnyMessageView>(c.installer.AnyMessageEvents(), banner.label);
+  // It lies in the safe area: hidden, it clears a notch as well.
+  view->anchoredHideY -= ui::SafeAreaTopInset();
 }
 
 }  // namespace
