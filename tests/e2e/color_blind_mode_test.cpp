@@ -10,45 +10,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/child_process.h"
+#include "e2e/puzzle_process.h"
 
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-class Game {
+// Seed 3 puts balls of several levels on the first board.
+class Game : public zorbel::e2e::PuzzleProcess {
  public:
-  explicit Game(const fs::path& data_dir)
-      : proc_({ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene", "Main", "--data-dir",
-               data_dir.string(), "--seed", "3"}) {}
-
-  json Send(const json& cmd) {
-    EXPECT_TRUE(proc_.WriteLine(cmd.dump()));
-    auto answer = proc_.ReadLine();
-    if (!answer) {
-      ADD_FAILURE() << "no answer to " << cmd.dump();
-      return json::object();
-    }
-    return json::parse(*answer);
-  }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
-  json Puzzle() { return Send({{"cmd", "state"}})["puzzle"]; }
-  bool Click(const std::string& node) { return Send({{"cmd", "click"}, {"node", node}}).value("ok", false); }
-  std::string NodeText(const std::string& name) {
-    json nodes = Send({{"cmd", "nodes"}});
-    for (const json& n : nodes["nodes"])
-      if (n["name"] == name) return n["text"];
-    ADD_FAILURE() << "no node " << name << " in " << nodes.dump();
-    return "";
-  }
-  int Quit() {
-    Send({{"cmd", "quit"}});
-    return proc_.Wait();
-  }
-
- private:
-  kit::testing::ChildProcess proc_;
+  explicit Game(const fs::path& data_dir) : PuzzleProcess(data_dir, 3) {}
 };
 
 // Every ball shows the look of `palette`; in the colour-blind-safe one each
@@ -76,7 +48,7 @@ TEST_F(ColorBlindMode, SwitchRestylesTheBoardAtOnceAndHoldsAfterARestart) {
   {
     Game game(dir);
     game.Step(90);
-    json puzzle = game.Puzzle();
+    json puzzle = game.State();
     EXPECT_EQ(puzzle["color_blind_mode"], false);
     ExpectBallsIn(puzzle, "standard");
 
@@ -86,7 +58,7 @@ TEST_F(ColorBlindMode, SwitchRestylesTheBoardAtOnceAndHoldsAfterARestart) {
     ASSERT_TRUE(game.Click("ColorBlindButton"));
     game.Step(10);
     EXPECT_EQ(game.NodeText("ColorBlindButton"), "色覚サポート  オン");
-    puzzle = game.Puzzle();
+    puzzle = game.State();
     EXPECT_EQ(puzzle["color_blind_mode"], true);
     ExpectBallsIn(puzzle, "color_blind");
     EXPECT_EQ(game.Quit(), 0);
@@ -94,7 +66,7 @@ TEST_F(ColorBlindMode, SwitchRestylesTheBoardAtOnceAndHoldsAfterARestart) {
   {
     Game game(dir);
     game.Step(90);
-    json puzzle = game.Puzzle();
+    json puzzle = game.State();
     EXPECT_EQ(puzzle["color_blind_mode"], true);
     ExpectBallsIn(puzzle, "color_blind");
     // Switched off again, the board returns to the standard look.
@@ -102,7 +74,7 @@ TEST_F(ColorBlindMode, SwitchRestylesTheBoardAtOnceAndHoldsAfterARestart) {
     game.Step(60);
     ASSERT_TRUE(game.Click("ColorBlindButton"));
     game.Step(10);
-    ExpectBallsIn(game.Puzzle(), "standard");
+    ExpectBallsIn(game.State(), "standard");
     EXPECT_EQ(game.Quit(), 0);
   }
 }

@@ -94,10 +94,9 @@ inline void CloseHouseAd(GameProcess& game) {
   game.Step(10);
 }
 
-inline json PlayTheRunOfSix(GameProcess& game) {
-  game.Step(60);  // the restored balls come to rest
-  CloseHouseAd(game);
-  json state = game.Settled();
+// Presses the first ball of the run of six of the seeded board and drags
+// through the others, one frame each, without letting go; the balls held.
+inline std::vector<json> HoldTheRunOfSix(GameProcess& game, const json& state) {
   auto slots = BoardSlots();
   std::vector<json> run;
   for (std::size_t i = 0; i < 6; ++i) run.push_back(BallNear(state, slots[i]));
@@ -107,6 +106,13 @@ inline json PlayTheRunOfSix(GameProcess& game) {
     game.Send({{"cmd", "pointer"}, {"action", "move"}, {"x", run[i]["screen_x"]}, {"y", run[i]["screen_y"]}});
     game.Step(1);
   }
+  return run;
+}
+
+inline json PlayTheRunOfSix(GameProcess& game) {
+  game.Step(60);  // the restored balls come to rest
+  CloseHouseAd(game);
+  std::vector<json> run = HoldTheRunOfSix(game, game.Settled());
   game.Send({{"cmd", "pointer"}, {"action", "up"}, {"x", run[5]["screen_x"]}, {"y", run[5]["screen_y"]}});
   game.Step(2);  // the release is taken at the next frame
   return game.Settled();

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/puzzle_process.h"
 #include "support/child_process.h"
 
 namespace {
@@ -58,46 +59,7 @@ std::string SavedBoard(const std::map<int, int>& levels, int background = 8) {
   return json{{"target", target}}.dump();
 }
 
-// The real game, headless, started on the puzzle scene with a fixed seed.
-class Puzzle {
- public:
-  explicit Puzzle(const fs::path& data_dir)
-      : proc_({ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene", "Main", "--data-dir",
-               data_dir.string(), "--seed", "1"}) {}
-
-  json Send(const json& cmd) {
-    EXPECT_TRUE(proc_.WriteLine(cmd.dump()));
-    auto answer = proc_.ReadLine();
-    if (!answer) {
-      ADD_FAILURE() << "no answer to " << cmd.dump();
-      return json::object();
-    }
-    return json::parse(*answer);
-  }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
-  json State() { return Send({{"cmd", "state"}})["puzzle"]; }
-  void Pointer(const char* action, const json& ball) {
-    Send({{"cmd", "pointer"}, {"action", action}, {"x", ball["screen_x"]}, {"y", ball["screen_y"]}});
-    Step(1);
-  }
-  // Steps until no merge, item or refill runs and the board is full again.
-  json Settled(int max_frames = 900) {
-    for (int frames = 0; frames < max_frames; frames += 10) {
-      json s = State();
-      if (!s["merging"] && s["refills_running"] == 0 && s["balls"].size() == kBalls && s["input_phase"] != 2) return s;
-      Step(10);
-    }
-    ADD_FAILURE() << "the board did not settle within " << max_frames << " frames";
-    return State();
-  }
-  int Quit() {
-    Send({{"cmd", "quit"}});
-    return proc_.Wait();
-  }
-
- private:
-  kit::testing::ChildProcess proc_;
-};
+using Puzzle = zorbel::e2e::PuzzleProcess;
 
 json BallNearest(const json& balls, Slot at) {
   json best;

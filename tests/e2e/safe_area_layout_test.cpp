@@ -117,23 +117,14 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   game.Step(40);
 
   // A chain held, then let go: it merges and earns praise.
-  json state = game.Settled();
-  auto slots = BoardSlots();
-  std::vector<json> run;
-  for (std::size_t i = 0; i < 6; ++i) run.push_back(BallNear(state, slots[i]));
-  game.Send({{"cmd", "pointer"}, {"action", "down"}, {"x", run[0]["screen_x"]}, {"y", run[0]["screen_y"]}});
-  game.Step(1);
-  for (std::size_t i = 1; i < 6; ++i) {
-    game.Send({{"cmd", "pointer"}, {"action", "move"}, {"x", run[i]["screen_x"]}, {"y", run[i]["screen_y"]}});
-    game.Step(1);
-  }
+  std::vector<json> run = HoldTheRunOfSix(game, game.Settled());
   tour.Shot("chain");
   game.Send({{"cmd", "pointer"}, {"action", "up"}, {"x", run[5]["screen_x"]}, {"y", run[5]["screen_y"]}});
   game.Step(90);
   tour.Shot("praise");
   game.Step(40);
   tour.Shot("praise-later");
-  state = game.Settled();
+  json state = game.Settled();
   game.Step(60);
   tour.Stop("mission-cleared");
 
