@@ -298,6 +298,11 @@ void WriteFigures(zorbel::server::Server& server, const Options& o, const fs::pa
   std::printf("writes: %d players, one keep-alive connection and one request at a time each\n", o.players);
   double completions = CompletionRate(server.Port(), o);
   server.Stop();
+  // The server turns SQLite's allocation statistics off for the process;
+  // the reference runs with SQLite's defaults, as a program of its own would.
+  sqlite3_shutdown();
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
+  sqlite3_initialize();
   double bare = BareSqliteRate(dir / "bare.db", o.seconds);
   std::printf("  credited mission completions      %9.0f /s\n", completions);
   std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);

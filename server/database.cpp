@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace zorbel::server {
@@ -102,6 +103,14 @@ bool Database::OpenForReading(const std::string& path, std::string* error) {
 }
 
 bool Database::OpenWith(const std::string& path, int flags, const char* pragmas, std::string* error) {
+  static std::once_flag configured;
+  std::call_once(configured, [] {
+    // SQLite counts every allocation of every connection under one global
+    // mutex unless told not to; the writer and the readers would take turns
+    // at it on each statement. Only possible before SQLite's first use in
+    // the process (otherwise refused, and the counting stays).
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  });
   Close();
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     if (error) *error = "cannot open database " + path + ": " + sqlite3_errmsg(db_);

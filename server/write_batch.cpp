@@ -10,6 +10,13 @@ void WriteBatch::Request::Wake() {
   if (state_.exchange(kWoken, std::memory_order_acq_rel) == kAsleep) asleep_.release();
 }
 
+void WriteBatch::Request::WakeOthers() {
+  Request* first = then[0];
+  Request* second = then[1];
+  if (first) first->Wake();
+  if (second) second->Wake();
+}
+
 void WriteBatch::Request::Wait() {
   auto until = std::chrono::steady_clock::now() + kWatch;
   for (int i = 1;; ++i) {
@@ -33,14 +40,16 @@ void WriteBatch::Run(const std::function<bool()>& work) {
   if (!lead) {
     r.Wait();
     lead = r.lead;
+    r.WakeOthers();
   }
   // A leader's own request is the oldest in the queue: its first batch runs it.
-  if (lead) Lead();
+  if (lead) Lead(r);
   if (r.thrown) std::rethrow_exception(r.thrown);
   if (!r.failure.empty()) throw DatabaseError{r.failure};
 }
 
-void WriteBatch::Lead() {
+void WriteBatch::Lead(Request& own) {
+  own_ = &own;
   std::vector<Request*> taken;
   taken.reserve(kMaxRequests);
   for (int batch = 1;; ++batch) {
@@ -51,12 +60,14 @@ void WriteBatch::Lead() {
     {
       std::lock_guard<std::mutex> guard(lock_);
       if (queue_.empty()) {
+        own_ = nullptr;
         leading_ = false;
         return;
       }
       if (batch < kBatchesPerLeader) continue;
       next = queue_.front();
       next->lead = true;
+      own_ = nullptr;
     }
     next->Wake();
     return;
@@ -162,10 +173,20 @@ void WriteBatch::Commit(std::vector<Request*>& members) {
 }
 
 void WriteBatch::Finish(std::vector<Request*>& members, const std::string& failure) {
+  // The waiting members wake each other in a tree, two each, from the
+  // first; every field is set before the first wake-up. The leader's own
+  // request is not in the tree: it wakes no one before its lead ends.
+  waking_.clear();
   for (Request* r : members) {
     r->failure = failure;
-    r->Wake();
+    if (r != own_) waking_.push_back(r);
   }
+  const std::size_t n = waking_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    waking_[i]->then[0] = 2 * i + 1 < n ? waking_[2 * i + 1] : nullptr;
+    waking_[i]->then[1] = 2 * i + 2 < n ? waking_[2 * i + 2] : nullptr;
+  }
+  if (n > 0) waking_[0]->Wake();
   members.clear();
 }
 

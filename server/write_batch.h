@@ -54,9 +54,16 @@ class WriteBatch {
     std::exception_ptr thrown;  // what work threw
     std::string failure;        // the shared transaction was lost
     bool lead = false;          // woken to lead, not because it is done
+    // Members of the same commit this one wakes once it is woken itself, so
+    // that the leader wakes only the first and the wake-ups of sleeping
+    // threads (a system call each) run beside the next batch.
+    Request* then[2] = {nullptr, nullptr};
 
     // The leader's last touch of the request: it is done, or leads now.
     void Wake();
+    // Wakes the members it was given to wake (its own fields read first:
+    // once woken, a request may return and end).
+    void WakeOthers();
     // Watches for the wake-up for a moment before sleeping: a batch takes
     // tens of microseconds, while on a busy machine a thread woken from sleep
     // may wait milliseconds to run again.
@@ -70,8 +77,9 @@ class WriteBatch {
   // How long a waiting request watches before it sleeps.
   static constexpr std::chrono::microseconds kWatch{250};
 
-  // Runs batches from the queue until it is empty or the lead goes on.
-  void Lead();
+  // Runs batches from the queue until it is empty or the lead goes on;
+  // `own` is the leader's own request.
+  void Lead(Request& own);
   // Runs requests taken from the queue, more while they come, up to
   // kMaxRequests; then commits. Holds the writer's lock throughout.
   void RunBatch(std::vector<Request*>& taken);
@@ -81,13 +89,15 @@ class WriteBatch {
   // Commits the open transaction and answers its members.
   void Commit(std::vector<Request*>& members);
   // Answers members with failure (empty: committed) and clears them.
-  static void Finish(std::vector<Request*>& members, const std::string& failure);
+  void Finish(std::vector<Request*>& members, const std::string& failure);
   void TakeQueued(std::vector<Request*>& into, std::size_t most);
 
   Database& db_;
   std::mutex lock_;  // guards queue_ and leading_
   std::deque<Request*> queue_;
-  bool leading_ = false;  // a thread runs batches
+  bool leading_ = false;          // a thread runs batches
+  Request* own_ = nullptr;        // the leader's own request; the leader's only
+  std::vector<Request*> waking_;  // the leader's only
 };
 
 }  // namespace zorbel::server
