@@ -297,7 +297,9 @@ const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, i
 std::shared_future<std::shared_ptr<TextRasterizer>> GlRenderer::OpenFontsAhead(const GlRendererConfig& config) {
   return std::async(std::launch::async,
                     [regular = config.regular_font, bold = config.bold_font, face = config.font_face_index] {
-                      return std::make_shared<TextRasterizer>(regular, bold, face);
+                      auto text = std::make_shared<TextRasterizer>(regular, bold, face);
+                      text->LoadGlyphsAhead();
+                      return text;
                     })
       .share();
 }
