@@ -105,19 +105,14 @@ GlRenderer::Impl::~Impl() {
 }
 
 bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
-  // Fonts not opened ahead open beside the shader compilation; they are
-  // taken when Init returns, on every path.
+  // Fonts not opened ahead open beside the shader compilation.
   std::shared_future<std::shared_ptr<TextRasterizer>> fonts =
       config.fonts.valid() ? config.fonts : GlRenderer::OpenFontsAhead(config);
-  struct TakeFonts {
-    Impl& impl;
-    std::shared_future<std::shared_ptr<TextRasterizer>>& fonts;
-    ~TakeFonts() { impl.text = fonts.get(); }
-  } take_fonts{*this, fonts};
   GlProgramCache programs(config.program_cache_dir);
   sphere_program = programs.Link("sphere", gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
   world_program = programs.Link("world", gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
   ui_program = programs.Link("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
+  text = fonts.get();
   if (!sphere_program || !world_program || !ui_program) return false;
 
   // One quad (a triangle strip) per sphere instance.
