@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_context.h"
@@ -19,6 +20,7 @@
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
+#include "kit/util/uuid.h"
 #include "pointsystem/client/facade/client_token_domain.h"
 #include "shared/config/build_settings.h"
 
@@ -118,7 +120,12 @@ int RunGame(const AppOptions& o, const char* argv0) {
   const std::string& data_dir = AppContext::Current().data_dir;
   if (!data_dir.empty()) config.program_cache_dir = data_dir + "gl_programs";
   std::string error;
+  // The first random draw sets up OpenSSL's generator (its configuration
+  // file, the seed), about a millisecond; the first frame's balls each take
+  // a UUID, so it is done while SDL makes the window.
+  std::jthread random_source([] { kit::NewUuid(); });
   auto engine = kit::Engine::Create(config, &error);
+  random_source.join();
   if (!engine) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;

@@ -23,11 +23,13 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config, std::string* 
   std::unique_ptr<Engine> e(new Engine());
   e->headless_ = config.window.headless;
   e->render_ = config.render;
+  GlRendererConfig render_config;
+  render_config.program_cache_dir = config.program_cache_dir;
+  // The fonts open while SDL makes the window and its GL context.
+  render_config.fonts = GlRenderer::OpenFontsAhead(render_config);
   e->window_ = Window::Create(config.window, error);
   if (!e->window_) return nullptr;
   std::string gl_error;
-  GlRendererConfig render_config;
-  render_config.program_cache_dir = config.program_cache_dir;
   e->renderer_ = GlRenderer::Create(*e->window_, render_config, &gl_error);
   if (!e->renderer_) {
     if (error) *error = "renderer: " + gl_error;

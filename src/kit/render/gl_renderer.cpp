@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -66,7 +65,7 @@ struct GlRenderer::Impl {
   std::vector<float> instances;  // pending spheres: center, radius, rgba
   std::unordered_map<TextureId, Vec2> textures;
   FrameStats stats, last_stats;
-  std::unique_ptr<TextRasterizer> text;
+  std::shared_ptr<TextRasterizer> text;
   std::unique_ptr<TextCache> text_cache;
   bool warned_no_font = false;
 
@@ -106,15 +105,14 @@ GlRenderer::Impl::~Impl() {
 }
 
 bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
-  // Opening the fonts needs no GL, so it runs beside the shader compilation;
-  // the thread is joined when Init returns, on every path.
-  std::jthread fonts([this, &config] {
-    text = std::make_unique<TextRasterizer>(config.regular_font, config.bold_font, config.font_face_index);
-  });
+  // Fonts not opened ahead open beside the shader compilation.
+  std::shared_future<std::shared_ptr<TextRasterizer>> fonts =
+      config.fonts.valid() ? config.fonts : GlRenderer::OpenFontsAhead(config);
   GlProgramCache programs(config.program_cache_dir);
   sphere_program = programs.Link("sphere", gl_shaders::kSphereVertex, gl_shaders::kSphereFragment, log);
   world_program = programs.Link("world", gl_shaders::kWorldVertex, gl_shaders::kWorldFragment, log);
   ui_program = programs.Link("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment, log);
+  text = fonts.get();
   if (!sphere_program || !world_program || !ui_program) return false;
 
   // One quad (a triangle strip) per sphere instance.
@@ -191,24 +189,27 @@ void GlRenderer::Impl::FreeTargets() {
 }
 
 // Frames are drawn into one of two offscreen targets and blitted to the
-// window, so the last finished frame stays readable for screenshots.
+// window, so the last finished frame stays readable for screenshots. A
+// target is made when a frame first draws into it: the first frame, which a
+// start waits for, makes one, the second frame the other.
 void GlRenderer::Impl::EnsureTargets(int w, int h) {
-  if (w == target_w && h == target_h && targets[0].fbo) return;
-  FreeTargets();
-  target_w = w;
-  target_h = h;
-  for (FrameTarget& t : targets) {
-    t.color = Upload(w, h, nullptr);
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glGenFramebuffers(1, &t.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      kit::log::Error("render: offscreen frame target incomplete");
+  if (w != target_w || h != target_h) {
+    FreeTargets();
+    target_w = w;
+    target_h = h;
   }
+  FrameTarget& t = targets[current];
+  if (t.fbo) return;
+  t.color = Upload(w, h, nullptr);
+  glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    kit::log::Error("render: offscreen frame target incomplete");
 }
 
 void GlRenderer::Impl::SetViewProjection(GLuint program, const Camera& camera) {
@@ -287,6 +288,16 @@ const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, i
 }
 
 // --- GlRenderer -------------------------------------------------------------
+
+std::shared_future<std::shared_ptr<TextRasterizer>> GlRenderer::OpenFontsAhead(const GlRendererConfig& config) {
+  return std::async(std::launch::async,
+                    [regular = config.regular_font, bold = config.bold_font, face = config.font_face_index] {
+                      auto text = std::make_shared<TextRasterizer>(regular, bold, face);
+                      text->LoadGlyphsAhead();
+                      return text;
+                    })
+      .share();
+}
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, const GlRendererConfig& config, std::string* error) {
   auto impl = std::make_unique<Impl>();

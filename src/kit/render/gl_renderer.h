@@ -5,6 +5,7 @@
 //
 // Lifetime: made after its Window (whose GL context must be current) and
 // destroyed before it. Main-thread only.
+#include <future>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "kit/render/renderer.h"
 
 namespace kit {
+
+class TextRasterizer;
 
 struct GlRendererConfig {
   // Noto Sans CJK collections; face 0 is the Japanese-first "JP" face.
@@ -24,6 +27,9 @@ struct GlRendererConfig {
   // Where linked programs are kept between runs (see GlProgramCache); empty:
   // every run compiles them.
   std::string program_cache_dir;
+  // The fonts, when OpenFontsAhead began opening them already; otherwise
+  // Create opens them itself.
+  std::shared_future<std::shared_ptr<TextRasterizer>> fonts;
 };
 
 class GlRenderer final : public Renderer {
@@ -33,6 +39,10 @@ class GlRenderer final : public Renderer {
   static std::unique_ptr<GlRenderer> Create(Window& window, const GlRendererConfig& config = {},
                                             std::string* error = nullptr);
   ~GlRenderer() override;
+  // Opening the fonts needs no GL context: a start begins it on a thread of
+  // its own before the window and its context are made (which take far
+  // longer) and hands the result to Create in `fonts`.
+  static std::shared_future<std::shared_ptr<TextRasterizer>> OpenFontsAhead(const GlRendererConfig& config);
 
   void BeginFrame(Color clear) override;
   void EndFrame() override;

@@ -87,6 +87,13 @@ TextRasterizer::~TextRasterizer() {
   if (impl_->inited) TTF_Quit();
 }
 
+void TextRasterizer::LoadGlyphsAhead() {
+  for (TTF_Font* font : {impl_->regular, impl_->bold}) {
+    int w = 0, h = 0;
+    if (font) TTF_SizeUTF8(font, "0Aaあア設定", &w, &h);
+  }
+}
+
 bool TextRasterizer::Ready() const { return impl_->regular || impl_->bold; }
 
 int TextRasterizer::Width(std::string_view line, int pixel_size, FontWeight weight) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns one line of UTF-8 text into pixels with SDL2_ttf (FreeType and
 // HarfBuzz underneath), in one of two weights at any pixel size. Needs no GL.
-// Lifetime: owns its fonts and SDL_ttf's initialisation; main-thread only.
+// Lifetime: owns its fonts and SDL_ttf's initialisation; used by one thread
+// at a time (made on a thread of its own at start-up, then the main thread's).
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ class TextRasterizer {
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
   bool Ready() const;
+  // Loads a few glyphs of each weight: a face's first glyphs from each of its
+  // subfonts (digits, kana, kanji) load what the face's outlines share, a
+  // cost the first frame's texts need not pay if it is paid beforehand.
+  void LoadGlyphsAhead();
   // Advance width in pixels of one line at pixel_size (the em height).
   int Width(std::string_view line, int pixel_size, FontWeight weight);
   // Height in pixels of one rendered line box at pixel_size.

@@ -224,6 +224,25 @@ TEST_F(GlRendererTest, ScoreChangingEveryFrameKeepsTheTextCacheBounded) {
   EXPECT_EQ(renderer_->LastFrameStats().texts, 1);
 }
 
+// The two frame targets are made as frames first draw into them: every
+// frame, the first, the one that makes the second target and those that
+// reuse either, is the one a screenshot then shows.
+TEST_F(GlRendererTest, EachFrameInTurnIsTheOneTheScreenshotShows) {
+  const Color clears[] = {Color::FromHex(0xC02020), Color::FromHex(0x20C020), Color::FromHex(0x2020C0),
+                          Color::FromHex(0xC0C020)};
+  for (const Color& clear : clears) {
+    renderer_->BeginFrame(clear);
+    renderer_->EndFrame();
+    ASSERT_TRUE(renderer_->Screenshot(shot_));
+    std::optional<Image> image = Image::Load(shot_);
+    ASSERT_TRUE(image);
+    const std::uint8_t* p = &image->rgba[(static_cast<std::size_t>(160) * image->width + 120) * 4];
+    EXPECT_NEAR(p[0], clear.r * 255, 3);
+    EXPECT_NEAR(p[1], clear.g * 255, 3);
+    EXPECT_NEAR(p[2], clear.b * 255, 3);
+  }
+}
+
 TEST_F(GlRendererTest, MemoryTexturesAndScreenshotFailures) {
   EXPECT_FALSE(renderer_->Screenshot(shot_)) << "no finished frame yet";
   std::vector<std::uint8_t> rgba(4 * 2 * 4, 255);
