@@ -1,12 +1,13 @@
 #include "analytics/sdk/sdk_journal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "kit/log/log.h"
-#include "kit/platform/data_folder.h"
 
 namespace zorbel {
 namespace {
@@ -32,12 +33,33 @@ void SdkJournal::Record(const std::string& sdk, const std::string& call, nlohman
   kit::log::Debug("[%s] %s %s", sdk.c_str(), call.c_str(), shown.c_str());
   if (!_path.empty()) {
     nlohmann::ordered_json line = {{"time", Timestamp()}, {"sdk", sdk}, {"call", call}, {"values", values}};
-    kit::DataFolder::CreatePrivate(_path);
-    std::ofstream out(_path, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) kit::log::Warning("analytics: cannot append to %s", _path.c_str());
+    if (!AppendLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
+      kit::log::Warning("analytics: cannot append to %s", _path.c_str());
+    }
   }
   _entries.push_back({sdk, call, std::move(values)});
+}
+
+bool SdkJournal::AppendLine(const std::string& text) {
+  if (!_file) {
+    // The player's alone, like the rest of the data folder.
+    int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    _file = ::fdopen(fd, "a");
+    if (!_file) {
+      ::close(fd);
+      return false;
+    }
+  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), _file) == text.size();
+  ok = std::fflush(_file) == 0 && ok;
+  if (!ok) CloseFile();  // opened again at the next line
+  return ok;
+}
+
+void SdkJournal::CloseFile() {
+  if (_file) std::fclose(_file);
+  _file = nullptr;
 }
 
 SdkJournal& SdkJournal::Main() {

@@ -4,6 +4,7 @@
 // one console line, so that a developer sees what a real SDK would have
 // received. Without a file (tests, before the data folder is known) only
 // the lines in memory and the console lines remain.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,17 @@ class SdkJournal {
     nlohmann::ordered_json values;
   };
 
-  // Appends to `path` from now on; "" writes no file.
-  void Open(std::string path) { _path = std::move(path); }
+  SdkJournal() = default;
+  SdkJournal(const SdkJournal&) = delete;
+  SdkJournal& operator=(const SdkJournal&) = delete;
+  ~SdkJournal() { CloseFile(); }
+
+  // Appends to `path` from now on; "" writes no file. The file is opened at
+  // the first line and kept open; every line is flushed as it is written.
+  void Open(std::string path) {
+    CloseFile();
+    _path = std::move(path);
+  }
   void Record(const std::string& sdk, const std::string& call,
               nlohmann::ordered_json values = nlohmann::ordered_json::object());
   // Every entry of this run, oldest first.
@@ -33,7 +43,11 @@ class SdkJournal {
   static SdkJournal& Main();
 
  private:
+  void CloseFile();
+  bool AppendLine(const std::string& text);
+
   std::string _path;
+  std::FILE* _file = nullptr;
   std::vector<Entry> _entries;
 };
 
