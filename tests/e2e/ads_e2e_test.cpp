@@ -169,8 +169,9 @@ TEST_F(AdsE2e, TheHouseAdvertShowsOnceOnALaterLaunchAndCloses) {
   }
   Start(nullptr);
   ASSERT_TRUE(game->WaitFor([](const json& s) { return s["ads"]["house_ad"] == "shown"; }));
-  game->Step(5);
-  EXPECT_FALSE(game->Node("HouseAdImage").is_null());
+  // "shown" comes with the request; the picture (and its close control)
+  // appears once its download, which runs on the machine's clock, is in.
+  ASSERT_TRUE(game->WaitFor([&](const json&) { return !game->Node("HouseAdImage").is_null(); }));
   ASSERT_TRUE(game->Click("HouseAdCloseButton"));
   game->Step(5);
   EXPECT_EQ(Ads()["house_ad"], "closed");

@@ -88,7 +88,8 @@ inline void CloseHouseAd(GameProcess& game) {
   auto houseAd = [](const json& s) { return s.value("ads", json::object()).value("house_ad", std::string("none")); };
   game.StepUntil([&](const json& s) { return houseAd(s) != "loading"; }, 600);
   if (houseAd(game.State()) != "shown") return;
-  game.StepUntil([&](const json&) { return !game.Node("HouseAdCloseButton").is_null(); }, 120);
+  // The picture's download runs on the machine's clock, not the frames'.
+  game.WaitFor([&](const json&) { return !game.Node("HouseAdCloseButton").is_null(); });
   game.Click("HouseAdCloseButton");
   game.StepUntil([&](const json& s) { return houseAd(s) != "shown"; }, 120);
   game.Step(10);
