@@ -5,7 +5,8 @@
 // 1/60 s), marks where in the output stream each action fell (the state's
 // "sound.output_frames"), and reads the file back afterwards: music from the
 // start, an effect at each connect and merge, and the settings popup's three
-// switches silencing what they should, kept across a restart.
+// switches silencing what they should, kept across a restart; and the app
+// in the background silent, with its music back on return.
 //
 // ZORBEL_SOUND_PLOTS=DIR writes pictures of the waveforms to DIR.
 #include <gtest/gtest.h>
@@ -428,6 +429,48 @@ TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenc
   EXPECT_LT(back, second_end) << "switching it on restarts it";
   EXPECT_GT(second.Rms(back, 4410), 0.01f);
   Plot(second, "music-switched-on-after-restart", switched_on, second_end);
+}
+
+// The app to the background ("pause", as minimising the window does): the
+// music fades out within the buffer the pause fell in and the output stays
+// silent, a connect asked for meanwhile never heard, not even on return;
+// back ("resume"), the music fades in again.
+TEST_F(SoundE2e, InTheBackgroundTheOutputIsSilentAndTheMusicComesBackOnReturn) {
+  const fs::path capture_path = dir / "background.raw";
+  std::uint64_t before = 0, paused = 0, silent_to = 0, resumed = 0, end = 0;
+  {
+    SoundGame game(dir / "data", capture_path, dir / "background.log");
+    game.Play(30);  // the board comes to rest; music
+    before = game.Now();
+    ASSERT_TRUE(game.Send({{"cmd", "pause"}}).value("ok", false));
+    json sound = game.Sound();
+    EXPECT_TRUE(On(sound, "paused"));
+    EXPECT_TRUE(On(sound, "bgm_on") && On(sound, "se_on")) << "the switches stay as they were";
+    paused = game.Now();
+    int played = sound.value("effects_played", 0);
+    game.Press(game.Ball(0.0f, -1.0f), nullptr);
+    EXPECT_GT(game.Sound().value("effects_played", 0), played) << "the game asked for a connect";
+    game.Listen(4 * kBuffer);
+    silent_to = game.Now();
+    ASSERT_TRUE(game.Send({{"cmd", "resume"}}).value("ok", false));
+    EXPECT_FALSE(On(game.Sound(), "paused"));
+    resumed = game.Now();
+    game.Listen(8 * kBuffer);
+    end = game.Now();
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  SoundCapture c = Read(capture_path);
+  ASSERT_GE(c.Frames(), end);
+  const float quiet = 0.005f;
+  EXPECT_GT(c.Rms(before - 4410, 4410), 0.01f) << "music before";
+  EXPECT_LT(c.LargestStep(before, paused + kBuffer), 0.04f) << "it fades out without a click";
+  EXPECT_EQ(c.Peak(paused + kBuffer, silent_to), 0.0f) << "silent in the background";
+  std::size_t back = c.FirstWindowAbove(silent_to, end, kWindow, quiet);
+  EXPECT_LE(back, resumed + 2 * kBuffer) << "the music comes back";
+  EXPECT_GT(c.Rms(back, 4410), 0.01f);
+  EXPECT_LT(c.LargestStep(silent_to, end), 0.04f) << "fading in";
+  EXPECT_LT(c.LoudestWindow(silent_to, end, kWindow), 0.15f) << "the connect is not played on return";
+  Plot(c, "background-and-back", before - 4410, end);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "kit/app/app_lifecycle.h"
 #include "kit/net/http_client.h"
 #include "kit/render/gl_renderer.h"
 #include "kit/render3d/scene_renderer.h"
@@ -37,6 +38,10 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config, std::string* 
   }
   e->platform_ = std::make_unique<Platform>(e->headless_);
   e->audio_ = std::make_unique<AudioDevice>(e->headless_);
+  // In the background the sound pauses with the app.
+  e->audio_->SetPaused(AppLifecycle::IsPaused());
+  e->pause_subscription_ = AppLifecycle::ObservablePause().Subscribe(
+      [audio = e->audio_.get()](const bool& paused) { audio->SetPaused(paused); });
   e->ui_.Layout(e->window_->Size());
   g_current = e.get();
   return e;
@@ -46,6 +51,7 @@ Engine::~Engine() {
   SceneManager::Main().Clear();
   TweenManager::Main().KillAll();
   if (g_current == this) g_current = nullptr;
+  pause_subscription_.Dispose();
   audio_.reset();
   renderer_.reset();
   window_.reset();

@@ -6,7 +6,7 @@
 // A frame: events -> UI input -> HTTP poll -> clock -> scene update (Start,
 // Update, routines, deferred destruction) -> tweens -> layout -> render.
 // Headless runs advance a fixed 1/60 s per frame; a window runs at 60 fps on
-// real time.
+// real time. The app's pause (AppLifecycle) pauses the audio with it.
 #include <memory>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "kit/platform/platform.h"
 #include "kit/platform/window.h"
 #include "kit/render/renderer.h"
+#include "kit/stream/subscription.h"
 #include "kit/ui/ui_system.h"
 
 namespace kit {
@@ -61,6 +62,7 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<AudioDevice> audio_;
+  Subscription pause_subscription_;  // the app's pause, passed to the audio
   Pointer pointer_;
   UiSystem ui_;
   bool headless_ = false;

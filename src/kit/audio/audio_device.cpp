@@ -90,4 +90,12 @@ void AudioDevice::SetMasterVolume(float volume) {
   Locked([volume](Mixer& m) { m.SetMasterVolume(volume); });
 }
 
+void AudioDevice::SetPaused(bool paused) {
+  if (!IsOpen()) {
+    mixer_.SetPaused(paused);  // no audio thread yet
+    return;
+  }
+  Locked([paused](Mixer& m) { m.SetPaused(paused); });
+}
+
 }  // namespace kit

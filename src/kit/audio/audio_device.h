@@ -47,6 +47,11 @@ class AudioDevice {
   void SetSoundEnabled(bool on);
   void SetMusicEnabled(bool on);
   void SetMasterVolume(float volume);
+  // The app in the background: the output fades to silence and effects are
+  // dropped until it is back (see Mixer). Does not open the device; a
+  // device opened later starts in the state set here.
+  void SetPaused(bool paused);
+  bool Paused() const { return mixer_.Paused(); }  // set on the main thread only
 
  private:
   static void Callback(void* self, unsigned char* stream, int bytes);

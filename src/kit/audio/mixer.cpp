@@ -12,7 +12,9 @@ void Mixer::SetSampleRate(int sample_rate) {
 }
 
 void Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume) {
-  if (!sound_enabled_ || !clip || clip->samples.empty()) return;
+  // Paused, an effect is dropped: played on return it would come late, and
+  // a pile of them all at once.
+  if (paused_ || !sound_enabled_ || !clip || clip->samples.empty()) return;
   if (ActiveVoices() >= kMaxVoices) {
     auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.target > 0; });
     if (oldest != voices_.end()) FadeOut(*oldest);
@@ -58,6 +60,20 @@ std::size_t Mixer::ActiveVoices() const {
 
 void Mixer::Mix(float* out, std::size_t frames) {
   std::fill(out, out + frames * 2, 0.0f);
+  // Paused, the voices play on only while the fade to silence lasts; after
+  // it nothing moves, so the music resumes where it went quiet.
+  const std::size_t audible = paused_ ? std::min(frames, FramesToSilence()) : frames;
+  if (audible > 0) {
+    MixVoices(out, audible);
+    RampPause(out, audible);
+  }
+  // Silent now: the effects (and any music still fading out) are over.
+  if (paused_ && pause_gain_ == 0.0f) voices_.clear();
+  Limit(out, frames);
+  frames_mixed_ += frames;
+}
+
+void Mixer::MixVoices(float* out, std::size_t frames) {
   for (Voice& voice : voices_) MixVoice(voice, out, frames);
   std::erase_if(voices_, [](const Voice& v) {
     return (v.target == 0 && v.ramp == 0) || (!v.loop && v.position >= v.clip->samples.size());
@@ -67,8 +83,23 @@ void Mixer::Mix(float* out, std::size_t frames) {
     // Switched off and faded out, the music holds its place.
     if (music_.target > 0 || music_.ramp > 0) MixVoice(music_, out, frames);
   }
-  Limit(out, frames);
-  frames_mixed_ += frames;
+}
+
+std::size_t Mixer::FramesToSilence() const {
+  if (pause_gain_ <= 0.0f) return 0;
+  return static_cast<std::size_t>(std::ceil(pause_gain_ / fade_step_));
+}
+
+void Mixer::RampPause(float* out, std::size_t frames) {
+  if (!paused_ && pause_gain_ == 1.0f) return;
+  const std::size_t to_silence = FramesToSilence();
+  for (std::size_t i = 0; i < frames; ++i) {
+    pause_gain_ = paused_ ? std::max(0.0f, pause_gain_ - fade_step_) : std::min(1.0f, pause_gain_ + fade_step_);
+    out[i * 2] *= pause_gain_;
+    out[i * 2 + 1] *= pause_gain_;
+  }
+  // The last step of the fade lands on silence exactly, whatever the rounding.
+  if (paused_ && frames >= to_silence) pause_gain_ = 0.0f;
 }
 
 void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames) {

@@ -8,6 +8,11 @@
 // effects switched off, the oldest voice giving way) fades out over
 // kFadeSeconds, music switched back on fades in, and the limiter lowers its
 // gain at once on a peak and gives it back slowly, so the sum never clips.
+//
+// Paused (the app in the background), the whole output fades to silence
+// over kFadeSeconds and stays silent: the effects that were playing end, new
+// ones are refused rather than kept for later, and the music holds its place
+// to fade back in there on resume. The switches are not touched.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +44,8 @@ class Mixer {
   void SetSoundEnabled(bool on);
   void SetMusicEnabled(bool on) { music_enabled_ = on; }
   void SetMasterVolume(float volume) { master_ = volume < 0 ? 0 : volume; }
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
 
   // Fills frames * 2 floats (left, right). Clips are played at their own
   // sample position, one sample per output frame (callers use clips at the
@@ -64,6 +71,12 @@ class Mixer {
     float target = 1.0f;  // where the ramp goes; a voice whose target is 0 ends when it gets there
   };
   void MixVoice(Voice& voice, float* out, std::size_t frames);
+  // Mixes every voice into the first `frames` frames of `out`.
+  void MixVoices(float* out, std::size_t frames);
+  // Frames until the pause fade reaches silence (0: silent already).
+  std::size_t FramesToSilence() const;
+  // Applies the pause fade to the first `frames` frames, moving it along.
+  void RampPause(float* out, std::size_t frames);
   void Limit(float* out, std::size_t frames);
   void FadeOut(Voice& voice) { voice.target = 0.0f; }
 
@@ -72,6 +85,8 @@ class Mixer {
   bool sound_enabled_ = true;
   bool music_enabled_ = true;
   float master_ = 1.0f;
+  bool paused_ = false;
+  float pause_gain_ = 1.0f;    // the pause fade over the whole sum, 0..1
   float fade_step_ = 1.0f;     // ramp change per frame
   float release_coef_ = 1.0f;  // share of the way back to unity gain per frame
   float limiter_gain_ = 1.0f;

@@ -145,6 +145,46 @@ TEST(Mixer, MusicSwitchedOffHoldsItsPlaceAndFadesBackIn) {
   EXPECT_EQ(Peak(Mixed(mixer, 2000)), 0.0f) << "new music waits for the switch";
 }
 
+// In the background: the sum fades to silence and stays silent, the effect
+// that was playing ends, one asked for meanwhile is dropped, and the music
+// comes back, fading in, from where it went quiet.
+TEST(Mixer, PausedItFadesToSilenceHoldsTheMusicAndDropsEffects) {
+  auto music = Sine(441, 0.5f, 1.0f);
+  Mixer mixer(kRate);
+  mixer.PlayMusic(music, 1.0f);
+  mixer.Play(Sine(660, 0.3f, 2.0f), 1.0f);
+  std::vector<float> out = Mixed(mixer, 1234);  // mid-wave
+  mixer.SetPaused(true);
+  EXPECT_TRUE(mixer.Paused());
+  // 5050 frames: were the music to run on, it would come back half a wave off.
+  std::vector<float> paused = Mixed(mixer, 5050);
+  const std::size_t fade = static_cast<std::size_t>(std::ceil(Mixer::kFadeSeconds * kRate));
+  EXPECT_GT(Peak(std::vector<float>(paused.begin(), paused.begin() + fade / 2)), 0.1f) << "a fade, not a cut";
+  EXPECT_EQ(Peak(paused, fade), 0.0f) << "silent once the fade is over";
+  EXPECT_EQ(mixer.ActiveVoices(), 0u) << "the effect that was playing has ended";
+  mixer.Play(Sine(880, 0.5f, 0.5f), 1.0f);
+  EXPECT_EQ(mixer.ActiveVoices(), 0u) << "an effect asked for while paused is dropped";
+  EXPECT_EQ(Peak(Mixed(mixer, 3000)), 0.0f);
+  EXPECT_TRUE(mixer.MusicPlaying());
+  EXPECT_EQ(mixer.FramesMixed(), 1234u + 5050u + 3000u) << "the output stream goes on";
+
+  mixer.SetPaused(false);
+  std::vector<float> back = Mixed(mixer, 2000);
+  EXPECT_LT(std::fabs(back[0]), 0.01f) << "fades in";
+  out.insert(out.end(), paused.begin(), paused.end());
+  out.insert(out.end(), back.begin(), back.end());
+  EXPECT_LT(LargestStep(out), 0.07f) << "no click going or coming back";
+  // The same music never paused, moved on only by the frames of the fade.
+  Mixer heard(kRate);
+  heard.PlayMusic(music, 1.0f);
+  Mixed(heard, 1234 + fade);
+  std::vector<float> expected = Mixed(heard, 2000);
+  for (std::size_t i = fade + 1; i < back.size(); ++i)
+    ASSERT_NEAR(back[i], expected[i], 0.035f) << "frame " << i << ": the music resumes where it went quiet";
+  mixer.Play(Sine(880, 0.2f, 0.5f), 1.0f);
+  EXPECT_EQ(mixer.ActiveVoices(), 1u) << "effects play again";
+}
+
 TEST(Mixer, SoundSwitchedOffRefusesNewVoices) {
   Mixer mixer;
   mixer.SetSoundEnabled(false);

@@ -30,6 +30,7 @@ void AddSoundState(nlohmann::ordered_json& state) {
   s["output_open"] = open;
   s["output_rate"] = open ? nlohmann::ordered_json(device->SampleRate()) : nlohmann::ordered_json(nullptr);
   s["output_frames"] = open ? device->FramesMixed() : 0;
+  s["paused"] = device && device->Paused();
   state["sound"] = s;
 }
 

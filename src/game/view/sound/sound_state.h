@@ -6,7 +6,7 @@
 // haptics so far), "output_open", "output_rate" (samples per second, null
 // while closed), "output_frames" (frames the mixer has produced: the place
 // in the output stream where a sound asked for now begins, within one
-// buffer)}.
+// buffer), "paused" (the app is in the background: the output is silent)}.
 #include <nlohmann/json.hpp>
 
 namespace zorbel {
