@@ -27,7 +27,7 @@ bool BigBallPopupPresenter::IsNeedShowPopup(int level) {
 
 void BigBallPopupPresenter::ShowPopup(int level) {
   _deps.ads.ResetTimer();
-  _deps.popup.SetBall(_deps.material.GetColor(level), _deps.displayNumber.GetStr(level));
+  _deps.popup.SetBall(_deps.material.GetColor(level), _deps.material.MarkOf(level), _deps.displayNumber.GetStr(level));
   // Never the fan: it is free.
   _rewardItemType = static_cast<ItemType>(_deps.random.Range(0, 3));
   _deps.popup.ShowRewardIcon(_rewardItemType);

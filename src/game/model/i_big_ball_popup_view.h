@@ -2,6 +2,7 @@
 // The big-ball popup as its presenter drives it.
 #include <string>
 
+#include "game/model/ball_mark.h"
 #include "game/model/item_type.h"
 #include "kit/math/vec.h"
 
@@ -10,8 +11,9 @@ namespace zorbel {
 class IBigBallPopupView {
  public:
   virtual ~IBigBallPopupView() = default;
-  // The ball image's colour and the number text.
-  virtual void SetBall(kit::Color color, const std::string& levelText) = 0;
+  // The ball image's colour and mark (as the board's material gives them
+  // for the level) and the number text.
+  virtual void SetBall(kit::Color color, BallMark mark, const std::string& levelText) = 0;
   // Activates only the icon of `reward` (icons indexed by the ItemType value).
   virtual void ShowRewardIcon(ItemType reward) = 0;
   // The no-thanks (close) button.

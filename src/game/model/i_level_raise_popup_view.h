@@ -2,15 +2,17 @@
 // The level-raise popup as its trigger drives it.
 #include <string>
 
+#include "game/model/ball_mark.h"
 #include "kit/math/vec.h"
 
 namespace zorbel {
 
 // What the popup shows after a raise: the merged level, the old and the new
-// lowest level, each as text and colour, and the description line.
+// lowest level, each as text, colour and mark, and the description line.
 struct LevelRaisePopupContent {
   std::string newBallLevelText, oldMinLevelText, newMinLevelText, description;
   kit::Color newBallColor, oldMinColor, newMinColor;
+  BallMark newBallMark = BallMark::None, oldMinMark = BallMark::None, newMinMark = BallMark::None;
 };
 
 class ILevelRaisePopupView {

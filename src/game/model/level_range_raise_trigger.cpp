@@ -56,6 +56,9 @@ LevelRaisePopupContent LevelRangeRaiseTrigger::MakeContent(const BallDisplayNumb
   content.newBallColor = material.GetColor(newLevel);
   content.oldMinColor = material.GetColor(oldMinLevel);
   content.newMinColor = material.GetColor(newMinLevel);
+  content.newBallMark = material.MarkOf(newLevel);
+  content.oldMinMark = material.MarkOf(oldMinLevel);
+  content.newMinMark = material.MarkOf(newMinLevel);
   std::string text = ReplaceAll(TEXT_FORMAT, "{0}", content.oldMinLevelText);
   content.description = ReplaceAll(text, "{1}", content.newMinLevelText);
   return content;

@@ -128,7 +128,7 @@ struct FakeBigBallPopup : IBigBallPopupView {
   bool closeActive = true;
   std::string text;
   ItemType icon = ItemType::Fan;
-  void SetBall(kit::Color, const std::string& t) override { text = t; }
+  void SetBall(kit::Color, BallMark, const std::string& t) override { text = t; }
   void ShowRewardIcon(ItemType reward) override { icon = reward; }
   void SetCloseButtonActive(bool active) override { closeActive = active; }
   void ShowPopup() override { ++shown; }

@@ -1,18 +1,14 @@
 #include "game/view/popup/big_ball_popup.h"
 
-#include "game/view/board/ball_view.h"
+#include "game/view/popup/popup_ball.h"
 #include "game/view/ui/item_icon.h"
-#include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 
 namespace zorbel {
 
-void BigBallPopup::SetBall(kit::Color color, const std::string& levelText) {
-  if (ballImage) ballImage->color = color;
-  if (!balLLevelText) return;
-  balLLevelText->text = levelText;
-  // Light colours (yellow, near white) take the dark ink, as on the board.
-  balLLevelText->style.color = BallView::TextColorFor(color);
+void BigBallPopup::SetBall(kit::Color color, BallMark mark, const std::string& levelText) {
+  if (balLLevelText) balLLevelText->text = levelText;
+  ShowPopupBall(ballImage, balLLevelText, ballMark, color, mark);
 }
 
 void BigBallPopup::ShowRewardIcon(ItemType reward) {

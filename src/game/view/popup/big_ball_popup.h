@@ -14,16 +14,19 @@ class UiImage;
 
 namespace zorbel {
 
+class BallMarkImage;
+
 class BigBallPopup : public BasePopupView, public IBigBallPopupView {
  public:
   // Parts of this popup; any may be null. Icons are indexed by the ItemType value.
   kit::UiImage* ballImage = nullptr;
   kit::UiText* balLLevelText = nullptr;
+  BallMarkImage* ballMark = nullptr;
   std::vector<kit::GameObject*> itemIcons;
   kit::UiText* rewardNameText = nullptr;
   kit::GameObject* closeBtnObj = nullptr;
 
-  void SetBall(kit::Color color, const std::string& levelText) override;
+  void SetBall(kit::Color color, BallMark mark, const std::string& levelText) override;
   void ShowRewardIcon(ItemType reward) override;
   void SetCloseButtonActive(bool active) override {
     if (closeBtnObj) closeBtnObj->SetActive(active);

@@ -11,6 +11,8 @@ class UiImage;
 
 namespace zorbel {
 
+class BallMarkImage;
+
 class LevelRaisePopup : public BasePopupView, public ILevelRaisePopupView {
  public:
   // Parts of this popup; any may be null.
@@ -21,6 +23,9 @@ class LevelRaisePopup : public BasePopupView, public ILevelRaisePopupView {
   kit::UiImage* newBallImage = nullptr;
   kit::UiImage* oldMinImage = nullptr;
   kit::UiImage* newMinImage = nullptr;
+  BallMarkImage* newBallMark = nullptr;
+  BallMarkImage* oldMinMark = nullptr;
+  BallMarkImage* newMinMark = nullptr;
 
   void SetLevels(const LevelRaisePopupContent& content) override;
   void ShowPopup() override { Show(); }

@@ -9,6 +9,7 @@
 #include "game/model/make_ball_mission_trigger.h"
 #include "game/model/max_level_event_trigger.h"
 #include "game/provisional/provisional_mission.h"
+#include "game/view/popup/ball_mark_image.h"
 #include "game/view/popup/big_ball_popup.h"
 #include "game/view/popup/color_blind_button.h"
 #include "game/view/popup/config_popup_view.h"
@@ -257,9 +258,15 @@ ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   return popup;
 }
 
-kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at, float size, kit::UiText** text) {
+// A popup's ball picture: the disc, its mark (drawn before the number, so the
+// number stays on top) and its number.
+kit::UiImage* MakeBall(kit::GameObject& parent, const std::string& name, Vec2 at, float size, kit::UiText** text,
+                       BallMarkImage** mark) {
   kit::GameObject* ball =
       ui::MakePanel(parent, name, RectTransform::At({0.5f, 0}, at, {size, size}), Hex(0xFFFFFF), size / 2);
+  kit::GameObject* markObj = ball->CreateChild("Mark");
+  markObj->Rect() = RectTransform::Fill();
+  *mark = markObj->AddComponent<BallMarkImage>();
   *text = ui::MakeText(*ball, "Number", RectTransform::Fill(), "", size * 0.34f, Hex(0xFFFFFF), true);
   return ball->GetComponent<kit::UiImage>();
 }
@@ -290,11 +297,13 @@ LevelRaisePopup* BuildLevelRaisePopup(kit::GameObject& canvas, PuzzleUiRoot& roo
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "レベルアップ！", 68,
                Hex(ui::palette::kAccent), true);
-  popup->newBallImage = MakeBall(*shell.panel, "NewBall", {0, 300}, 240, &popup->newBallLevelText);
-  popup->oldMinImage = MakeBall(*shell.panel, "OldMinBall", {-220, 560}, 170, &popup->oldMinLevelText);
+  popup->newBallImage = MakeBall(*shell.panel, "NewBall", {0, 300}, 240, &popup->newBallLevelText, &popup->newBallMark);
+  popup->oldMinImage =
+      MakeBall(*shell.panel, "OldMinBall", {-220, 560}, 170, &popup->oldMinLevelText, &popup->oldMinMark);
   ui::MakeText(*shell.panel, "Arrow", RectTransform::At({0.5f, 0}, {0, 560}, {160, 120}), "→", 96,
                Hex(ui::palette::kInk), true);
-  popup->newMinImage = MakeBall(*shell.panel, "NewMinBall", {220, 560}, 170, &popup->newMinLevelText);
+  popup->newMinImage =
+      MakeBall(*shell.panel, "NewMinBall", {220, 560}, 170, &popup->newMinLevelText, &popup->newMinMark);
   popup->description = ui::MakeText(*shell.panel, "Description", RectTransform::At({0.5f, 0}, {0, 750}, {780, 150}), "",
                                     38, Hex(ui::palette::kInk));
   popup->description->wrap = true;
@@ -310,7 +319,7 @@ BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {820, 90}), "すごい！", 72,
                Hex(ui::palette::kAccent), true);
-  popup->ballImage = MakeBall(*shell.panel, "Ball", {0, 330}, 300, &popup->balLLevelText);
+  popup->ballImage = MakeBall(*shell.panel, "Ball", {0, 330}, 300, &popup->balLLevelText, &popup->ballMark);
   ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 540}, {820, 60}), "大きなボールができました！",
                44, Hex(ui::palette::kInk), true);
   popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}));
