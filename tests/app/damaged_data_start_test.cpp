@@ -24,11 +24,18 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "ads/house/network_manager.h"
+#include "ads/house/qz_ad_manager.h"
+#include "ads/mediation/ad_manager.h"
+#include "ads/mediation/ad_util.h"
+#include "ads/mediation/mediation_manager.h"
+#include "ads/trap/trap_ad_manager.h"
 #include "analytics/remote_config_manager.h"
 #include "app/app_context.h"
 #include "app/app_options.h"
 #include "app/asset_paths.h"
 #include "app/game_app.h"
+#include "app/notification/local_notification_manager.h"
 #include "app/point_system_host.h"
 #include "app/time_manager.h"
 #include "app_fixture.h"
@@ -238,7 +245,9 @@ const Row kRows[] = {
 
 // Lets the run's last requests call back while their objects live, then
 // forgets the run's single-instance services, so rows can follow each other
-// in one process.
+// in one process. Every service a start makes belongs here, the advert
+// services with the rest: the end of a run destroys them, and one not
+// forgotten answers nullptr to the next start.
 void EndRun() {
   for (int i = 0; i < 100 && kit::HttpClient::Default().Pending() > 0; ++i) {
     kit::HttpClient::Default().Wait(10);
@@ -251,6 +260,13 @@ void EndRun() {
   RequestDataManager::ResetForTests();
   SoundManager::ResetForTests();
   TapticManager::ResetForTests();
+  MediationManager::ResetForTests();
+  AdManager::ResetForTests();
+  TrapAdManager::ResetForTests();
+  QzADManager::ResetForTests();
+  NetworkManager::getInstance().Reset();
+  AdUtil::ResetForTests();
+  LocalNotificationManager::ResetForTests();
   kit::PlayerPrefs::UseInMemory();
 }
 
