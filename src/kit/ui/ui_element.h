@@ -23,6 +23,11 @@ class UiElement : public Component {
   virtual void DrawScaled(Renderer& renderer, const Rect& rect, float alpha_product, float /*scale*/) {
     Draw(renderer, rect, alpha_product);
   }
+  // Called for every visible element after the layout and before the frame
+  // is drawn, with `rect` in canvas units and the window pixels per canvas
+  // unit: work the draw will need (an image painted) may start here on a
+  // thread of its own, beside the frame's other drawing.
+  virtual void Prepare(const Rect& /*rect*/, float /*ui_scale*/) {}
 };
 
 // Fades and disables a whole subtree at once.
