@@ -26,9 +26,9 @@ std::vector<std::uint8_t> PaintPixels(IconImage::Painter painter, int pixels) {
 
 }  // namespace
 
-void IconImage::Prepare(const kit::Rect& rect, float ui_scale) {
+void IconImage::Prepare(kit::Renderer& renderer, const kit::Rect& rect, float /*scale*/) {
   if (!_painter || _painting.valid() || color.a <= 0.001f) return;
-  const int want = PixelsFor(rect, ui_scale);
+  const int want = PixelsFor(rect, renderer.UiScale());
   if (_texture != kit::kNoTexture && !NeedsRepaint(_pixels, want)) return;
   _painting = std::async(std::launch::async, PaintPixels, _painter, want);
   _painting_pixels = want;

@@ -24,7 +24,7 @@ class IconImage : public kit::UiElement {
   // Multiplies the painted greys: white stays `color`.
   kit::Color color{1, 1, 1, 1};
 
-  void Prepare(const kit::Rect& rect, float ui_scale) override;
+  void Prepare(kit::Renderer& renderer, const kit::Rect& rect, float scale) override;
   void Draw(kit::Renderer& renderer, const kit::Rect& rect, float alpha_product) override;
   void OnDestroy() override;
   // Side of the painted texture in pixels; 0 before the first draw.

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +71,16 @@ struct GlRenderer::Impl {
   std::shared_ptr<TextRasterizer> text;
   std::unique_ptr<TextCache> text_cache;
   bool warned_no_font = false;
+  // Text work queued for the next frame, and the thread running it. While it
+  // runs, the text objects (rasteriser, ready_lines) are its alone: every
+  // text function of the frame waits for it first.
+  std::vector<std::function<void()>> text_work_queued;
+  std::future<void> text_work;
+  // Lines the text work rasterised, by (text, pixel size, weight), until the
+  // frame's draw uploads them; the rest are dropped at the frame's end.
+  std::map<std::tuple<std::string, int, FontWeight>, Image> ready_lines;
+  void StartTextWork();
+  void WaitTextWork();
 
   ~Impl();
   bool Init(const GlRendererConfig& config, std::string& log);
@@ -90,7 +103,34 @@ struct GlRenderer::Impl {
   }
 };
 
+namespace {
+thread_local bool t_in_text_work = false;
+
+void RunTextWork(const std::vector<std::function<void()>>& jobs) {
+  t_in_text_work = true;
+  for (const auto& job : jobs) job();
+  t_in_text_work = false;
+}
+}  // namespace
+
+void GlRenderer::Impl::StartTextWork() {
+  if (text_work_queued.empty() || text_work.valid()) return;
+  text_work = std::async(std::launch::async, RunTextWork, std::move(text_work_queued));
+  text_work_queued.clear();
+}
+
+void GlRenderer::Impl::WaitTextWork() {
+  if (t_in_text_work) return;  // the work itself measuring and rasterising
+  if (text_work.valid()) text_work.get();
+  if (!text_work_queued.empty()) {  // queued but no frame began: done here
+    std::vector<std::function<void()>> jobs = std::move(text_work_queued);
+    text_work_queued.clear();
+    RunTextWork(jobs);
+  }
+}
+
 GlRenderer::Impl::~Impl() {
+  WaitTextWork();
   text_cache.reset();  // frees its textures while the context lives
   FreeTargets();
   for (auto& [id, size] : textures) glDeleteTextures(1, &id);
@@ -279,7 +319,13 @@ void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture) {
 const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, int px, FontWeight weight) {
   TextCache::Key key{line, px, weight, 0};
   if (const TextCache::Entry* hit = text_cache->Find(key)) return hit;
-  std::optional<Image> image = text->Render(line, px, weight);
+  std::optional<Image> image;
+  if (auto ready = ready_lines.find({line, px, weight}); ready != ready_lines.end()) {
+    image = std::move(ready->second);
+    ready_lines.erase(ready);
+  } else {
+    image = text->Render(line, px, weight);
+  }
   if (!image) return nullptr;
   GLuint texture = UploadUi(image->width, image->height, image->rgba.data());
   TextCache::Entry entry{texture, image->width, image->height};
@@ -336,10 +382,13 @@ void GlRenderer::BeginFrame(Color clear) {
   m.stats = {};
   m.in_frame = true;
   m.in_ui = false;
+  m.StartTextWork();
 }
 
 void GlRenderer::EndFrame() {
   Impl& m = *impl_;
+  m.WaitTextWork();
+  m.ready_lines.clear();
   if (!m.in_frame) return;
   if (!m.in_ui) BeginUi();
   // Nobody sees a headless surface: its frames stay in the targets, where
@@ -483,6 +532,7 @@ void GlRenderer::DrawImage(Rect rect, TextureId texture, Color tint, float fill_
 void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) {
   Impl& m = *impl_;
   if (!m.in_frame || utf8.empty()) return;
+  m.WaitTextWork();
   if (!m.text->Ready()) {
     if (!m.warned_no_font) kit::log::Info("render: no font, texts are not drawn");
     m.warned_no_font = true;
@@ -515,6 +565,7 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
 
 Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
+  m.WaitTextWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -527,6 +578,7 @@ Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
+  m.WaitTextWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -536,6 +588,30 @@ std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextSt
     line.width /= s;
   }
   return lines;
+}
+
+void GlRenderer::QueueTextWork(std::function<void()> work) { impl_->text_work_queued.push_back(std::move(work)); }
+
+bool GlRenderer::TextWorkQueued() const { return !impl_->text_work_queued.empty(); }
+
+void GlRenderer::PrepareText(std::string_view utf8, const TextStyle& style) {
+  Impl& m = *impl_;
+  m.WaitTextWork();
+  if (utf8.empty() || !m.text->Ready()) return;
+  float s = UiScale();
+  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  for (const TextLine& line : m.LayoutPixels(utf8, style, s, px)) {
+    if (line.text.empty() || m.text_cache->Contains({line.text, px, style.weight, 0})) continue;
+    auto key = std::make_tuple(line.text, px, style.weight);
+    if (m.ready_lines.count(key)) continue;
+    if (std::optional<Image> image = m.text->Render(line.text, px, style.weight))
+      m.ready_lines.emplace(std::move(key), std::move(*image));
+  }
+}
+
+void GlRenderer::SetUiScale(float window_pixels_per_unit) {
+  impl_->WaitTextWork();  // the text work reads the scale
+  Renderer::SetUiScale(window_pixels_per_unit);
 }
 
 TextureId GlRenderer::LoadTexture(const std::string& path) {

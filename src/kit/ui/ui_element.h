@@ -24,10 +24,11 @@ class UiElement : public Component {
     Draw(renderer, rect, alpha_product);
   }
   // Called for every visible element after the layout and before the frame
-  // is drawn, with `rect` in canvas units and the window pixels per canvas
-  // unit: work the draw will need (an image painted) may start here on a
-  // thread of its own, beside the frame's other drawing.
-  virtual void Prepare(const Rect& /*rect*/, float /*ui_scale*/) {}
+  // is drawn, with what DrawScaled will get (the renderer's UiScale already
+  // set): work the draw will need may start here on a thread, beside the
+  // frame's other drawing (an image painted, texts laid out through
+  // Renderer::QueueTextWork).
+  virtual void Prepare(Renderer& /*renderer*/, const Rect& /*rect*/, float /*scale*/) {}
 };
 
 // Fades and disables a whole subtree at once.

@@ -76,12 +76,13 @@ void UiSystem::Draw(Renderer& renderer) const {
   }
 }
 
-void UiSystem::Prepare() const {
+void UiSystem::Prepare(Renderer& renderer) const {
+  renderer.SetUiScale(scale_);
   for (const auto& e : entries_) {
     if (!e.visible || !Live(e)) continue;
     for (auto& c : e.object->Components()) {
       auto* el = dynamic_cast<UiElement*>(c.get());
-      if (el && el->enabled) el->Prepare(e.rect, scale_);
+      if (el && el->enabled) el->Prepare(renderer, e.rect, e.scale);
     }
   }
 }

@@ -44,7 +44,7 @@ class UiSystem {
   void Layout(Vec2 window);
   void Draw(Renderer& renderer) const;
   // Lets every visible element start what its next draw needs (after Layout).
-  void Prepare() const;
+  void Prepare(Renderer& renderer) const;
   // Feeds this frame's pointer state (after Layout).
   void ProcessPointer(const Pointer& pointer);
 
