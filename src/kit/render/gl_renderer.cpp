@@ -88,9 +88,15 @@ struct GlRenderer::Impl {
   void FreeTargets();
   void SetViewProjection(GLuint program, const Camera& camera);
   void FlushSpheres(const Camera& camera);
+  // World vertices: kWorldFloats each (position, projective uv, colour, shape).
+  static constexpr int kWorldFloats = 14;
   void DrawWorld(const std::vector<float>& vertices, GLenum mode, int shader_mode, const Camera& camera);
+  // Interface vertices: kUiFloats each (position, projective uv, colour, shape).
+  static constexpr int kUiFloats = 13;
   void DrawUi(const float* vertices, int count, GLuint texture);
-  void QuadUi(Rect r, Rect uv, Color c, GLuint texture);
+  // shape: a panel's half size, corner radius and outline width (pixels).
+  void QuadUi(Rect r, Rect uv, Color c, GLuint texture, const float (&shape)[4] = kNoShape);
+  static constexpr float kNoShape[4] = {0, 0, 0, 0};
   GLuint Upload(int w, int h, const std::uint8_t* rgba);
   // An interface texture of w x h pixels, stored UiTextureSide(w) x
   // UiTextureSide(h).
@@ -171,13 +177,13 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   glBindVertexArray(world_vao);
   glGenBuffers(1, &world_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
-  SetLayout({3, 2, 4});
+  SetLayout({3, 3, 4, 4});  // position, projective uv, colour, shape
 
   glGenVertexArrays(1, &ui_vao);
   glBindVertexArray(ui_vao);
   glGenBuffers(1, &ui_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  SetLayout({2, 2, 4});
+  SetLayout({2, 3, 4, 4});  // position, projective uv, colour, shape
   glBindVertexArray(0);
 
   const std::vector<std::uint8_t> white_pixels(3 * 3 * 4, 255);  // 3x3: see UiTextureSide
@@ -291,7 +297,7 @@ void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode
   glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
   glDisable(GL_DEPTH_TEST);  // drawn over the spheres
-  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / 9));
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / kWorldFloats));
   glEnable(GL_DEPTH_TEST);
   ++stats.draw_calls;
 }
@@ -299,7 +305,7 @@ void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode
 void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) {
   glBindVertexArray(ui_vao);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 8 * 4, vertices, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * kUiFloats * 4, vertices, GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
   glDrawArrays(GL_TRIANGLES, 0, count);
@@ -307,12 +313,18 @@ void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) 
 }
 
 // r in window pixels; uv is the texture rectangle (or, for panels, local coordinates).
-void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture) {
+void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture, const float (&shape)[4]) {
   float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
   float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
-  const float v[6][8] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, u1, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, u0, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
+  const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
+                               {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+  float v[6][kUiFloats];
+  for (int i = 0; i < 6; ++i) {
+    const float* k = corners[i];
+    const float vertex[kUiFloats] = {k[0], k[1], k[2],     k[3],     1.0f,     c.r,     c.g,
+                                     c.b,  c.a,  shape[0], shape[1], shape[2], shape[3]};
+    std::copy(std::begin(vertex), std::end(vertex), v[i]);
+  }
   DrawUi(&v[0][0], 6, texture);
 }
 
@@ -446,7 +458,7 @@ void GlRenderer::DrawPolyline(std::span<const Vec3> points, float width, Color c
     }
     Vec3 offset = side * (width * 0.5f * miter);
     for (Vec3 p : {points[i] + offset, points[i] - offset})
-      strip.insert(strip.end(), {p.x, p.y, p.z, 0, 0, color.r, color.g, color.b, color.a});
+      strip.insert(strip.end(), {p.x, p.y, p.z, 0, 0, 1, color.r, color.g, color.b, color.a, 0, 0, 0, 1});
   }
   glDisable(GL_CULL_FACE);
   m.DrawWorld(strip, GL_TRIANGLE_STRIP, 0, cam);
@@ -462,12 +474,13 @@ void GlRenderer::DrawParticles(std::span<const Particle> particles) {
   Vec3 forward = (cam.target - cam.position).Normalized();
   Vec3 right = cam.up.Cross(forward).Normalized(), up = forward.Cross(right);
   std::vector<float> tris;
-  tris.reserve(particles.size() * 54);
+  tris.reserve(particles.size() * 6 * Impl::kWorldFloats);
   static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
   for (const Particle& p : particles) {
     for (const auto& c : kCorners) {
       Vec3 q = p.pos + right * (c[0] * p.size * 0.5f) + up * (c[1] * p.size * 0.5f);
-      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], p.color.r, p.color.g, p.color.b, p.color.a});
+      // A disc fading from its centre (see the world program's mode 1).
+      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], 1, p.color.r, p.color.g, p.color.b, p.color.a, 1, 1, 1, 1});
     }
   }
   glDisable(GL_CULL_FACE);
@@ -500,12 +513,10 @@ void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::opti
   float radius = std::clamp(corner_radius * s, 0.0f, std::min(px.w, px.h) * 0.5f);
   GLuint p = m.ui_program;
   glUniform1i(glGetUniformLocation(p, "u_mode"), 1);
-  glUniform2f(glGetUniformLocation(p, "u_half_size"), px.w * 0.5f, px.h * 0.5f);
-  glUniform1f(glGetUniformLocation(p, "u_radius"), radius);
-  glUniform1f(glGetUniformLocation(p, "u_outline"), outline ? outline->width * s : 0.0f);
   Color oc = outline ? outline->color : Color{};
   glUniform4f(glGetUniformLocation(p, "u_outline_color"), oc.r, oc.g, oc.b, oc.a);
-  m.QuadUi(px, {-px.w * 0.5f, -px.h * 0.5f, px.w, px.h}, fill, 0);
+  const float shape[4] = {px.w * 0.5f, px.h * 0.5f, radius, outline ? outline->width * s : 0.0f};
+  m.QuadUi(px, {-px.w * 0.5f, -px.h * 0.5f, px.w, px.h}, fill, 0, shape);
   glUniform1i(glGetUniformLocation(p, "u_mode"), 0);
   ++m.stats.panels;
 }
