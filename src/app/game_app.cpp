@@ -46,10 +46,9 @@ const std::vector<std::string>& CarriedKeys() {
   return keys;
 }
 
-// The data folder (private to the player) and its key-value store. Only a
-// folder that cannot be made at all stops the start; a store that cannot
-// be opened leaves the game running in memory (logged by the store).
-bool OpenDataFolder(const AppOptions& o) {
+// The data folder, private to the player. Only a folder that cannot be made
+// at all stops the start.
+bool PrepareDataFolder(const AppOptions& o) {
   std::string dir = o.data_dir.empty() ? kit::Platform::DefaultDataFolder() : o.data_dir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   std::string error;
@@ -58,11 +57,16 @@ bool OpenDataFolder(const AppOptions& o) {
     return false;
   }
   AppContext::Current().data_dir = dir;
+  return true;
+}
+
+// The key-value store in the data folder. One that cannot be opened leaves
+// the game running in memory (logged by the store).
+void OpenPrefs(const std::string& dir) {
   if (!kit::PlayerPrefs::Open(dir, CarriedKeys())) {
     kit::log::Error("zorbel: the key-value store in %s is not available; this run keeps its values in memory only",
                     dir.c_str());
   }
-  return true;
 }
 
 // --services: the data host, the region check and the house-ad server are
@@ -111,7 +115,7 @@ int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
 
 int RunGame(const AppOptions& o, const char* argv0) {
   InitAssetRoot(argv0);
-  if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !OpenDataFolder(o)) return 1;
+  if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !PrepareDataFolder(o)) return 1;
   SetUpRun(o);
 
   kit::EngineConfig config;
@@ -124,8 +128,12 @@ int RunGame(const AppOptions& o, const char* argv0) {
   // file, the seed), about a millisecond; the first frame's balls each take
   // a UUID, so it is done while SDL makes the window.
   std::jthread random_source([] { kit::NewUuid(); });
+  // The key-value store (SQLite's set-up, the file's checks, its values
+  // read) opens meanwhile too: nothing reads it before the scenes start.
+  std::jthread prefs_open([&data_dir] { OpenPrefs(data_dir); });
   auto engine = kit::Engine::Create(config, &error);
   random_source.join();
+  prefs_open.join();
   if (!engine) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;

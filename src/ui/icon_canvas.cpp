@@ -113,13 +113,34 @@ IconCanvas::IconCanvas(int pixels)
 
 template <class Blend>
 void IconCanvas::ForEachCovered(const IconShape& shape, Blend blend) {
+  // Every shape is a distance: it changes by at most one unit per unit
+  // moved. So one sample at a block's centre says whether the whole block
+  // lies outside (nothing to blend) or inside (full coverage), and only
+  // blocks the edge crosses are sampled pixel by pixel; the result is the
+  // same as sampling every pixel, at a fraction of the calls.
+  constexpr int kBlock = 4;
   const float n = static_cast<float>(pixels_);
-  for (int y = 0; y < pixels_; ++y) {
-    for (int x = 0; x < pixels_; ++x) {
-      // One pixel of distance is one step of coverage: a one-pixel soft edge.
-      float d = shape({(x + 0.5f) / n, (y + 0.5f) / n}) * n;
-      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-      if (coverage > 0) blend(static_cast<std::size_t>(y) * pixels_ + x, coverage);
+  const float reach = kBlock * 0.5f * std::numbers::sqrt2_v<float> + 1.0f;  // half diagonal and a pixel to spare
+  for (int by = 0; by < pixels_; by += kBlock) {
+    const int y_end = std::min(by + kBlock, pixels_);
+    for (int bx = 0; bx < pixels_; bx += kBlock) {
+      const int x_end = std::min(bx + kBlock, pixels_);
+      float centre = shape({(bx + kBlock * 0.5f) / n, (by + kBlock * 0.5f) / n}) * n;
+      if (centre - reach > 0.5f) continue;
+      const bool inside = centre + reach < -0.5f;
+      for (int y = by; y < y_end; ++y) {
+        for (int x = bx; x < x_end; ++x) {
+          const std::size_t i = static_cast<std::size_t>(y) * pixels_ + x;
+          if (inside) {
+            blend(i, 1.0f);
+            continue;
+          }
+          // One pixel of distance is one step of coverage: a one-pixel soft edge.
+          float d = shape({(x + 0.5f) / n, (y + 0.5f) / n}) * n;
+          float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+          if (coverage > 0) blend(i, coverage);
+        }
+      }
     }
   }
 }

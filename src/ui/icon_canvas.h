@@ -12,7 +12,9 @@
 
 namespace zorbel::ui {
 
-// Signed distance (unit-box units) from a point to a shape's edge: negative inside.
+// Signed distance (unit-box units) from a point to a shape's edge: negative
+// inside. It must change no faster than the point moves (as a true distance
+// does, and every shape below): the canvas skips whole blocks by it.
 using IconShape = std::function<float(kit::Vec2)>;
 
 namespace icon_shape {

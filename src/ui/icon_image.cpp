@@ -14,14 +14,31 @@ bool NeedsRepaint(int have, int want) { return have == 0 || want > have * 5 / 4 
 
 constexpr int kMaxPixels = 1024;
 
+int PixelsFor(const kit::Rect& rect, float ui_scale) {
+  return std::clamp(static_cast<int>(std::ceil(std::max(rect.w, rect.h) * ui_scale)), 8, kMaxPixels);
+}
+
+std::vector<std::uint8_t> PaintPixels(IconImage::Painter painter, int pixels) {
+  IconCanvas canvas(pixels);
+  painter(canvas);
+  return canvas.Rgba();
+}
+
 }  // namespace
+
+void IconImage::Prepare(kit::Renderer& renderer, const kit::Rect& rect, float /*scale*/) {
+  if (!_painter || _painting.valid() || color.a <= 0.001f) return;
+  const int want = PixelsFor(rect, renderer.UiScale());
+  if (_texture != kit::kNoTexture && !NeedsRepaint(_pixels, want)) return;
+  _painting = std::async(std::launch::async, PaintPixels, _painter, want);
+  _painting_pixels = want;
+}
 
 void IconImage::Draw(kit::Renderer& renderer, const kit::Rect& rect, float alpha_product) {
   if (!_painter) return;
   kit::Color tint = color.WithAlpha(color.a * alpha_product);
   if (tint.a <= 0.001f) return;
-  const int want =
-      std::clamp(static_cast<int>(std::ceil(std::max(rect.w, rect.h) * renderer.UiScale())), 8, kMaxPixels);
+  const int want = PixelsFor(rect, renderer.UiScale());
   if (&renderer != _renderer || NeedsRepaint(_pixels, want)) Paint(renderer, want);
   if (_texture == kit::kNoTexture) return;
   renderer.DrawImage(rect, _texture, tint);
@@ -29,9 +46,17 @@ void IconImage::Draw(kit::Renderer& renderer, const kit::Rect& rect, float alpha
 
 void IconImage::Paint(kit::Renderer& renderer, int pixels) {
   if (&renderer == _renderer) Release();
-  IconCanvas canvas(pixels);
-  _painter(canvas);
-  std::vector<std::uint8_t> rgba = canvas.Rgba();
+  std::vector<std::uint8_t> rgba;
+  if (_painting.valid()) {
+    // What the thread painted, if it is near enough the size wanted now.
+    const int painted = _painting_pixels;
+    rgba = _painting.get();
+    if (NeedsRepaint(painted, pixels))
+      rgba.clear();
+    else
+      pixels = painted;
+  }
+  if (rgba.empty()) rgba = PaintPixels(_painter, pixels);
   _renderer = &renderer;
   _texture = renderer.CreateTexture(pixels, pixels, rgba);
   _pixels = pixels;
@@ -44,6 +69,7 @@ void IconImage::Release() {
 }
 
 void IconImage::OnDestroy() {
+  if (_painting.valid()) _painting.wait();
   // The renderer may have gone before the scene (the program's end): only
   // the one still running gets its texture back.
   kit::Engine* engine = kit::Engine::Current();

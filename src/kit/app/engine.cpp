@@ -73,6 +73,7 @@ void Engine::RunFrame(double real_seconds) {
   TweenManager::Main().Update(clock.UnscaledDeltaTime(), clock.DeltaTime());
   ui_.Layout(window_->Size());
   if (render_) {
+    ui_.Prepare(*renderer_);
     SceneRenderer::Render(*renderer_, SceneManager::Main(), ui_);
     window_->SwapBuffers();
   }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +71,16 @@ struct GlRenderer::Impl {
   std::shared_ptr<TextRasterizer> text;
   std::unique_ptr<TextCache> text_cache;
   bool warned_no_font = false;
+  // Text work queued for the next frame, and the thread running it. While it
+  // runs, the text objects (rasteriser, ready_lines) are its alone: every
+  // text function of the frame waits for it first.
+  std::vector<std::function<void()>> text_work_queued;
+  std::future<void> text_work;
+  // Lines the text work rasterised, by (text, pixel size, weight), until the
+  // frame's draw uploads them; the rest are dropped at the frame's end.
+  std::map<std::tuple<std::string, int, FontWeight>, Image> ready_lines;
+  void StartTextWork();
+  void WaitTextWork();
 
   ~Impl();
   bool Init(const GlRendererConfig& config, std::string& log);
@@ -75,9 +88,15 @@ struct GlRenderer::Impl {
   void FreeTargets();
   void SetViewProjection(GLuint program, const Camera& camera);
   void FlushSpheres(const Camera& camera);
+  // World vertices: kWorldFloats each (position, projective uv, colour, shape).
+  static constexpr int kWorldFloats = 14;
   void DrawWorld(const std::vector<float>& vertices, GLenum mode, int shader_mode, const Camera& camera);
+  // Interface vertices: kUiFloats each (position, projective uv, colour, shape).
+  static constexpr int kUiFloats = 13;
   void DrawUi(const float* vertices, int count, GLuint texture);
-  void QuadUi(Rect r, Rect uv, Color c, GLuint texture);
+  // shape: a panel's half size, corner radius and outline width (pixels).
+  void QuadUi(Rect r, Rect uv, Color c, GLuint texture, const float (&shape)[4] = kNoShape);
+  static constexpr float kNoShape[4] = {0, 0, 0, 0};
   GLuint Upload(int w, int h, const std::uint8_t* rgba);
   // An interface texture of w x h pixels, stored UiTextureSide(w) x
   // UiTextureSide(h).
@@ -90,7 +109,34 @@ struct GlRenderer::Impl {
   }
 };
 
+namespace {
+thread_local bool t_in_text_work = false;
+
+void RunTextWork(const std::vector<std::function<void()>>& jobs) {
+  t_in_text_work = true;
+  for (const auto& job : jobs) job();
+  t_in_text_work = false;
+}
+}  // namespace
+
+void GlRenderer::Impl::StartTextWork() {
+  if (text_work_queued.empty() || text_work.valid()) return;
+  text_work = std::async(std::launch::async, RunTextWork, std::move(text_work_queued));
+  text_work_queued.clear();
+}
+
+void GlRenderer::Impl::WaitTextWork() {
+  if (t_in_text_work) return;  // the work itself measuring and rasterising
+  if (text_work.valid()) text_work.get();
+  if (!text_work_queued.empty()) {  // queued but no frame began: done here
+    std::vector<std::function<void()>> jobs = std::move(text_work_queued);
+    text_work_queued.clear();
+    RunTextWork(jobs);
+  }
+}
+
 GlRenderer::Impl::~Impl() {
+  WaitTextWork();
   text_cache.reset();  // frees its textures while the context lives
   FreeTargets();
   for (auto& [id, size] : textures) glDeleteTextures(1, &id);
@@ -131,13 +177,13 @@ bool GlRenderer::Impl::Init(const GlRendererConfig& config, std::string& log) {
   glBindVertexArray(world_vao);
   glGenBuffers(1, &world_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
-  SetLayout({3, 2, 4});
+  SetLayout({3, 3, 4, 4});  // position, projective uv, colour, shape
 
   glGenVertexArrays(1, &ui_vao);
   glBindVertexArray(ui_vao);
   glGenBuffers(1, &ui_buffer);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  SetLayout({2, 2, 4});
+  SetLayout({2, 3, 4, 4});  // position, projective uv, colour, shape
   glBindVertexArray(0);
 
   const std::vector<std::uint8_t> white_pixels(3 * 3 * 4, 255);  // 3x3: see UiTextureSide
@@ -251,7 +297,7 @@ void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode
   glBindBuffer(GL_ARRAY_BUFFER, world_buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
   glDisable(GL_DEPTH_TEST);  // drawn over the spheres
-  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / 9));
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / kWorldFloats));
   glEnable(GL_DEPTH_TEST);
   ++stats.draw_calls;
 }
@@ -259,7 +305,7 @@ void GlRenderer::Impl::DrawWorld(const std::vector<float>& vertices, GLenum mode
 void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) {
   glBindVertexArray(ui_vao);
   glBindBuffer(GL_ARRAY_BUFFER, ui_buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * 8 * 4, vertices, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * kUiFloats * 4, vertices, GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
   glDrawArrays(GL_TRIANGLES, 0, count);
@@ -267,19 +313,31 @@ void GlRenderer::Impl::DrawUi(const float* vertices, int count, GLuint texture) 
 }
 
 // r in window pixels; uv is the texture rectangle (or, for panels, local coordinates).
-void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture) {
+void GlRenderer::Impl::QuadUi(Rect r, Rect uv, Color c, GLuint texture, const float (&shape)[4]) {
   float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
   float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
-  const float v[6][8] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, u1, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, u0, v0, c.r, c.g, c.b, c.a},
-                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
+  const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
+                               {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+  float v[6][kUiFloats];
+  for (int i = 0; i < 6; ++i) {
+    const float* k = corners[i];
+    const float vertex[kUiFloats] = {k[0], k[1], k[2],     k[3],     1.0f,     c.r,     c.g,
+                                     c.b,  c.a,  shape[0], shape[1], shape[2], shape[3]};
+    std::copy(std::begin(vertex), std::end(vertex), v[i]);
+  }
   DrawUi(&v[0][0], 6, texture);
 }
 
 const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, int px, FontWeight weight) {
   TextCache::Key key{line, px, weight, 0};
   if (const TextCache::Entry* hit = text_cache->Find(key)) return hit;
-  std::optional<Image> image = text->Render(line, px, weight);
+  std::optional<Image> image;
+  if (auto ready = ready_lines.find({line, px, weight}); ready != ready_lines.end()) {
+    image = std::move(ready->second);
+    ready_lines.erase(ready);
+  } else {
+    image = text->Render(line, px, weight);
+  }
   if (!image) return nullptr;
   GLuint texture = UploadUi(image->width, image->height, image->rgba.data());
   TextCache::Entry entry{texture, image->width, image->height};
@@ -336,10 +394,13 @@ void GlRenderer::BeginFrame(Color clear) {
   m.stats = {};
   m.in_frame = true;
   m.in_ui = false;
+  m.StartTextWork();
 }
 
 void GlRenderer::EndFrame() {
   Impl& m = *impl_;
+  m.WaitTextWork();
+  m.ready_lines.clear();
   if (!m.in_frame) return;
   if (!m.in_ui) BeginUi();
   // Nobody sees a headless surface: its frames stay in the targets, where
@@ -397,7 +458,7 @@ void GlRenderer::DrawPolyline(std::span<const Vec3> points, float width, Color c
     }
     Vec3 offset = side * (width * 0.5f * miter);
     for (Vec3 p : {points[i] + offset, points[i] - offset})
-      strip.insert(strip.end(), {p.x, p.y, p.z, 0, 0, color.r, color.g, color.b, color.a});
+      strip.insert(strip.end(), {p.x, p.y, p.z, 0, 0, 1, color.r, color.g, color.b, color.a, 0, 0, 0, 1});
   }
   glDisable(GL_CULL_FACE);
   m.DrawWorld(strip, GL_TRIANGLE_STRIP, 0, cam);
@@ -413,12 +474,13 @@ void GlRenderer::DrawParticles(std::span<const Particle> particles) {
   Vec3 forward = (cam.target - cam.position).Normalized();
   Vec3 right = cam.up.Cross(forward).Normalized(), up = forward.Cross(right);
   std::vector<float> tris;
-  tris.reserve(particles.size() * 54);
+  tris.reserve(particles.size() * 6 * Impl::kWorldFloats);
   static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
   for (const Particle& p : particles) {
     for (const auto& c : kCorners) {
       Vec3 q = p.pos + right * (c[0] * p.size * 0.5f) + up * (c[1] * p.size * 0.5f);
-      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], p.color.r, p.color.g, p.color.b, p.color.a});
+      // A disc fading from its centre (see the world program's mode 1).
+      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], 1, p.color.r, p.color.g, p.color.b, p.color.a, 1, 1, 1, 1});
     }
   }
   glDisable(GL_CULL_FACE);
@@ -451,12 +513,10 @@ void GlRenderer::DrawPanel(Rect rect, float corner_radius, Color fill, std::opti
   float radius = std::clamp(corner_radius * s, 0.0f, std::min(px.w, px.h) * 0.5f);
   GLuint p = m.ui_program;
   glUniform1i(glGetUniformLocation(p, "u_mode"), 1);
-  glUniform2f(glGetUniformLocation(p, "u_half_size"), px.w * 0.5f, px.h * 0.5f);
-  glUniform1f(glGetUniformLocation(p, "u_radius"), radius);
-  glUniform1f(glGetUniformLocation(p, "u_outline"), outline ? outline->width * s : 0.0f);
   Color oc = outline ? outline->color : Color{};
   glUniform4f(glGetUniformLocation(p, "u_outline_color"), oc.r, oc.g, oc.b, oc.a);
-  m.QuadUi(px, {-px.w * 0.5f, -px.h * 0.5f, px.w, px.h}, fill, 0);
+  const float shape[4] = {px.w * 0.5f, px.h * 0.5f, radius, outline ? outline->width * s : 0.0f};
+  m.QuadUi(px, {-px.w * 0.5f, -px.h * 0.5f, px.w, px.h}, fill, 0, shape);
   glUniform1i(glGetUniformLocation(p, "u_mode"), 0);
   ++m.stats.panels;
 }
@@ -483,6 +543,7 @@ void GlRenderer::DrawImage(Rect rect, TextureId texture, Color tint, float fill_
 void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) {
   Impl& m = *impl_;
   if (!m.in_frame || utf8.empty()) return;
+  m.WaitTextWork();
   if (!m.text->Ready()) {
     if (!m.warned_no_font) kit::log::Info("render: no font, texts are not drawn");
     m.warned_no_font = true;
@@ -515,6 +576,7 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
 
 Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
+  m.WaitTextWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -527,6 +589,7 @@ Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
+  m.WaitTextWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -536,6 +599,30 @@ std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextSt
     line.width /= s;
   }
   return lines;
+}
+
+void GlRenderer::QueueTextWork(std::function<void()> work) { impl_->text_work_queued.push_back(std::move(work)); }
+
+bool GlRenderer::TextWorkQueued() const { return !impl_->text_work_queued.empty(); }
+
+void GlRenderer::PrepareText(std::string_view utf8, const TextStyle& style) {
+  Impl& m = *impl_;
+  m.WaitTextWork();
+  if (utf8.empty() || !m.text->Ready()) return;
+  float s = UiScale();
+  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  for (const TextLine& line : m.LayoutPixels(utf8, style, s, px)) {
+    if (line.text.empty() || m.text_cache->Contains({line.text, px, style.weight, 0})) continue;
+    auto key = std::make_tuple(line.text, px, style.weight);
+    if (m.ready_lines.count(key)) continue;
+    if (std::optional<Image> image = m.text->Render(line.text, px, style.weight))
+      m.ready_lines.emplace(std::move(key), std::move(*image));
+  }
+}
+
+void GlRenderer::SetUiScale(float window_pixels_per_unit) {
+  impl_->WaitTextWork();  // the text work reads the scale
+  Renderer::SetUiScale(window_pixels_per_unit);
 }
 
 TextureId GlRenderer::LoadTexture(const std::string& path) {

@@ -58,6 +58,12 @@ class GlRenderer final : public Renderer {
   void DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) override;
   Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
   std::vector<TextLine> LayoutText(std::string_view utf8, const TextStyle& style) override;
+  // Runs on a thread of its own from the next BeginFrame, beside the frame's
+  // world drawing; the frame's first text waits for it.
+  void QueueTextWork(std::function<void()> work) override;
+  bool TextWorkQueued() const override;
+  void PrepareText(std::string_view utf8, const TextStyle& style) override;
+  void SetUiScale(float window_pixels_per_unit) override;
 
   TextureId LoadTexture(const std::string& path) override;
   TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;

@@ -1,5 +1,20 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's three programs.
+//
+// All three hand their fragment shaders the same varyings, of the same types
+// and interpolation, every component read:
+//   v_point  (vec3)       the fragment's point: the sphere's in world space;
+//                         for the world and interface programs a projective
+//                         coordinate whose xy / z is the texture or shape
+//                         coordinate (z is 1)
+//   v_color  (vec4)       straight-alpha colour
+//   v_shape  (flat vec4)  the sphere's centre and radius; a shape's size
+// A software rasteriser (llvmpipe) builds one triangle set-up routine per
+// layout of fragment inputs, with LLVM, at the first draw that needs it; one
+// layout for the three programs is one such routine in a process instead of
+// two. Each value reaches the fragment shader from a vertex attribute, never
+// from a constant or a uniform, which the linker would fold away (and the
+// layouts differ again).
 
 namespace kit::gl_shaders {
 
@@ -18,9 +33,9 @@ uniform vec3 u_right;
 uniform vec3 u_up;
 uniform vec3 u_forward;
 uniform int u_ortho;
-out vec3 v_world;
+out vec3 v_point;
 out vec4 v_color;
-flat out vec4 v_sphere;
+flat out vec4 v_shape;
 void main() {
   vec3 c = a_center_radius.xyz;
   float r = a_center_radius.w;
@@ -42,9 +57,9 @@ void main() {
   vec3 v = cross(w, u);
   // A hair larger, so rounding never trims the outline.
   vec3 world = c + (a_corner.x * u + a_corner.y * v) * (extent * 1.02);
-  v_world = world;
+  v_point = world;
   v_color = a_color;
-  v_sphere = a_center_radius;
+  v_shape = a_center_radius;
   gl_Position = u_view_proj * vec4(world, 1.0);
 }
 )";
@@ -52,9 +67,9 @@ void main() {
 inline constexpr const char* kSphereFragment = R"(#version 300 es
 precision highp float;
 precision highp int;
-in vec3 v_world;
+in vec3 v_point;  // on the quad, in world space
 in vec4 v_color;
-flat in vec4 v_sphere;
+flat in vec4 v_shape;  // centre and radius
 uniform mat4 u_view_proj;
 uniform vec3 u_light_dir;
 uniform vec3 u_eye;
@@ -62,18 +77,18 @@ uniform vec3 u_forward;
 uniform int u_ortho;
 out vec4 o_color;
 void main() {
-  vec3 origin = u_ortho == 1 ? v_world : u_eye;
-  vec3 dir = u_ortho == 1 ? u_forward : normalize(v_world - u_eye);
-  vec3 oc = origin - v_sphere.xyz;
+  vec3 origin = u_ortho == 1 ? v_point : u_eye;
+  vec3 dir = u_ortho == 1 ? u_forward : normalize(v_point - u_eye);
+  vec3 oc = origin - v_shape.xyz;
   float b = dot(oc, dir);
   vec3 miss = oc - b * dir;  // from the centre to the ray's closest point
-  float r2 = v_sphere.w * v_sphere.w;
+  float r2 = v_shape.w * v_shape.w;
   float h2 = r2 - dot(miss, miss);
   if (h2 < 0.0) discard;
   vec3 hit = origin + dir * (-b - sqrt(h2));
   vec4 clip = u_view_proj * vec4(hit, 1.0);
   gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
-  vec3 n = (hit - v_sphere.xyz) / v_sphere.w;
+  vec3 n = (hit - v_shape.xyz) / v_shape.w;
   vec3 l = normalize(u_light_dir);
   vec3 v = normalize(u_eye - hit);
   vec3 h = normalize(l + v);
@@ -86,49 +101,64 @@ void main() {
 }
 )";
 
-// World-space triangles (polylines, particles). Mode 1 makes each quad a soft disc.
+// World-space triangles (polylines, particles). Mode 1 makes each quad a
+// soft rounded shape: v_shape is its half size (x, y), corner radius and the
+// distance over which it fades in from its edge, in shape coordinates; the
+// particles' (1, 1, 1, 1) is a disc fading from its centre.
 inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec2 a_uv;
+layout(location = 1) in vec3 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_shape;
 uniform mat4 u_view_proj;
-out vec2 v_uv;
+out vec3 v_point;
 out vec4 v_color;
+flat out vec4 v_shape;
 void main() {
-  v_uv = a_uv;
+  v_point = a_uv;
   v_color = a_color;
+  v_shape = a_shape;
   gl_Position = u_view_proj * vec4(a_pos, 1.0);
 }
 )";
 
 inline constexpr const char* kWorldFragment = R"(#version 300 es
 precision mediump float;
-in vec2 v_uv;
+in vec3 v_point;
 in vec4 v_color;
+flat in vec4 v_shape;
 uniform int u_mode;
 out vec4 o_color;
 void main() {
   float a = 1.0;
   if (u_mode == 1) {
-    a = clamp(1.0 - length(v_uv), 0.0, 1.0);
+    vec2 p = v_point.xy / v_point.z;
+    vec2 q = abs(p) - v_shape.xy + vec2(v_shape.z);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+    a = clamp(-d / v_shape.w, 0.0, 1.0);
     a = a * a * (3.0 - 2.0 * a);
   }
   o_color = vec4(v_color.rgb, v_color.a * a);
 }
 )";
 
-// UI in window pixels. Mode 0 samples a texture; mode 1 is a rounded
-// rectangle by signed distance (v_uv = pixels from the rectangle's centre).
+// UI in window pixels. Mode 0 samples a texture at v_point.xy / v_point.z;
+// mode 1 is a rounded rectangle by signed distance: v_point.xy / v_point.z
+// is pixels from the rectangle's centre, v_shape its half size, corner
+// radius and outline width in pixels.
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;
-layout(location = 1) in vec2 a_uv;
+layout(location = 1) in vec3 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_shape;
 uniform vec2 u_screen;
-out vec2 v_uv;
+out vec3 v_point;
 out vec4 v_color;
+flat out vec4 v_shape;
 void main() {
-  v_uv = a_uv;
+  v_point = a_uv;
   v_color = a_color;
+  v_shape = a_shape;
   vec2 ndc = a_pos / u_screen * 2.0 - 1.0;
   gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
@@ -136,24 +166,23 @@ void main() {
 
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
-in vec2 v_uv;
+in vec3 v_point;
 in vec4 v_color;
+flat in vec4 v_shape;
 uniform int u_mode;
 uniform sampler2D u_tex;
-uniform vec2 u_half_size;
-uniform float u_radius;
-uniform float u_outline;
 uniform vec4 u_outline_color;
 out vec4 o_color;
 void main() {
   if (u_mode == 0) {
-    o_color = texture(u_tex, v_uv) * v_color;
+    o_color = textureProj(u_tex, v_point) * v_color;
     return;
   }
-  vec2 q = abs(v_uv) - u_half_size + vec2(u_radius);
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - u_radius;
+  vec2 p = v_point.xy / v_point.z;
+  vec2 q = abs(p) - v_shape.xy + vec2(v_shape.z);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
   vec4 c = v_color;
-  if (u_outline > 0.0) c = mix(c, u_outline_color, clamp(d + u_outline + 0.5, 0.0, 1.0));
+  if (v_shape.w > 0.0) c = mix(c, u_outline_color, clamp(d + v_shape.w + 0.5, 0.0, 1.0));
   o_color = vec4(c.rgb, c.a * clamp(0.5 - d, 0.0, 1.0));
 }
 )";

@@ -14,6 +14,7 @@
 // Lifetime: a renderer lives inside its Window (GL) and is main-thread only.
 // Texture ids stay valid until DestroyTexture or the renderer's end.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,7 +92,7 @@ class Renderer {
   // Ends the 3D pass; later draws are UI. Called once per frame; EndFrame
   // ends the 3D pass by itself when it was not called.
   virtual void BeginUi() = 0;
-  void SetUiScale(float window_pixels_per_unit) {
+  virtual void SetUiScale(float window_pixels_per_unit) {
     ui_scale_ = window_pixels_per_unit > 0 ? window_pixels_per_unit : 1.0f;
   }
   float UiScale() const { return ui_scale_; }
@@ -115,6 +116,18 @@ class Renderer {
   }
 
   // --- resources -------------------------------------------------------
+  // Text work a coming frame will need (measuring, lines rasterised), to run
+  // ahead on a thread while the frame draws its world: queued work starts
+  // at the next BeginFrame, and every text function called from the frame
+  // waits for it to finish. The work may call this renderer's text functions
+  // (MeasureText, LayoutText, PrepareText). A renderer without such a thread
+  // runs it at once.
+  virtual void QueueTextWork(std::function<void()> work) { work(); }
+  // Whether work is queued for the next frame (more may join it cheaply).
+  virtual bool TextWorkQueued() const { return false; }
+  // Rasterises the lines of a text as DrawText will draw them, ahead of it.
+  virtual void PrepareText(std::string_view /*utf8*/, const TextStyle& /*style*/) {}
+
   // Loads a PNG (or any stb_image format). kNoTexture and a log line on failure.
   virtual TextureId LoadTexture(const std::string& path) = 0;
   // Texture from width*height*4 bytes of straight-alpha RGBA, top row first.

@@ -39,6 +39,8 @@ class TextCache {
   // The entry for key, marked most recently used; nullptr when absent.
   // The pointer is valid until the next Insert or Clear.
   const Entry* Find(const Key& key);
+  // Whether key has an entry, leaving the order of use as it is.
+  bool Contains(const Key& key) const { return map_.count(key) > 0; }
   // Adds or replaces key's entry, then evicts down to the bounds. The newest
   // entry is always kept, even if it alone exceeds max_bytes.
   void Insert(Key key, Entry entry);

@@ -222,6 +222,15 @@ class ParagraphFiller {
 
 void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWidth& measure, bool hanging,
                    std::vector<TextLine>& lines) {
+  // Most paragraphs fit on one line: one measurement says so, where filling
+  // piece by piece would measure every break opportunity on the way.
+  if (std::string_view whole = TrimEnd(paragraph); !whole.empty()) {
+    float width = measure(whole);
+    if (width <= max_width) {
+      lines.push_back({std::string(whole), 0, width});
+      return;
+    }
+  }
   std::vector<Glyph> glyphs = Glyphs(paragraph);
   ParagraphFiller filler(max_width, measure, lines);
   if (glyphs.empty()) {

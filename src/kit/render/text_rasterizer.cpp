@@ -3,8 +3,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,7 +17,39 @@
 
 namespace kit {
 
+// A font file mapped into memory, read-only. FreeType reads a face in many
+// small pieces, seeking back and forth; through a stdio stream each seek
+// drops the buffer and each piece is a read() (hundreds before the first
+// frame's texts); from the mapping a piece is a copy.
+struct MappedFile {
+  void* data = nullptr;
+  std::size_t size = 0;
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (data) munmap(data, size);
+  }
+  bool Map(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+      void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data = p;
+        size = static_cast<std::size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+    return data != nullptr;
+  }
+};
+
 struct TextRasterizer::Impl {
+  // Declared first so they outlive the fonts that read them.
+  MappedFile regular_file;
+  MappedFile bold_file;
   TTF_Font* regular = nullptr;
   TTF_Font* bold = nullptr;
   int regular_size = 0;  // the size last set on each font object
@@ -62,8 +99,13 @@ struct TextRasterizer::Impl {
 
 namespace {
 
-TTF_Font* OpenFont(const std::string& path, int face_index) {
-  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 32, face_index);
+TTF_Font* OpenFont(const std::string& path, int face_index, MappedFile& file) {
+  TTF_Font* font = nullptr;
+  if (file.Map(path)) {
+    if (SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size)))
+      font = TTF_OpenFontIndexRW(rw, 1, 32, face_index);
+  }
+  if (!font) font = TTF_OpenFontIndex(path.c_str(), 32, face_index);  // a file that cannot be mapped
   if (!font) kit::log::Error("text: cannot open font %s: %s", path.c_str(), TTF_GetError());
   return font;
 }
@@ -77,8 +119,8 @@ TextRasterizer::TextRasterizer(const std::string& regular_path, const std::strin
     return;
   }
   impl_->inited = true;
-  impl_->regular = OpenFont(regular_path, face_index);
-  impl_->bold = OpenFont(bold_path, face_index);
+  impl_->regular = OpenFont(regular_path, face_index, impl_->regular_file);
+  impl_->bold = OpenFont(bold_path, face_index, impl_->bold_file);
 }
 
 TextRasterizer::~TextRasterizer() {

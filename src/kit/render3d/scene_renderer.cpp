@@ -1,6 +1,7 @@
 #include "kit/render3d/scene_renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_image.h"
@@ -36,6 +37,26 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   std::vector<std::shared_ptr<GameObject>> objs;
   CollectActive(scenes, objs);
   const CameraComponent* cam = FindCamera(scenes);
+  // A label's style at its object's scale; nullopt when it is not drawn.
+  auto labelStyle = [](const GameObject& o, const WorldLabel* label) -> std::optional<TextStyle> {
+    if (!label || !label->enabled || label->text.empty()) return std::nullopt;
+    TextStyle st = label->style;
+    st.h_align = HAlign::Center;
+    st.v_align = VAlign::Middle;
+    float k = MaxScale(o.WorldScale()) / (label->referenceScale > 0 ? label->referenceScale : 1);
+    st.pixel_size *= k;
+    if (st.pixel_size < 1) return std::nullopt;
+    return st;
+  };
+  // When the interface has text work to do ahead (a new screen), the
+  // labels' texts join it.
+  if (renderer.TextWorkQueued()) {
+    for (auto& o : objs) {
+      auto* label = o->GetComponent<WorldLabel>();
+      if (std::optional<TextStyle> st = labelStyle(*o, label))
+        renderer.QueueTextWork([&renderer, text = label->text, st = *st] { renderer.PrepareText(text, st); });
+    }
+  }
   renderer.BeginFrame(cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1});
   if (cam) renderer.SetCamera(cam->camera);
   // Lines and particles in scene order: those behind the spheres first.
@@ -75,15 +96,10 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   }
   for (auto& o : objs) {
     auto* label = o->GetComponent<WorldLabel>();
-    if (!label || !label->enabled || label->text.empty()) continue;
+    std::optional<TextStyle> st = labelStyle(*o, label);
+    if (!st) continue;
     Vec2 px = renderer.WorldToScreen(o->WorldPosition());
-    TextStyle st = label->style;
-    st.h_align = HAlign::Center;
-    st.v_align = VAlign::Middle;
-    float k = MaxScale(o->WorldScale()) / (label->referenceScale > 0 ? label->referenceScale : 1);
-    st.pixel_size *= k;
-    if (st.pixel_size < 1) continue;
-    renderer.DrawText(label->text, ui.WindowToCanvas(px), st);
+    renderer.DrawText(label->text, ui.WindowToCanvas(px), *st);
   }
   for (auto& o : objs) {
     auto* image = o->GetComponent<WorldImage>();

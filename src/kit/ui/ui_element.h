@@ -23,6 +23,12 @@ class UiElement : public Component {
   virtual void DrawScaled(Renderer& renderer, const Rect& rect, float alpha_product, float /*scale*/) {
     Draw(renderer, rect, alpha_product);
   }
+  // Called for every visible element after the layout and before the frame
+  // is drawn, with what DrawScaled will get (the renderer's UiScale already
+  // set): work the draw will need may start here on a thread, beside the
+  // frame's other drawing (an image painted, texts laid out through
+  // Renderer::QueueTextWork).
+  virtual void Prepare(Renderer& /*renderer*/, const Rect& /*rect*/, float /*scale*/) {}
 };
 
 // Fades and disables a whole subtree at once.

@@ -76,6 +76,17 @@ void UiSystem::Draw(Renderer& renderer) const {
   }
 }
 
+void UiSystem::Prepare(Renderer& renderer) const {
+  renderer.SetUiScale(scale_);
+  for (const auto& e : entries_) {
+    if (!e.visible || !Live(e)) continue;
+    for (auto& c : e.object->Components()) {
+      auto* el = dynamic_cast<UiElement*>(c.get());
+      if (el && el->enabled) el->Prepare(renderer, e.rect, e.scale);
+    }
+  }
+}
+
 GameObject* UiSystem::HitTest(Vec2 window_pixel) const {
   Vec2 p = WindowToCanvas(window_pixel);
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {

@@ -43,6 +43,8 @@ class UiSystem {
   // Recomputes every element's rectangle for a window of `window` pixels.
   void Layout(Vec2 window);
   void Draw(Renderer& renderer) const;
+  // Lets every visible element start what its next draw needs (after Layout).
+  void Prepare(Renderer& renderer) const;
   // Feeds this frame's pointer state (after Layout).
   void ProcessPointer(const Pointer& pointer);
 

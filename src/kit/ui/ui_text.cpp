@@ -14,17 +14,28 @@ void Measure(Renderer& renderer, const std::string& text, UiText::Layout& layout
 
 }  // namespace
 
+UiText::CacheKey UiText::KeyFor(const Renderer& renderer, const Rect& rect, float scale) const {
+  return CacheKey{text,
+                  style.pixel_size * scale,
+                  wrap ? rect.w : style.max_width,
+                  rect.w,
+                  rect.h,
+                  renderer.UiScale(),
+                  style.line_spacing,
+                  style.weight,
+                  style.h_align,
+                  wrap};
+}
+
+void UiText::Prepare(Renderer& renderer, const Rect& rect, float scale) {
+  if (text.empty() || scale <= 0 || style.color.a <= 0.001f) return;
+  if (cached_ && KeyFor(renderer, rect, scale) == cache_key_) return;
+  renderer.QueueTextWork(
+      [this, &renderer, rect, scale] { renderer.PrepareText(text, LayoutIn(renderer, rect, scale).style); });
+}
+
 const UiText::Layout& UiText::LayoutIn(Renderer& renderer, const Rect& rect, float scale) {
-  CacheKey key{text,
-               style.pixel_size * scale,
-               wrap ? rect.w : style.max_width,
-               rect.w,
-               rect.h,
-               renderer.UiScale(),
-               style.line_spacing,
-               style.weight,
-               style.h_align,
-               wrap};
+  CacheKey key = KeyFor(renderer, rect, scale);
   if (cached_ && key == cache_key_) {
     cache_.style.color = style.color;
     cache_.style.v_align = style.v_align;

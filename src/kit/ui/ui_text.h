@@ -46,6 +46,10 @@ class UiText : public UiElement {
   // The text grows and shrinks with its node, as the panels around it do.
   void DrawScaled(Renderer& renderer, const Rect& rect, float alpha_product, float scale) override;
 
+  // A text whose layout changed is laid out and rasterised ahead, on the
+  // renderer's text thread.
+  void Prepare(Renderer& renderer, const Rect& rect, float scale) override;
+
   // The layout DrawScaled uses for `rect` (UI units) at `scale`.
   const Layout& LayoutIn(Renderer& renderer, const Rect& rect, float scale);
 
@@ -58,6 +62,7 @@ class UiText : public UiElement {
     bool wrap;
     bool operator==(const CacheKey&) const = default;
   };
+  CacheKey KeyFor(const Renderer& renderer, const Rect& rect, float scale) const;
   CacheKey cache_key_{};
   Layout cache_;
   bool cached_ = false;

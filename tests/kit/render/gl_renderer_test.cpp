@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "kit/input/pointer.h"
 #include "kit/platform/window.h"
@@ -91,6 +92,51 @@ TEST_F(GlRendererTest, ScreenshotShowsALitSphereAndJapaneseText) {
   for (int y = 250; y < 310; ++y)
     for (int x = 10; x < 230; ++x) text_pixels += image->rgba[(static_cast<std::size_t>(y) * 240 + x) * 4 + 1] > 200;
   EXPECT_GT(text_pixels, 200) << "white glyph pixels of the text";
+}
+
+// Text work queued for a frame runs on another thread from BeginFrame, and
+// the frame's texts wait for it: a paragraph laid out and rasterised ahead is
+// drawn pixel for pixel as the same paragraph drawn cold, and work queued
+// without a frame still runs before a text function answers.
+TEST_F(GlRendererTest, TextWorkAheadRunsBesideTheFrameAndDrawsTheSamePicture) {
+  TextStyle style;
+  style.pixel_size = 22;
+  style.max_width = 200;
+  const std::string text = "・先に並べた文字も後の文字と同じに描かれる";
+  auto frame = [&](bool ahead) {
+    std::thread::id worker;
+    if (ahead) {
+      renderer_->QueueTextWork([&] {
+        worker = std::this_thread::get_id();
+        renderer_->PrepareText(text, style);
+      });
+      EXPECT_TRUE(renderer_->TextWorkQueued());
+    }
+    renderer_->BeginFrame(kClear);
+    renderer_->BeginUi();
+    renderer_->DrawText(text, {10, 40}, style);
+    renderer_->EndFrame();
+    EXPECT_FALSE(renderer_->TextWorkQueued());
+    if (ahead) {
+      EXPECT_NE(worker, std::this_thread::get_id());
+    }
+    EXPECT_TRUE(renderer_->Screenshot(shot_));
+    return Image::Load(shot_);
+  };
+  std::optional<Image> cold = frame(false);
+  // A fresh renderer, so nothing is cached from the cold frame.
+  renderer_.reset();
+  std::string error;
+  renderer_ = GlRenderer::Create(*window_, {}, &error);
+  ASSERT_NE(renderer_, nullptr) << error;
+  std::optional<Image> ahead = frame(true);
+  ASSERT_TRUE(cold && ahead);
+  EXPECT_EQ(cold->rgba, ahead->rgba);
+
+  bool ran = false;
+  renderer_->QueueTextWork([&] { ran = true; });
+  EXPECT_GT(renderer_->MeasureText(text, style).y, 0);
+  EXPECT_TRUE(ran);
 }
 
 // A bulleted paragraph wrapped with the real font: the lines after the first
