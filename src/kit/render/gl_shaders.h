@@ -4,9 +4,8 @@
 // All three hand their fragment shaders the same varyings, of the same types
 // and interpolation, every component read:
 //   v_point  (vec3)       the fragment's point: the sphere's in world space;
-//                         for the world and interface programs a projective
-//                         coordinate whose xy / z is the texture or shape
-//                         coordinate (z is 1)
+//                         for the world and interface programs the texture
+//                         or shape coordinate in xy and a factor in z
 //   v_color  (vec4)       straight-alpha colour
 //   v_shape  (flat vec4)  the sphere's centre and radius; a shape's size
 // A software rasteriser (llvmpipe) builds one triangle set-up routine per
@@ -102,9 +101,9 @@ void main() {
 )";
 
 // World-space triangles (polylines, particles). Mode 1 makes each quad a
-// soft rounded shape: v_shape is its half size (x, y), corner radius and the
-// distance over which it fades in from its edge, in shape coordinates; the
-// particles' (1, 1, 1, 1) is a disc fading from its centre.
+// soft disc: the shape coordinate v_point.xy scaled by v_shape.xy, of radius
+// v_shape.z, fading in from its edge over 1 / v_shape.w, at v_point.z of
+// its opacity; the particles' (1, 1, 1, 1) and 1 fade from the centre.
 inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_uv;
@@ -132,20 +131,18 @@ out vec4 o_color;
 void main() {
   float a = 1.0;
   if (u_mode == 1) {
-    vec2 p = v_point.xy / v_point.z;
-    vec2 q = abs(p) - v_shape.xy + vec2(v_shape.z);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
-    a = clamp(-d / v_shape.w, 0.0, 1.0);
-    a = a * a * (3.0 - 2.0 * a);
+    float d = length(v_point.xy * v_shape.xy) - v_shape.z;
+    a = clamp(-d * v_shape.w, 0.0, 1.0);
+    a = a * a * (3.0 - 2.0 * a) * v_point.z;
   }
   o_color = vec4(v_color.rgb, v_color.a * a);
 }
 )";
 
-// UI in window pixels. Mode 0 samples a texture at v_point.xy / v_point.z;
-// mode 1 is a rounded rectangle by signed distance: v_point.xy / v_point.z
-// is pixels from the rectangle's centre, v_shape its half size, corner
-// radius and outline width in pixels.
+// UI in window pixels. Mode 0 samples a texture at v_point.xy; mode 1 is a
+// rounded rectangle by signed distance: v_point.xy is pixels from the
+// rectangle's centre, v_shape its half size, corner radius and outline width
+// in pixels, v_point.z the width of its soft edge in pixels (1).
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec3 a_uv;
@@ -175,15 +172,15 @@ uniform vec4 u_outline_color;
 out vec4 o_color;
 void main() {
   if (u_mode == 0) {
-    o_color = textureProj(u_tex, v_point) * v_color;
+    o_color = texture(u_tex, v_point.xy) * v_color;
     return;
   }
-  vec2 p = v_point.xy / v_point.z;
-  vec2 q = abs(p) - v_shape.xy + vec2(v_shape.z);
+  vec2 q = abs(v_point.xy) - v_shape.xy + vec2(v_shape.z);
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+  float soft = 0.5 * v_point.z;
   vec4 c = v_color;
-  if (v_shape.w > 0.0) c = mix(c, u_outline_color, clamp(d + v_shape.w + 0.5, 0.0, 1.0));
-  o_color = vec4(c.rgb, c.a * clamp(0.5 - d, 0.0, 1.0));
+  if (v_shape.w > 0.0) c = mix(c, u_outline_color, clamp(d + v_shape.w + soft, 0.0, 1.0));
+  o_color = vec4(c.rgb, c.a * clamp(soft - d, 0.0, 1.0));
 }
 )";
 
