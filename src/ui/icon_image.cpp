@@ -27,11 +27,17 @@ std::vector<std::uint8_t> PaintPixels(IconImage::Painter painter, int pixels) {
 }  // namespace
 
 void IconImage::Prepare(kit::Renderer& renderer, const kit::Rect& rect, float /*scale*/) {
-  if (!_painter || _painting.valid() || color.a <= 0.001f) return;
+  if (!_painter || _painting || _painted_pixels > 0 || color.a <= 0.001f) return;
   const int want = PixelsFor(rect, renderer.UiScale());
   if (_texture != kit::kNoTexture && !NeedsRepaint(_pixels, want)) return;
-  _painting = std::async(std::launch::async, PaintPixels, _painter, want);
-  _painting_pixels = want;
+  _painting = true;
+  // Done before the interface is drawn (BeginUi waits for it), while this
+  // icon is still in the scene.
+  renderer.QueueUiWork([this, want] {
+    _painted = PaintPixels(_painter, want);
+    _painted_pixels = want;
+    _painting = false;
+  });
 }
 
 void IconImage::Draw(kit::Renderer& renderer, const kit::Rect& rect, float alpha_product) {
@@ -47,14 +53,14 @@ void IconImage::Draw(kit::Renderer& renderer, const kit::Rect& rect, float alpha
 void IconImage::Paint(kit::Renderer& renderer, int pixels) {
   if (&renderer == _renderer) Release();
   std::vector<std::uint8_t> rgba;
-  if (_painting.valid()) {
-    // What the thread painted, if it is near enough the size wanted now.
-    const int painted = _painting_pixels;
-    rgba = _painting.get();
-    if (NeedsRepaint(painted, pixels))
-      rgba.clear();
-    else
-      pixels = painted;
+  if (_painted_pixels > 0) {
+    // What was painted ahead, if it is near enough the size wanted now.
+    if (!NeedsRepaint(_painted_pixels, pixels)) {
+      rgba = std::move(_painted);
+      pixels = _painted_pixels;
+    }
+    _painted.clear();
+    _painted_pixels = 0;
   }
   if (rgba.empty()) rgba = PaintPixels(_painter, pixels);
   _renderer = &renderer;
@@ -69,7 +75,6 @@ void IconImage::Release() {
 }
 
 void IconImage::OnDestroy() {
-  if (_painting.valid()) _painting.wait();
   // The renderer may have gone before the scene (the program's end): only
   // the one still running gets its texture back.
   kit::Engine* engine = kit::Engine::Current();

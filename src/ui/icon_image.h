@@ -2,12 +2,11 @@
 // An icon painted by our own code (IconCanvas) and drawn tinted over its
 // rectangle. The texture is painted at the rectangle's size in window
 // pixels, so it is sharp at every window size; it is painted again only when
-// the window grows or shrinks a lot. The painting starts on a thread of its
-// own once the icon is laid out (Prepare) and the draw uploads the result,
-// so a new screen's icons are painted beside the frame's other drawing. Not
-// a raycast target: taps go to the button under it.
+// the window grows or shrinks a lot. Once the icon is laid out (Prepare) it
+// is painted as the renderer's interface work, on its thread beside the
+// frame's world drawing, and the draw uploads the result. Not a raycast
+// target: taps go to the button under it.
 #include <cstdint>
-#include <future>
 #include <vector>
 
 #include "kit/render/renderer.h"
@@ -34,9 +33,11 @@ class IconImage : public kit::UiElement {
   void Paint(kit::Renderer& renderer, int pixels);
   void Release();
   Painter _painter;
-  // A painting under way on a thread, of `_painting_pixels` on a side.
-  std::future<std::vector<std::uint8_t>> _painting;
-  int _painting_pixels = 0;
+  // Painted ahead by the renderer's interface work, `_painted_pixels` on a
+  // side (0: nothing waiting); taken by the next draw.
+  std::vector<std::uint8_t> _painted;
+  int _painted_pixels = 0;
+  bool _painting = false;
   kit::Renderer* _renderer = nullptr;
   kit::TextureId _texture = kit::kNoTexture;
   int _pixels = 0;

@@ -71,16 +71,16 @@ struct GlRenderer::Impl {
   std::shared_ptr<TextRasterizer> text;
   std::unique_ptr<TextCache> text_cache;
   bool warned_no_font = false;
-  // Text work queued for the next frame, and the thread running it. While it
-  // runs, the text objects (rasteriser, ready_lines) are its alone: every
-  // text function of the frame waits for it first.
-  std::vector<std::function<void()>> text_work_queued;
-  std::future<void> text_work;
+  // Interface work queued for the next frame, and the thread running it.
+  // While it runs, the text objects (rasteriser, ready_lines) are its alone:
+  // every text function and BeginUi wait for it first.
+  std::vector<std::function<void()>> ui_work_queued;
+  std::future<void> ui_work;
   // Lines the text work rasterised, by (text, pixel size, weight), until the
   // frame's draw uploads them; the rest are dropped at the frame's end.
   std::map<std::tuple<std::string, int, FontWeight>, Image> ready_lines;
-  void StartTextWork();
-  void WaitTextWork();
+  void StartUiWork();
+  void WaitUiWork();
 
   ~Impl();
   bool Init(const GlRendererConfig& config, std::string& log);
@@ -110,33 +110,33 @@ struct GlRenderer::Impl {
 };
 
 namespace {
-thread_local bool t_in_text_work = false;
+thread_local bool t_in_ui_work = false;
 
-void RunTextWork(const std::vector<std::function<void()>>& jobs) {
-  t_in_text_work = true;
+void RunUiWork(const std::vector<std::function<void()>>& jobs) {
+  t_in_ui_work = true;
   for (const auto& job : jobs) job();
-  t_in_text_work = false;
+  t_in_ui_work = false;
 }
 }  // namespace
 
-void GlRenderer::Impl::StartTextWork() {
-  if (text_work_queued.empty() || text_work.valid()) return;
-  text_work = std::async(std::launch::async, RunTextWork, std::move(text_work_queued));
-  text_work_queued.clear();
+void GlRenderer::Impl::StartUiWork() {
+  if (ui_work_queued.empty() || ui_work.valid()) return;
+  ui_work = std::async(std::launch::async, RunUiWork, std::move(ui_work_queued));
+  ui_work_queued.clear();
 }
 
-void GlRenderer::Impl::WaitTextWork() {
-  if (t_in_text_work) return;  // the work itself measuring and rasterising
-  if (text_work.valid()) text_work.get();
-  if (!text_work_queued.empty()) {  // queued but no frame began: done here
-    std::vector<std::function<void()>> jobs = std::move(text_work_queued);
-    text_work_queued.clear();
-    RunTextWork(jobs);
+void GlRenderer::Impl::WaitUiWork() {
+  if (t_in_ui_work) return;  // the work itself measuring and rasterising
+  if (ui_work.valid()) ui_work.get();
+  if (!ui_work_queued.empty()) {  // queued but no frame began: done here
+    std::vector<std::function<void()>> jobs = std::move(ui_work_queued);
+    ui_work_queued.clear();
+    RunUiWork(jobs);
   }
 }
 
 GlRenderer::Impl::~Impl() {
-  WaitTextWork();
+  WaitUiWork();
   text_cache.reset();  // frees its textures while the context lives
   FreeTargets();
   for (auto& [id, size] : textures) glDeleteTextures(1, &id);
@@ -394,12 +394,12 @@ void GlRenderer::BeginFrame(Color clear) {
   m.stats = {};
   m.in_frame = true;
   m.in_ui = false;
-  m.StartTextWork();
+  m.StartUiWork();
 }
 
 void GlRenderer::EndFrame() {
   Impl& m = *impl_;
-  m.WaitTextWork();
+  m.WaitUiWork();
   m.ready_lines.clear();
   if (!m.in_frame) return;
   if (!m.in_ui) BeginUi();
@@ -492,6 +492,7 @@ void GlRenderer::DrawParticles(std::span<const Particle> particles) {
 void GlRenderer::BeginUi() {
   Impl& m = *impl_;
   if (!m.in_frame || m.in_ui) return;
+  m.WaitUiWork();  // what the interface's draws take from it is ready
   m.FlushSpheres(GetCamera());
   m.in_ui = true;
   glDisable(GL_DEPTH_TEST);
@@ -543,7 +544,7 @@ void GlRenderer::DrawImage(Rect rect, TextureId texture, Color tint, float fill_
 void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& style) {
   Impl& m = *impl_;
   if (!m.in_frame || utf8.empty()) return;
-  m.WaitTextWork();
+  m.WaitUiWork();
   if (!m.text->Ready()) {
     if (!m.warned_no_font) kit::log::Info("render: no font, texts are not drawn");
     m.warned_no_font = true;
@@ -576,7 +577,7 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
 
 Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
-  m.WaitTextWork();
+  m.WaitUiWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -589,7 +590,7 @@ Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
-  m.WaitTextWork();
+  m.WaitUiWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -601,13 +602,13 @@ std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextSt
   return lines;
 }
 
-void GlRenderer::QueueTextWork(std::function<void()> work) { impl_->text_work_queued.push_back(std::move(work)); }
+void GlRenderer::QueueUiWork(std::function<void()> work) { impl_->ui_work_queued.push_back(std::move(work)); }
 
-bool GlRenderer::TextWorkQueued() const { return !impl_->text_work_queued.empty(); }
+bool GlRenderer::UiWorkQueued() const { return !impl_->ui_work_queued.empty(); }
 
 void GlRenderer::PrepareText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
-  m.WaitTextWork();
+  m.WaitUiWork();
   if (utf8.empty() || !m.text->Ready()) return;
   float s = UiScale();
   int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
@@ -621,7 +622,7 @@ void GlRenderer::PrepareText(std::string_view utf8, const TextStyle& style) {
 }
 
 void GlRenderer::SetUiScale(float window_pixels_per_unit) {
-  impl_->WaitTextWork();  // the text work reads the scale
+  impl_->WaitUiWork();  // the interface work reads the scale
   Renderer::SetUiScale(window_pixels_per_unit);
 }
 

@@ -59,9 +59,9 @@ class GlRenderer final : public Renderer {
   Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
   std::vector<TextLine> LayoutText(std::string_view utf8, const TextStyle& style) override;
   // Runs on a thread of its own from the next BeginFrame, beside the frame's
-  // world drawing; the frame's first text waits for it.
-  void QueueTextWork(std::function<void()> work) override;
-  bool TextWorkQueued() const override;
+  // world drawing; BeginUi and the text functions wait for it.
+  void QueueUiWork(std::function<void()> work) override;
+  bool UiWorkQueued() const override;
   void PrepareText(std::string_view utf8, const TextStyle& style) override;
   void SetUiScale(float window_pixels_per_unit) override;
 

@@ -116,15 +116,16 @@ class Renderer {
   }
 
   // --- resources -------------------------------------------------------
-  // Text work a coming frame will need (measuring, lines rasterised), to run
-  // ahead on a thread while the frame draws its world: queued work starts
-  // at the next BeginFrame, and every text function called from the frame
-  // waits for it to finish. The work may call this renderer's text functions
-  // (MeasureText, LayoutText, PrepareText). A renderer without such a thread
+  // Interface work a coming frame will need (texts measured and their lines
+  // rasterised, images painted), to run ahead on a thread while the frame
+  // draws its world: queued work starts at the next BeginFrame and is done
+  // when BeginUi returns; every text function waits for it too. The work may
+  // call this renderer's text functions (MeasureText, LayoutText,
+  // PrepareText) and nothing else of it. A renderer without such a thread
   // runs it at once.
-  virtual void QueueTextWork(std::function<void()> work) { work(); }
+  virtual void QueueUiWork(std::function<void()> work) { work(); }
   // Whether work is queued for the next frame (more may join it cheaply).
-  virtual bool TextWorkQueued() const { return false; }
+  virtual bool UiWorkQueued() const { return false; }
   // Rasterises the lines of a text as DrawText will draw them, ahead of it.
   virtual void PrepareText(std::string_view /*utf8*/, const TextStyle& /*style*/) {}
 

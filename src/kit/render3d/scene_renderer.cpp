@@ -50,11 +50,11 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   };
   // When the interface has text work to do ahead (a new screen), the
   // labels' texts join it.
-  if (renderer.TextWorkQueued()) {
+  if (renderer.UiWorkQueued()) {
     for (auto& o : objs) {
       auto* label = o->GetComponent<WorldLabel>();
       if (std::optional<TextStyle> st = labelStyle(*o, label))
-        renderer.QueueTextWork([&renderer, text = label->text, st = *st] { renderer.PrepareText(text, st); });
+        renderer.QueueUiWork([&renderer, text = label->text, st = *st] { renderer.PrepareText(text, st); });
     }
   }
   renderer.BeginFrame(cam ? cam->clearColor : Color{0.1f, 0.1f, 0.15f, 1});

@@ -27,7 +27,7 @@ class UiElement : public Component {
   // is drawn, with what DrawScaled will get (the renderer's UiScale already
   // set): work the draw will need may start here on a thread, beside the
   // frame's other drawing (an image painted, texts laid out through
-  // Renderer::QueueTextWork).
+  // Renderer::QueueUiWork).
   virtual void Prepare(Renderer& /*renderer*/, const Rect& /*rect*/, float /*scale*/) {}
 };
 

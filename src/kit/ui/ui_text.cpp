@@ -30,7 +30,7 @@ UiText::CacheKey UiText::KeyFor(const Renderer& renderer, const Rect& rect, floa
 void UiText::Prepare(Renderer& renderer, const Rect& rect, float scale) {
   if (text.empty() || scale <= 0 || style.color.a <= 0.001f) return;
   if (cached_ && KeyFor(renderer, rect, scale) == cache_key_) return;
-  renderer.QueueTextWork(
+  renderer.QueueUiWork(
       [this, &renderer, rect, scale] { renderer.PrepareText(text, LayoutIn(renderer, rect, scale).style); });
 }
 

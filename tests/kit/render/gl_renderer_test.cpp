@@ -106,17 +106,17 @@ TEST_F(GlRendererTest, TextWorkAheadRunsBesideTheFrameAndDrawsTheSamePicture) {
   auto frame = [&](bool ahead) {
     std::thread::id worker;
     if (ahead) {
-      renderer_->QueueTextWork([&] {
+      renderer_->QueueUiWork([&] {
         worker = std::this_thread::get_id();
         renderer_->PrepareText(text, style);
       });
-      EXPECT_TRUE(renderer_->TextWorkQueued());
+      EXPECT_TRUE(renderer_->UiWorkQueued());
     }
     renderer_->BeginFrame(kClear);
     renderer_->BeginUi();
     renderer_->DrawText(text, {10, 40}, style);
     renderer_->EndFrame();
-    EXPECT_FALSE(renderer_->TextWorkQueued());
+    EXPECT_FALSE(renderer_->UiWorkQueued());
     if (ahead) {
       EXPECT_NE(worker, std::this_thread::get_id());
     }
@@ -134,7 +134,7 @@ TEST_F(GlRendererTest, TextWorkAheadRunsBesideTheFrameAndDrawsTheSamePicture) {
   EXPECT_EQ(cold->rgba, ahead->rgba);
 
   bool ran = false;
-  renderer_->QueueTextWork([&] { ran = true; });
+  renderer_->QueueUiWork([&] { ran = true; });
   EXPECT_GT(renderer_->MeasureText(text, style).y, 0);
   EXPECT_TRUE(ran);
 }
