@@ -65,26 +65,26 @@ void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& paren
   for (auto& child : obj.Children()) Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
 }
 
-void UiSystem::Draw(Renderer& renderer) const {
-  renderer.SetUiScale(scale_);
+template <class Fn>
+void UiSystem::ForEachDrawnElement(Fn visit) const {
   for (const auto& e : entries_) {
     if (!e.visible || !Live(e)) continue;
     for (auto& c : e.object->Components()) {
       auto* el = dynamic_cast<UiElement*>(c.get());
-      if (el && el->enabled) el->DrawScaled(renderer, e.rect, e.group_alpha * el->alpha, e.scale);
+      if (el && el->enabled) visit(*el, e);
     }
   }
 }
 
+void UiSystem::Draw(Renderer& renderer) const {
+  renderer.SetUiScale(scale_);
+  ForEachDrawnElement(
+      [&](UiElement& el, const Entry& e) { el.DrawScaled(renderer, e.rect, e.group_alpha * el.alpha, e.scale); });
+}
+
 void UiSystem::Prepare(Renderer& renderer) const {
   renderer.SetUiScale(scale_);
-  for (const auto& e : entries_) {
-    if (!e.visible || !Live(e)) continue;
-    for (auto& c : e.object->Components()) {
-      auto* el = dynamic_cast<UiElement*>(c.get());
-      if (el && el->enabled) el->Prepare(renderer, e.rect, e.scale);
-    }
-  }
+  ForEachDrawnElement([&](UiElement& el, const Entry& e) { el.Prepare(renderer, e.rect, e.scale); });
 }
 
 GameObject* UiSystem::HitTest(Vec2 window_pixel) const {

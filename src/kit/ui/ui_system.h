@@ -84,6 +84,9 @@ class UiSystem {
   void Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& parent_layout, float alpha, bool blocks,
              bool interactable);
   static std::string TextUnder(const GameObject& obj);
+  // Every enabled element of the visible, live entries, in draw order.
+  template <class Fn>
+  void ForEachDrawnElement(Fn visit) const;
   static bool Live(const Entry& e) { return (!e.owned || !e.ref.expired()) && !e.object->IsDestroyed(); }
   SceneManager* scenes_;
   std::vector<Entry> entries_;
