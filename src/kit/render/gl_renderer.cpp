@@ -112,6 +112,12 @@ struct GlRenderer::Impl {
 namespace {
 thread_local bool t_in_ui_work = false;
 
+// The pixel size a text is rasterised at, for drawing, measuring and
+// rasterising ahead alike (the lines prepared must be the lines drawn).
+int TextPixels(const TextStyle& style, float ui_scale) {
+  return std::clamp(static_cast<int>(std::lround(style.pixel_size * ui_scale)), 1, 512);
+}
+
 void RunUiWork(const std::vector<std::function<void()>>& jobs) {
   t_in_ui_work = true;
   for (const auto& job : jobs) job();
@@ -552,7 +558,7 @@ void GlRenderer::DrawText(std::string_view utf8, Vec2 pos, const TextStyle& styl
   }
   if (!m.in_ui) BeginUi();
   float s = UiScale();
-  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  int px = TextPixels(style, s);
   std::vector<TextLine> lines = m.LayoutPixels(utf8, style, s, px);
   float advance = style.pixel_size * s * style.line_spacing;
   Vec2 size = MeasureText(utf8, style) * s;
@@ -580,7 +586,7 @@ Vec2 GlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   m.WaitUiWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
-  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  int px = TextPixels(style, s);
   std::vector<TextLine> lines = m.LayoutPixels(utf8, style, s, px);
   float width = 0;
   for (const TextLine& line : lines) width = std::max(width, line.Right());
@@ -593,7 +599,7 @@ std::vector<TextLine> GlRenderer::LayoutText(std::string_view utf8, const TextSt
   m.WaitUiWork();
   if (utf8.empty() || !m.text->Ready()) return {};
   float s = UiScale();
-  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  int px = TextPixels(style, s);
   std::vector<TextLine> lines = m.LayoutPixels(utf8, style, s, px);
   for (TextLine& line : lines) {
     line.indent /= s;
@@ -611,7 +617,7 @@ void GlRenderer::PrepareText(std::string_view utf8, const TextStyle& style) {
   m.WaitUiWork();
   if (utf8.empty() || !m.text->Ready()) return;
   float s = UiScale();
-  int px = std::clamp(static_cast<int>(std::lround(style.pixel_size * s)), 1, 512);
+  int px = TextPixels(style, s);
   for (const TextLine& line : m.LayoutPixels(utf8, style, s, px)) {
     if (line.text.empty() || m.text_cache->Contains({line.text, px, style.weight, 0})) continue;
     auto key = std::make_tuple(line.text, px, style.weight);
