@@ -1,6 +1,5 @@
 #include "analytics/sdk/sdk_journal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <ctime>
 
 #include "kit/log/log.h"
+#include "kit/platform/data_file.h"
 
 namespace zorbel {
 namespace {
@@ -42,9 +42,14 @@ void SdkJournal::Record(const std::string& sdk, const std::string& call, nlohman
 
 bool SdkJournal::AppendLine(const std::string& text) {
   if (!_file) {
-    // The player's alone, like the rest of the data folder.
-    int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
+    // A regular file of the player's alone, opened without blocking or
+    // following a link; anything else in its place is moved aside.
+    std::string error;
+    int fd = kit::DataFile::OpenAppend(_path, &error);
+    if (fd < 0) {
+      kit::log::Warning("analytics: %s", error.c_str());
+      return false;
+    }
     _file = ::fdopen(fd, "a");
     if (!_file) {
       ::close(fd);

@@ -1,28 +1,40 @@
 #include "app/notification/desktop_local_notification.h"
 
 #include <chrono>
-#include <fstream>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "kit/log/log.h"
+#include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
 
 namespace zorbel {
 namespace {
 
+// A list of a few reminders; anything larger is no list of ours.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+// The stored list; a file that cannot be read as one is set aside and the
+// list starts empty.
 nlohmann::json ReadList(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return nlohmann::json::array();
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  return j.is_array() ? j : nlohmann::json::array();
+  kit::DataFileRead read = kit::DataFile::ReadOrSetAside(path, kMaxFileBytes, "notifications");
+  if (read.status != kit::DataFileStatus::Read) return nlohmann::json::array();
+  nlohmann::json j = nlohmann::json::parse(read.bytes, nullptr, false);
+  if (j.is_array()) return j;
+  std::string error;
+  std::filesystem::path kept = kit::DataFolder::SetAside(path, &error);
+  kit::log::Error("notifications: %s is not a list of notifications; kept as %s", path.c_str(),
+                  kept.empty() ? ("is (" + error + ")").c_str() : kept.c_str());
+  return nlohmann::json::array();
 }
 
 void WriteList(const std::string& path, const nlohmann::json& list) {
-  kit::DataFolder::CreatePrivate(path);
-  std::ofstream out(path, std::ios::trunc);
-  out << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!out) kit::log::Warning("notifications: cannot write %s", path.c_str());
+  std::string text = list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  std::string error;
+  if (!kit::DataFile::Replace(path, text, &error)) {
+    kit::log::Warning("notifications: cannot write %s: %s", path.c_str(), error.c_str());
+  }
 }
 
 }  // namespace

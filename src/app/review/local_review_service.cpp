@@ -1,10 +1,10 @@
 #include "app/review/local_review_service.h"
 
 #include <chrono>
-#include <fstream>
+#include <string>
 
 #include "kit/log/log.h"
-#include "kit/platform/data_folder.h"
+#include "kit/platform/data_file.h"
 
 namespace zorbel {
 
@@ -18,10 +18,11 @@ void LocalReviewService::LaunchReviewFlow(std::function<void()> done) {
   if (!_dataDir.empty()) {
     const long long now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    kit::DataFolder::CreatePrivate(_dataDir + kFileName);
-    std::ofstream out(_dataDir + kFileName, std::ios::app);
-    out << "{\"time\":" << now << ",\"call\":\"launch_review_flow\"}\n";
-    if (!out) kit::log::Warning("review: cannot write %s%s", _dataDir.c_str(), kFileName);
+    const std::string line = "{\"time\":" + std::to_string(now) + ",\"call\":\"launch_review_flow\"}\n";
+    std::string error;
+    if (!kit::DataFile::Append(_dataDir + kFileName, line, &error)) {
+      kit::log::Warning("review: cannot write %s%s: %s", _dataDir.c_str(), kFileName, error.c_str());
+    }
   }
   if (done) done();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "kit/platform/data_folder.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/prefs/prefs_store.h"
 
@@ -201,8 +202,11 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "prefs: no key '" << inv->words[0] << "'\n";
     return 1;
   }
-  std::filesystem::create_directories(inv->data_dir, ec);
   std::string error;
+  if (!DataFolder::Prepare(inv->data_dir, &error)) {
+    err << "prefs: cannot use the data folder " << inv->data_dir << ": " << error << "\n";
+    return 3;
+  }
   auto store = PrefsStore::Open(file, &error);
   if (!store) {
     err << "prefs: cannot open the store: " << error << "\n";

@@ -69,8 +69,20 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, 
     return nullptr;
   };
   if (failure) *failure = PrefsOpenFailure::None;
+  // Regular files only, the companions too, and no links: SQLite would
+  // block on a FIFO and write through a link to wherever it points.
   struct stat st {};
-  if (::stat(file.c_str(), &st) == 0) {
+  // A companion that is no regular file holds no log of ours: it alone is
+  // moved aside, the values in the store are kept.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path companion = file.string() + suffix;
+    if (::lstat(companion.c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+    std::string why;
+    std::filesystem::path kept = DataFolder::SetAside(companion, &why);
+    if (kept.empty()) return fail(PrefsOpenFailure::Unavailable, companion.string() + " is not a regular file: " + why);
+    kit::log::Warning("prefs: %s is not a regular file; kept as %s", companion.c_str(), kept.c_str());
+  }
+  if (::lstat(file.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return fail(PrefsOpenFailure::Damaged, "not a regular file");
   } else if (errno == ENOENT) {
     // Created here so that it is the player's alone from the start; SQLite

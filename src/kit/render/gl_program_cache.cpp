@@ -1,12 +1,11 @@
 #include "kit/render/gl_program_cache.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 namespace kit {
@@ -76,10 +75,13 @@ std::uint64_t Key(const char* vertex, const char* fragment) {
 // File: the key (8 bytes), the binary's format (4 bytes), the binary.
 constexpr std::size_t kHeader = sizeof(std::uint64_t) + sizeof(std::uint32_t);
 
+// The largest program binary taken back; a larger file is no cache of ours.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+
 GLuint Load(const std::filesystem::path& file, std::uint64_t key) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return 0;
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  DataFileRead read = DataFile::ReadOrSetAside(file, kMaxFileBytes, "render");
+  if (read.status != DataFileStatus::Read) return 0;
+  const std::string& bytes = read.bytes;
   if (bytes.size() <= kHeader) return 0;
   std::uint64_t stored = 0;
   std::uint32_t format = 0;
@@ -106,29 +108,17 @@ void Store(const std::filesystem::path& file, std::uint64_t key, GLuint program)
   std::uint32_t format32 = format;
   std::copy_n(reinterpret_cast<const char*>(&key), sizeof key, bytes.data());
   std::copy_n(reinterpret_cast<const char*>(&format32), sizeof format32, bytes.data() + sizeof key);
-  // Written aside and renamed: a run stopped half-way leaves no torn file.
-  // The folder and its files are the player's alone, as the data folder.
-  std::error_code ec;
+  // Replaced atomically, without waiting for the disk: a torn file after a
+  // power cut fails to link and is made again. The folder and its files are
+  // the player's alone, as the data folder.
   std::string error;
   if (!DataFolder::Prepare(file.parent_path(), &error)) {
     kit::log::Warning("render: cannot keep linked programs in %s: %s", file.parent_path().c_str(), error.c_str());
     return;
   }
-  std::filesystem::path part = file;
-  part += ".part";
-  DataFolder::CreatePrivate(part);
-  DataFolder::MakePrivate(part);
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      kit::log::Warning("render: cannot keep a linked program in %s", part.c_str());
-      std::filesystem::remove(part, ec);
-      return;
-    }
+  if (!DataFile::Replace(file, std::string_view(bytes.data(), bytes.size()), &error, DataFile::Durability::None)) {
+    kit::log::Warning("render: cannot keep a linked program in %s: %s", file.c_str(), error.c_str());
   }
-  std::filesystem::rename(part, file, ec);
-  if (ec) std::filesystem::remove(part, ec);
 }
 
 }  // namespace

@@ -1,17 +1,13 @@
 #include "kit/savefile/save_file.h"
 #include "kit/log/log.h"
+#include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <unistd.h>
 #include <zlib.h>
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -150,71 +146,12 @@ std::optional<Bytes> Open(const std::array<unsigned char, 32>& key, const Header
   return plain;
 }
 
-// The whole file, or nullopt and the reason: not a regular file (a folder in
-// its place), larger than `limit`, or a read error. Never throws.
+// The whole file, or nullopt and the reason (DataFile::Read's checks).
 std::optional<Bytes> ReadAll(const std::filesystem::path& path, std::size_t limit, std::string& error) {
-  // O_NONBLOCK: a pipe in the file's place must not hang the start.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return error = std::string("cannot open: ") + std::strerror(errno), std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return error = "not a regular file", std::nullopt;
-  }
-  if (static_cast<std::uint64_t>(st.st_size) > limit) {
-    ::close(fd);
-    return error = "larger than " + std::to_string(limit) + " bytes", std::nullopt;
-  }
-  Bytes data;
-  unsigned char chunk[65536];
-  while (true) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = std::string("read error: ") + std::strerror(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    if (data.size() + static_cast<std::size_t>(n) > limit) {
-      ::close(fd);
-      return error = "larger than " + std::to_string(limit) + " bytes", std::nullopt;
-    }
-    data.insert(data.end(), chunk, chunk + n);
-  }
-  ::close(fd);
-  return data;
-}
-
-bool WriteAllAndSync(const std::filesystem::path& path, const Bytes& data, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return error = std::strerror(errno), false;
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    error = std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  if (::close(fd) != 0) return error = std::strerror(errno), false;
-  return true;
-}
-
-// Makes the rename itself durable.
-void SyncFolder(const std::filesystem::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  DataFileRead read = DataFile::Read(path, limit);
+  if (read.status == DataFileStatus::Missing) return error = "missing", std::nullopt;
+  if (read.status != DataFileStatus::Read) return error = read.error, std::nullopt;
+  return Bytes(read.bytes.begin(), read.bytes.end());
 }
 
 }  // namespace
@@ -327,21 +264,11 @@ bool SaveFile::Commit(std::string_view text, std::string* error) {
   if (!sealed) return fail("encryption failed");
   file.insert(file.end(), sealed->begin(), sealed->end());
 
-  std::error_code ec;
   DataFolder::Prepare(dir_);
-  std::filesystem::path temp = Path().string() + ".tmp";
   std::string why;
-  if (!WriteAllAndSync(temp, file, why)) {
-    ::unlink(temp.c_str());
+  if (!DataFile::Replace(Path(), std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), &why)) {
     return fail(why);
   }
-  std::filesystem::rename(temp, Path(), ec);
-  if (ec) {
-    why = ec.message();
-    ::unlink(temp.c_str());
-    return fail(why);
-  }
-  SyncFolder(dir_);
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include <iterator>
 #include <string>
 
+#include "kit/log/log.h"
 #include "kit/platform/window.h"
+#include "support/hostile_files.h"
 
 namespace kit {
 namespace {
@@ -107,11 +109,34 @@ TEST_F(GlProgramCacheTest, ReplacesADamagedFile) {
     ASSERT_NE(program, 0u);
     EXPECT_GE(glGetUniformLocation(program, "u_a"), 0);
     EXPECT_NE(Bytes(folder_ / "test.bin"), damage);
-    EXPECT_FALSE(fs::exists(folder_ / "test.bin.part"));
+    EXPECT_FALSE(fs::exists(folder_ / "test.bin.tmp"));
     glDeleteProgram(program);
     GLuint loaded = Link(kFragmentA, folder_);  // the replacement loads
     EXPECT_GE(glGetUniformLocation(loaded, "u_a"), 0);
     glDeleteProgram(loaded);
+  }
+}
+
+// A folder, a FIFO, a link or a huge file in the cache's place: the program
+// is compiled at once (no abort, hang or endless read), the link's target is
+// left alone and a good cache file takes the place.
+TEST_F(GlProgramCacheTest, HostileFileInItsPlaceIsCompiledPastAndReplaced) {
+  for (testing::Hostile kind : testing::AllHostile()) {
+    SCOPED_TRACE(testing::HostileName(kind));
+    fs::remove_all(folder_);
+    fs::path outside = folder_.string() + "-outside";
+    testing::PlaceHostile(kind, folder_ / "test.bin", outside);
+    testing::HangGuard(60);
+    log::ScopedCapture log;
+    GLuint program = Link(kFragmentA, folder_);
+    testing::HangGuard(0);
+    ASSERT_NE(program, 0u);
+    EXPECT_GE(glGetUniformLocation(program, "u_a"), 0);
+    glDeleteProgram(program);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "test.bin")));
+    EXPECT_LT(fs::file_size(folder_ / "test.bin"), 1u << 20);
+    EXPECT_EQ(testing::FileText(outside), testing::OutsideText());
+    fs::remove(outside);
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -216,15 +219,34 @@ TEST_F(SaveFileTest, LoadedFileKeepsItsSaltAndCommitsStayReadable) {
 TEST_F(SaveFileTest, FailedCommitKeepsTheOldFile) {
   auto save = Make();
   ASSERT_TRUE(save.Commit("old"));
-  // A folder where the temporary file must go makes the write fail.
-  fs::create_directory(dir_ / "save" / "Player.sav.tmp");
+  // A file-size limit below the file makes the write fail, as a full disk
+  // would.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error;
-  EXPECT_FALSE(save.Commit("new", &error));
+  bool committed = save.Commit("new", &error);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(committed);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Make().Load().text, "old");
-  fs::remove(dir_ / "save" / "Player.sav.tmp");
   ASSERT_TRUE(save.Commit("new"));
   EXPECT_EQ(Make().Load().text, "new");
+}
+
+TEST_F(SaveFileTest, AnythingInPlaceOfTheTemporaryFileIsNeitherWrittenThroughNorInTheWay) {
+  fs::create_directories(dir_ / "save");
+  WriteBytes(dir_ / "outside", "untouched");
+  fs::create_symlink(dir_ / "outside", dir_ / "save" / "Player.sav.tmp");
+  ASSERT_TRUE(Make().Commit("one"));
+  fs::create_directories(dir_ / "save" / "Player.sav.tmp" / "inside");
+  ASSERT_TRUE(Make().Commit("two"));
+  EXPECT_EQ(Make().Load().text, "two");
+  EXPECT_EQ(ReadBytes(dir_ / "outside"), "untouched");
 }
 
 }  // namespace

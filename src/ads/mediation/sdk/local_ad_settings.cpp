@@ -1,6 +1,7 @@
 #include "ads/mediation/sdk/local_ad_settings.h"
 
-#include <fstream>
+#include "kit/platform/data_file.h"
+
 #include <set>
 #include <sstream>
 
@@ -80,14 +81,16 @@ bool LocalAdSettings::Parse(const std::string& text, LocalAdSettings& out, std::
 }
 
 bool LocalAdSettings::Load(const std::string& path, LocalAdSettings& out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot read " + path;
+  // Regular files only and read without blocking: /dev/zero or a FIFO given
+  // by mistake is refused at once instead of filling memory or waiting.
+  kit::DataFileRead read = kit::DataFile::Read(path, kMaxFileBytes);
+  if (read.status != kit::DataFileStatus::Read) {
+    if (error)
+      *error =
+          "cannot read " + path + ": " + (read.status == kit::DataFileStatus::Missing ? "no such file" : read.error);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!Parse(text.str(), out, error)) {
+  if (!Parse(read.bytes, out, error)) {
     if (error) *error = path + ": " + *error;
     return false;
   }

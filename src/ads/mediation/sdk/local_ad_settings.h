@@ -22,6 +22,7 @@
 // "reward_withheld" never grants a rewarded video's reward; "countdown" is
 // how long the advert runs before it can be skipped (interstitial) or before
 // it grants its reward (rewarded).
+#include <cstddef>
 #include <string>
 
 namespace zorbel::ads {
@@ -47,7 +48,10 @@ struct LocalAdSettings {
   // is not a JSON object, an unknown key, or a value of the wrong kind or out
   // of range (negative seconds or counts); `out` is then unchanged.
   static bool Parse(const std::string& text, LocalAdSettings& out, std::string* error);
+  // Reads and parses the file at `path`: a regular file of at most
+  // kMaxFileBytes; anything else is refused with the reason.
   static bool Load(const std::string& path, LocalAdSettings& out, std::string* error);
+  static constexpr std::size_t kMaxFileBytes = 64u << 10;
 };
 
 }  // namespace zorbel::ads

@@ -1,13 +1,12 @@
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 
 #include "kit/log/log.h"
+#include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
 #include "pointsystem/ingame/common/percent_encoding.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "kit/prefs/player_prefs.h"
 #include "pointsystem/ingame/config/request_config_data_manager.h"
@@ -56,35 +55,18 @@ void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& 
 }
 
 bool RequestMissionDataManager::WriteCache(const std::string& body) const {
-  std::error_code ec;
   std::filesystem::path path = CacheFilePath();
-  kit::DataFolder::Prepare(path.parent_path());
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    // The player's alone, like every file of the data folder.
-    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
-    out << body;
-    if (!out.good()) {
-      kit::log::Error("mission sheet: cannot write %s", temp.c_str());
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    kit::log::Error("mission sheet: cannot replace %s: %s", path.c_str(), ec.message().c_str());
+  std::string error;
+  if (!kit::DataFolder::Prepare(path.parent_path(), &error) || !kit::DataFile::Replace(path, body, &error)) {
+    kit::log::Error("mission sheet: cannot replace %s: %s", path.c_str(), error.c_str());
     return false;
   }
   return true;
 }
 
 std::string RequestMissionDataManager::ReadCache(const std::string& fallback) const {
-  std::ifstream in(CacheFilePath(), std::ios::binary);
-  if (!in) return fallback;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  kit::DataFileRead read = kit::DataFile::ReadOrSetAside(CacheFilePath(), kMaxCacheBytes, "mission sheet");
+  return read.status == kit::DataFileStatus::Read ? read.bytes : fallback;
 }
 
 bool RequestMissionDataManager::KeepRow(const LoadMissionData& row, bool isFirstDay) const {

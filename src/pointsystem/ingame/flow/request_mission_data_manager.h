@@ -5,6 +5,7 @@
 //
 // Lives for the run (owned by the point system's composition root).
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class RequestMissionDataManager {
   };
 
   static constexpr const char* kFirstLaunchKey = "PointSystem_FirstLaunch";
+  // The largest cached sheet read back (16 MiB); a larger file is set aside.
+  static constexpr std::size_t kMaxCacheBytes = 16u << 20;
 
   // `fetch` empty: RequestDataManager's download. Config and clock must outlive this.
   RequestMissionDataManager(Settings settings, const ConfigManager& config, const ILocalClock& clock, Fetch fetch = {});
