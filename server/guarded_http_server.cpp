@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kTimedOut = "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr std::string_view kBadRequestHead =
+    "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: ";
 
 // The library's accept loop hands each socket on through its task queue; this
 // one runs the hand-over at once on the accepting thread, which only files the
@@ -261,10 +263,13 @@ void GuardedHttpServer::Admit(int fd, Clock::time_point now) {
   int flags = ::fcntl(fd, F_GETFL, 0);
   ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   if (waiting_.size() >= limits_.max_connections) {
-    // Push out the connection that has waited longest, an idle one first.
+    // Push out a request still short of its end before an idle connection:
+    // a client between requests is a keep-alive client about to send its
+    // next one, while the request that started longest ago is the one most
+    // likely held open on purpose. Among each kind, the nearest deadline.
     auto oldest = std::min_element(waiting_.begin(), waiting_.end(), [](const auto& a, const auto& b) {
-      return std::make_pair(a.second->request_started, a.second->deadline) <
-             std::make_pair(b.second->request_started, b.second->deadline);
+      return std::make_pair(!a.second->request_started, a.second->deadline) <
+             std::make_pair(!b.second->request_started, b.second->deadline);
     });
     if (oldest != waiting_.end()) Forget(oldest->first);
   }
@@ -375,6 +380,13 @@ void GuardedHttpServer::Expire(Clock::time_point now) {
   }
 }
 
+void GuardedHttpServer::Refuse(httplib::Stream& stream, std::string_view why) {
+  const std::string body = "Bad Request: " + std::string(why) + "\n";
+  const std::string answer = std::string(kBadRequestHead) + std::to_string(body.size()) + "\r\n\r\n" + body;
+  stream.write(answer.data(), answer.size());
+  if (log_) log_("zorbel-server: a request was refused (400): " + std::string(why));
+}
+
 void GuardedHttpServer::Forget(int fd) {
   ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
   Close(fd);
@@ -448,6 +460,10 @@ bool GuardedHttpServer::Serve(Connection& c) {
   std::string_view request(c.buffer);
   if (!c.framing.close_after) request = request.substr(0, c.framing.size);
   ReceivedStream stream(c.fd, request, c.continue_sent, Clock::now() + limits_.write_deadline);
+  if (!c.framing.refusal.empty()) {
+    Refuse(stream, c.framing.refusal);
+    return false;
+  }
   bool connection_closed = false;
   // Ranges are ignored: the whole answer goes out with its own status.
   bool ok =

@@ -15,8 +15,10 @@
 //   - a connection without a request in progress ends after idle_timeout
 //     (the keep-alive time the answers announce);
 //   - an answer must be written within write_deadline.
-// When max_connections are held, a new connection pushes out the one that
-// has waited longest (an idle one first).
+// When max_connections are held, a new connection pushes out a request still
+// short of its end (the one with the nearest deadline), and only when there
+// is none an idle connection. Heads that RequestFraming refuses are answered
+// 400 at once and their connection closed.
 //
 // Range headers are ignored: every answer is the whole resource with its own
 // status (a multi-range request would otherwise multiply the answer).
@@ -30,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +90,8 @@ class GuardedHttpServer : public httplib::Server {
   // After an answer: true when the connection's next request is here whole
   // within the linger time (bytes that came meanwhile stay in its buffer).
   bool NextRequestSoon(Connection& c);
+  // Answers 400 with the reason and logs it; the connection ends after it.
+  void Refuse(httplib::Stream& stream, std::string_view why);
   void Forget(int fd);
   void Wake();
 

@@ -68,6 +68,14 @@ RequestFraming Ready(std::size_t size, bool close_after) {
   return f;
 }
 
+RequestFraming Refused(std::size_t size, std::string_view why) {
+  RequestFraming f = Ready(size, true);
+  f.refusal = why;
+  return f;
+}
+
+bool EndsWithBareLineFeed(std::string_view line) { return line.size() < 2 || line[line.size() - 2] != '\r'; }
+
 // The end of a chunked body that starts at `from`: kReady with the request's
 // size, kIncomplete, or kReady with close_after for broken or oversized chunks.
 RequestFraming ChunkedEnd(std::string_view bytes, std::size_t from, const RequestFraming::Limits& limits) {
@@ -78,7 +86,7 @@ RequestFraming ChunkedEnd(std::string_view bytes, std::size_t from, const Reques
     std::size_t eol = bytes.find('\n', pos);
     if (eol == std::string_view::npos) break;
     auto size = ChunkSize(bytes.substr(pos, eol - pos), limits.max_body_bytes);
-    if (!size) return Ready(bytes.size(), true);
+    if (!size || eol == pos || bytes[eol - 1] != '\r') return Ready(bytes.size(), true);
     pos = eol + 1;
     if (*size == 0) {
       // One more line ends the body (it should be "\r\n").
@@ -112,12 +120,13 @@ RequestFraming RequestFraming::Inspect(std::string_view bytes, bool peer_closed,
   if (line_end == std::string_view::npos) {
     return bytes.size() > limits.max_head_bytes ? Ready(bytes.size(), true) : unfinished({});
   }
+  if (EndsWithBareLineFeed(bytes.substr(0, line_end + 1))) return Refused(line_end + 1, "bare line feed");
   std::string_view method = bytes.substr(0, std::min(bytes.find(' '), line_end));
 
   std::size_t head_end = 0;
-  int content_lengths = 0;
+  int content_lengths = 0, transfer_encodings = 0;
   std::string_view content_length, transfer_encoding, expect;
-  bool has_transfer_encoding = false, has_expect = false;
+  bool has_expect = false;
   for (std::size_t start = line_end + 1;;) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos || end + 1 > limits.max_head_bytes) {
@@ -125,6 +134,7 @@ RequestFraming RequestFraming::Inspect(std::string_view bytes, bool peer_closed,
     }
     std::string_view line = bytes.substr(start, end + 1 - start);
     start = end + 1;
+    if (EndsWithBareLineFeed(line)) return Refused(start, "bare line feed");
     if (line == "\r\n") {
       head_end = start;
       break;
@@ -136,8 +146,8 @@ RequestFraming RequestFraming::Inspect(std::string_view bytes, bool peer_closed,
     if (SameWord(name, "Content-Length")) {
       ++content_lengths;
       content_length = value;
-    } else if (SameWord(name, "Transfer-Encoding") && !has_transfer_encoding) {
-      has_transfer_encoding = true;
+    } else if (SameWord(name, "Transfer-Encoding")) {
+      ++transfer_encodings;
       transfer_encoding = value;
     } else if (SameWord(name, "Expect") && !has_expect) {
       has_expect = true;
@@ -147,7 +157,11 @@ RequestFraming RequestFraming::Inspect(std::string_view bytes, bool peer_closed,
 
   RequestFraming waiting;
   waiting.expects_continue = expect == "100-continue";
-  if (has_transfer_encoding && SameWord(transfer_encoding, "chunked")) {
+  if (transfer_encodings > 0) {
+    if (transfer_encodings > 1 || !SameWord(transfer_encoding, "chunked")) {
+      return Refused(head_end, "a transfer coding other than a lone chunked");
+    }
+    if (content_lengths > 0) return Refused(head_end, "both Transfer-Encoding and Content-Length");
     RequestFraming f = ChunkedEnd(bytes, head_end, limits);
     if (f.state == State::kReady) return f;
     return unfinished(waiting);

@@ -6,13 +6,20 @@
 //
 // The rules follow the HTTP layer that answers the request afterwards: the
 // head ends at the first line that is exactly "\r\n" after the request line; a
-// body is chunked when the first Transfer-Encoding is "chunked", else it has
-// Content-Length bytes; POST, PUT, PATCH, DELETE and PRI without either run to
-// the end of the stream. Whatever cannot be framed soundly (two
-// Content-Length headers, a length that is no number or over the limit, a
-// head or body too long, broken chunks, a stream that ended early) is handed
-// on at once with close_after set: the HTTP layer refuses it from the bytes
-// that are there, and the connection ends after that answer.
+// body is chunked when the head has one Transfer-Encoding and it is
+// "chunked", else it has Content-Length bytes; POST, PUT, PATCH, DELETE and
+// PRI without either run to the end of the stream. Whatever cannot be framed
+// soundly (two Content-Length headers, a length that is no number or over
+// the limit, a head or body too long, broken chunks, a stream that ended
+// early) is handed on at once with close_after set: the HTTP layer refuses it
+// from the bytes that are there, and the connection ends after that answer.
+//
+// A few heads are refused here, with `refusal` set, because the HTTP layer
+// would read them differently from a proxy in front of it or would wait for
+// bytes that never come: a line of the head that ends in a bare line feed,
+// a Transfer-Encoding other than a lone "chunked" (any other coding, a list,
+// the header twice), and Transfer-Encoding together with Content-Length.
+// The server answers those with 400 at once and closes the connection.
 #include <cstddef>
 #include <string_view>
 
@@ -37,6 +44,9 @@ struct RequestFraming {
   bool expects_continue = false;
   // The head carries Content-Length more than once.
   bool duplicate_content_length = false;
+  // kReady: why the request is refused with 400 without reaching the HTTP
+  // layer; empty for every other request. A fixed text, never the client's.
+  std::string_view refusal;
 
   // bytes: everything received and not yet answered; peer_closed: the client
   // has finished sending.

@@ -189,5 +189,35 @@ TEST_F(SlowClients, PipelinedContinuedAndChunkedRequestsAreAnsweredInOrder) {
   }
 }
 
+// Heads framed one way by the server and another by a proxy in front of it,
+// or never whole by the server's rules: each is answered 400 (not 408 after
+// the request deadline), its connection closed, and the server goes on.
+TEST_F(SlowClients, AmbiguousHeadsAreRefusedAtOnce) {
+  Register("token-a");
+  const std::string body = UserBody("token-a").dump();
+  const std::string chunks = Hex(body.size()) + "\r\n" + body + "\r\n0\r\n\r\n";
+  const std::string post = "POST /api/user/info HTTP/1.1\r\nHost: x\r\n";
+  const std::string cases[] = {
+      post + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunks,
+      post + "Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks,
+      post + "Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(chunks.size()) + "\r\n\r\n" + chunks,
+      "GET /apps/tracking/ HTTP/1.1\nHost: x\n\n",
+      "POST /api/user/info HTTP/1.1\nHost: x\nContent-Length: " + std::to_string(body.size()) + "\n\n" + body,
+  };
+  for (const std::string& bytes : cases) {
+    RawConnection conn(server_->Port());
+    ASSERT_TRUE(conn.Send(bytes));
+    std::string received = conn.ReadUntilClosed(milliseconds(4000));
+    EXPECT_TRUE(conn.ClosedByServer()) << bytes;
+    std::vector<RawAnswer> answers = RawConnection::Parse(received);
+    ASSERT_EQ(answers.size(), 1u) << bytes << "\n" << received;
+    EXPECT_EQ(answers[0].status, 400) << bytes;
+  }
+  int refused = 0;
+  for (const std::string& line : Log()) refused += line.find("refused (400)") != std::string::npos;
+  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(TimedGoodRequest().first, 200);
+}
+
 }  // namespace
 }  // namespace zorbel::server::testing
