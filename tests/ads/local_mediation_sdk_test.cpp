@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "kit/log/log.h"
+#include "support/hostile_files.h"
 
 namespace zorbel::ads {
 namespace {
@@ -151,6 +158,38 @@ TEST(LocalAdSettingsTest, ReadsEveryKeyAndRefusesWhatItDoesNotKnow) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(kept.initLatency, 9) << "unchanged on error";
   }
+}
+
+// --ads given something that is no small file: refused at once with the
+// reason, instead of reading /dev/zero until memory runs out or waiting on a
+// FIFO for a writer.
+TEST(LocalAdSettingsTest, LoadRefusesWhatIsNoSmallRegularFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ads-load-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ::mkfifo((dir / "fifo").c_str(), 0600);
+  std::ofstream(dir / "large.json") << std::string(LocalAdSettings::kMaxFileBytes + 1, ' ') << "{}";
+  std::ofstream(dir / "good.json") << R"({"init_latency":1})";
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"/dev/zero", "not a regular file (a device)"},    {(dir / "fifo").string(), "not a regular file (a FIFO)"},
+      {dir.string(), "not a regular file (a folder)"},   {(dir / "large.json").string(), "larger than 65536 bytes"},
+      {(dir / "missing.json").string(), "no such file"},
+  };
+  kit::testing::HangGuard(30);
+  for (const Case& c : cases) {
+    LocalAdSettings s;
+    std::string error;
+    EXPECT_FALSE(LocalAdSettings::Load(c.path, s, &error)) << c.path;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_NE(error.find(c.path), std::string::npos) << error;
+  }
+  kit::testing::HangGuard(0);
+  LocalAdSettings s;
+  EXPECT_TRUE(LocalAdSettings::Load((dir / "good.json").string(), s, nullptr));
+  EXPECT_EQ(s.initLatency, 1);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -298,6 +298,16 @@ TEST_F(PrefsTest, StoreAndFolderAreThePlayersAlone) {
   EXPECT_EQ(PlayerPrefs::GetInt("Score"), 1);
 }
 
+TEST_F(PrefsTest, CommandMakesANewFolderThePlayersAlone) {
+  fs::path data = dir_ / "made" / "data";
+  std::ostringstream out, err;
+  ASSERT_EQ(RunPrefsCommand({"set", "Score", "3", "--type", "int", "--data-dir", data.string()}, out, err), 0)
+      << err.str();
+  EXPECT_EQ(fs::status(data).permissions() & fs::perms::mask, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(data / "prefs.sqlite").permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(PrefsTest, FacadeWorksInMemoryThenOnTheDataFolder) {
   PlayerPrefs::UseInMemory();
   PlayerPrefs::SetInt("Before", 1);
