@@ -1,9 +1,7 @@
 #include "shared/config/build_settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "kit/json/json_record.h"
+#include "kit/platform/data_file.h"
 
 namespace zorbel {
 namespace {
@@ -29,15 +27,18 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
 }  // namespace
 
 bool BuildSettings::Load(const std::string& path, BuildSettings& out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
+  // A regular file of a settings asset's size: --config /dev/zero or a FIFO
+  // is refused at once.
+  kit::DataFileRead read = kit::DataFile::Read(path, kMaxFileBytes);
+  if (read.status != kit::DataFileStatus::Read) {
+    if (error) {
+      *error =
+          "cannot open " + path + ": " + (read.status == kit::DataFileStatus::Missing ? "no such file" : read.error);
+    }
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   std::string parse_error;
-  auto j = kit::ParseJson(ss.str(), &parse_error);
+  auto j = kit::ParseJson(read.bytes, &parse_error);
   if (!j || !j->is_object()) {
     if (error) *error = path + " is not a JSON object" + (parse_error.empty() ? "" : ": " + parse_error);
     return false;

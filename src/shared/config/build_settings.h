@@ -2,6 +2,7 @@
 // The build's settings asset: identity, endpoints, credentials and switches
 // authored per build as JSON under assets/build/ and chosen with --config.
 // Nothing here is code: every address and key is a value of the asset.
+#include <cstddef>
 #include <string>
 
 namespace zorbel {
@@ -49,6 +50,8 @@ struct BuildSettings {
   // Reads an asset; missing keys keep the defaults above. False with a message
   // when the file cannot be read or is not a JSON object.
   static bool Load(const std::string& path, BuildSettings& out, std::string* error);
+  // The largest build settings file read (1 MiB); a larger one is refused.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   // The settings of this run (the defaults until the app sets them).
   static const BuildSettings& Current();
