@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -195,6 +196,17 @@ const Row kRows[] = {
     {"FolderInPlaceOfTheSaveFile", "Load", 20, false,
      [](const fs::path& dir) { fs::create_directories(dir / "Player.sav" / "inside"); }, "Player.sav",
      "not a regular file", nullptr},
+    {"FolderInPlaceOfTheNotificationList", "", 60, false,
+     [](const fs::path& dir) { fs::create_directories(dir / "notifications.json" / "inside"); }, "notifications.json",
+     "not a regular file (a folder)",
+     [](const fs::path& dir) {
+       // The reminder the way out scheduled landed in the fresh list.
+       std::string list = ReadBytes(dir / "notifications.json");
+       EXPECT_NE(list.find("\"fire_at\""), std::string::npos) << list;
+     }},
+    {"FifoInPlaceOfTheAnalyticsJournal", "Main", 30, false,
+     [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0600), 0); }, "analytics.jsonl",
+     "not a regular file (a FIFO)", nullptr},
     {"SaveFileThatExpandsWithoutBound", "Load", 20, false,
      [](const fs::path& dir) { WriteSave(dir, std::string(16u << 20, '0')); }, "Player.sav",
      "expands beyond 4194304 bytes", nullptr},
