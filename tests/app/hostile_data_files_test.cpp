@@ -1,6 +1,7 @@
 // Every store of the data folder against what a damaged or tampered folder
-// may hold in its place (or in place of its temporary file): a folder, a
-// FIFO, a link to a file outside, a link to /dev/zero, a 3 GiB file. For
+// may hold in its place (or in place of its temporary file or its folder): a
+// folder, a FIFO, links to a file or a folder outside, a link to /dev/zero,
+// a 3 GiB file. For
 // each, the store's read at start and its next write run through without
 // aborting, hanging or reading without bound; nothing outside the folder is
 // written; and the write lands in a regular file of the player's alone.
@@ -94,6 +95,7 @@ const Store kStores[] = {
     {"ReviewJournal", "review_requests.jsonl", "review_requests.jsonl", UseReview, "launch_review_flow"},
     {"MissionCache", "Mission/data.json", "Mission/data.json", UseMissionCache, kSheet},
     {"MissionCacheTemp", "Mission/data.json.tmp", "Mission/data.json", UseMissionCache, kSheet},
+    {"MissionCacheFolder", "Mission", "Mission/data.json", UseMissionCache, kSheet},
 };
 
 struct Row {
@@ -134,7 +136,7 @@ TEST_P(HostileDataFiles, StoreStartsAndWritesWithoutHangingOrWritingOutside) {
   const fs::path written = dir / row.store.written;
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(written))) << ::testing::PrintToString(log.Lines());
   EXPECT_EQ(fs::status(written).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(kit::testing::FileText(outside), kit::testing::OutsideText()) << "nothing written through the link";
+  EXPECT_TRUE(kit::testing::OutsideUntouched(outside)) << "nothing written through the link";
   const bool hugeJournal = row.kind == Hostile::Huge && std::string(row.store.written).ends_with(".jsonl");
   if (*row.store.holds && !hugeJournal) {
     EXPECT_NE(kit::testing::FileText(written).find(row.store.holds), std::string::npos)

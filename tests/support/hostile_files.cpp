@@ -8,13 +8,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace kit::testing {
 
 namespace fs = std::filesystem;
 
 std::vector<Hostile> AllHostile() {
-  return {Hostile::Folder, Hostile::Fifo, Hostile::LinkOutside, Hostile::LinkToZero, Hostile::Huge};
+  return {Hostile::Folder,       Hostile::Fifo,       Hostile::LinkOutside,
+          Hostile::LinkToFolder, Hostile::LinkToZero, Hostile::Huge};
 }
 
 std::string HostileName(Hostile kind) {
@@ -25,6 +27,8 @@ std::string HostileName(Hostile kind) {
       return "Fifo";
     case Hostile::LinkOutside:
       return "LinkOutside";
+    case Hostile::LinkToFolder:
+      return "LinkToFolder";
     case Hostile::LinkToZero:
       return "LinkToZero";
     case Hostile::Huge:
@@ -49,6 +53,9 @@ void PlaceHostile(Hostile kind, const fs::path& path, const fs::path& outside) {
     case Hostile::LinkOutside:
       fs::create_symlink(outside, path);
       break;
+    case Hostile::LinkToFolder:
+      fs::create_directory_symlink(outside.parent_path(), path);
+      break;
     case Hostile::LinkToZero:
       fs::create_symlink("/dev/zero", path);
       break;
@@ -57,6 +64,12 @@ void PlaceHostile(Hostile kind, const fs::path& path, const fs::path& outside) {
       fs::resize_file(path, 3ull << 30);
       break;
   }
+}
+
+bool OutsideUntouched(const fs::path& outside) {
+  std::error_code ec;
+  auto entries = std::distance(fs::directory_iterator(outside.parent_path(), ec), fs::directory_iterator());
+  return !ec && entries == 1 && FileText(outside) == OutsideText();
 }
 
 std::string FileText(const fs::path& path) {

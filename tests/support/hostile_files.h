@@ -9,20 +9,25 @@
 namespace kit::testing {
 
 enum class Hostile {
-  Folder,       // a folder with a file in it
-  Fifo,         // a FIFO nobody writes to: a blocking open waits for ever
-  LinkOutside,  // a link to a file outside the data folder
-  LinkToZero,   // a link to /dev/zero: endless bytes
-  Huge,         // a sparse file of 3 GiB
+  Folder,        // a folder with a file in it
+  Fifo,          // a FIFO nobody writes to: a blocking open waits for ever
+  LinkOutside,   // a link to a file outside the data folder
+  LinkToFolder,  // a link to the folder outside that holds that file
+  LinkToZero,    // a link to /dev/zero: endless bytes
+  Huge,          // a sparse file of 3 GiB
 };
 
 std::vector<Hostile> AllHostile();
 std::string HostileName(Hostile kind);
 
 // Puts `kind` at `path` (its folder is created). A link points to
-// `outside`, which is created holding OutsideText().
+// `outside` (or its folder), which is created holding OutsideText() and
+// alone in its folder.
 void PlaceHostile(Hostile kind, const std::filesystem::path& path, const std::filesystem::path& outside);
 std::string OutsideText();
+
+// True while `outside` holds OutsideText() and is alone in its folder.
+bool OutsideUntouched(const std::filesystem::path& outside);
 
 // The whole file at `path` ("" when there is none).
 std::string FileText(const std::filesystem::path& path);

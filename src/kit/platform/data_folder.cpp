@@ -54,6 +54,20 @@ bool DataFolder::Prepare(const std::filesystem::path& dir, std::string* error) {
   return true;
 }
 
+bool DataFolder::PrepareStoreFolder(const std::filesystem::path& dir, std::string* error) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    std::string why;
+    std::filesystem::path kept = SetAside(dir, &why);
+    if (kept.empty()) {
+      if (error) *error = "not a folder of its own, and it cannot be moved aside: " + why;
+      return false;
+    }
+    kit::log::Warning("data folder: %s is not a folder of its own; kept as %s", dir.c_str(), kept.c_str());
+  }
+  return Prepare(dir, error);
+}
+
 void DataFolder::MakePrivate(const std::filesystem::path& file) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;

@@ -16,6 +16,11 @@ class DataFolder {
   // others (logged). False with a reason when it cannot be made or is no
   // folder.
   static bool Prepare(const std::filesystem::path& dir, std::string* error = nullptr);
+  // Prepare() for a store's own folder inside the data folder
+  // (gl_programs/, Mission/): whatever stands in its place and is no folder
+  // of its own (a link, even to a folder; a file; a FIFO) is set aside
+  // first (logged), so that nothing is written through a link.
+  static bool PrepareStoreFolder(const std::filesystem::path& dir, std::string* error = nullptr);
 
   // A regular file of this user that others may read or write becomes 0600
   // (logged). Missing files and files of other users are left alone.

@@ -112,7 +112,7 @@ void Store(const std::filesystem::path& file, std::uint64_t key, GLuint program)
   // power cut fails to link and is made again. The folder and its files are
   // the player's alone, as the data folder.
   std::string error;
-  if (!DataFolder::Prepare(file.parent_path(), &error)) {
+  if (!DataFolder::PrepareStoreFolder(file.parent_path(), &error)) {
     kit::log::Warning("render: cannot keep linked programs in %s: %s", file.parent_path().c_str(), error.c_str());
     return;
   }

@@ -59,6 +59,7 @@ TEST_F(DataFileTest, ReadTakesRegularFilesWithinTheLimitOnly) {
       {Hostile::Folder, DataFileStatus::Unusable, "not a regular file (a folder)"},
       {Hostile::Fifo, DataFileStatus::Unusable, "not a regular file (a FIFO)"},
       {Hostile::LinkOutside, DataFileStatus::Read, ""},
+      {Hostile::LinkToFolder, DataFileStatus::Unusable, "not a regular file (a folder)"},
       {Hostile::LinkToZero, DataFileStatus::Unusable, "not a regular file (a device)"},
       {Hostile::Huge, DataFileStatus::Unusable, "larger than 1024 bytes (3221225472)"},
   };
@@ -111,7 +112,7 @@ TEST_F(DataFileTest, ReplaceAndAppendNeverWriteThroughAndAlwaysLand) {
       } else {
         EXPECT_EQ(testing::FileText(file), append ? "line\n" : "new");
       }
-      EXPECT_EQ(testing::FileText(Outside()), testing::OutsideText());
+      EXPECT_TRUE(testing::OutsideUntouched(Outside()));
     }
   }
 }

@@ -121,22 +121,29 @@ TEST_F(GlProgramCacheTest, ReplacesADamagedFile) {
 // is compiled at once (no abort, hang or endless read), the link's target is
 // left alone and a good cache file takes the place.
 TEST_F(GlProgramCacheTest, HostileFileInItsPlaceIsCompiledPastAndReplaced) {
-  for (testing::Hostile kind : testing::AllHostile()) {
-    SCOPED_TRACE(testing::HostileName(kind));
-    fs::remove_all(folder_);
-    fs::path outside = folder_.string() + "-outside";
-    testing::PlaceHostile(kind, folder_ / "test.bin", outside);
-    testing::HangGuard(60);
-    log::ScopedCapture log;
-    GLuint program = Link(kFragmentA, folder_);
-    testing::HangGuard(0);
-    ASSERT_NE(program, 0u);
-    EXPECT_GE(glGetUniformLocation(program, "u_a"), 0);
-    glDeleteProgram(program);
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "test.bin")));
-    EXPECT_LT(fs::file_size(folder_ / "test.bin"), 1u << 20);
-    EXPECT_EQ(testing::FileText(outside), testing::OutsideText());
-    fs::remove(outside);
+  const fs::path outside = folder_.string() + "-outside/file";
+  for (bool inPlaceOfTheFolder : {false, true}) {
+    for (testing::Hostile kind : testing::AllHostile()) {
+      if (inPlaceOfTheFolder && kind == testing::Hostile::Folder) continue;  // a folder is what belongs there
+      SCOPED_TRACE(testing::HostileName(kind) + (inPlaceOfTheFolder ? " in place of the folder" : ""));
+      fs::remove_all(folder_);
+      testing::PlaceHostile(kind, inPlaceOfTheFolder ? folder_ : folder_ / "test.bin", outside);
+      testing::HangGuard(60);
+      log::ScopedCapture log;
+      GLuint program = Link(kFragmentA, folder_);
+      testing::HangGuard(0);
+      ASSERT_NE(program, 0u);
+      EXPECT_GE(glGetUniformLocation(program, "u_a"), 0);
+      glDeleteProgram(program);
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder_)));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "test.bin")));
+      EXPECT_LT(fs::file_size(folder_ / "test.bin"), 1u << 20);
+      EXPECT_TRUE(testing::OutsideUntouched(outside));
+    }
+  }
+  fs::remove_all(outside.parent_path());
+  for (const auto& e : fs::directory_iterator(folder_.parent_path())) {
+    if (e.path().filename().string().rfind(folder_.filename().string() + ".corrupt-", 0) == 0) fs::remove_all(e.path());
   }
 }
 

@@ -57,7 +57,7 @@ void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& 
 bool RequestMissionDataManager::WriteCache(const std::string& body) const {
   std::filesystem::path path = CacheFilePath();
   std::string error;
-  if (!kit::DataFolder::Prepare(path.parent_path(), &error) || !kit::DataFile::Replace(path, body, &error)) {
+  if (!kit::DataFolder::PrepareStoreFolder(path.parent_path(), &error) || !kit::DataFile::Replace(path, body, &error)) {
     kit::log::Error("mission sheet: cannot replace %s: %s", path.c_str(), error.c_str());
     return false;
   }
