@@ -112,6 +112,7 @@ std::string FallBackToHeadless(AppOptions& o, const std::string& data_folder) {
     o.screenshot = data_folder;
     if (!o.screenshot.empty() && o.screenshot.back() != '/') o.screenshot += '/';
     o.screenshot += "last-frame.png";
+    o.screenshot_in_data_folder = true;
   }
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(o.frames) / 60.0);

@@ -23,6 +23,9 @@ struct AppOptions {
   int height = 960;
   long frames = -1;        // without automation: frames to run, then quit (-1: until closed)
   std::string screenshot;  // PNG of the last frame, written when the run ends
+  // The screenshot is last-frame.png of the data folder (no display and no
+  // --screenshot): written as the folder's files are, never through a link.
+  bool screenshot_in_data_folder = false;
   // Development builds only: hours added to the point system's wall clock
   // (daily rollover and unlock timers), e.g. 24 to play "tomorrow".
   long clock_offset_hours = 0;

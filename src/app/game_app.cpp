@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
 #include "kit/net/http_client.h"
+#include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
@@ -104,11 +106,21 @@ void SetUpRun(const AppOptions& o) {
   kit::HttpClient::Default().SetSettings({b.http_connect_timeout_ms, b.http_total_timeout_ms, true});
 }
 
+// --screenshot, or last-frame.png of the data folder; true when none is asked for.
+bool SaveScreenshot(kit::Renderer& renderer, const AppOptions& o) {
+  if (o.screenshot.empty()) return true;
+  if (!o.screenshot_in_data_folder) return renderer.Screenshot(o.screenshot);
+  std::optional<std::string> png = renderer.ScreenshotPng();
+  std::string error;
+  if (png && kit::DataFile::Replace(o.screenshot, *png, &error, kit::DataFile::Durability::None)) return true;
+  if (png) kit::log::Error("zorbel: cannot write %s: %s", o.screenshot.c_str(), error.c_str());
+  return false;
+}
+
 int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
   long frames = o.frames < 0 ? 1 : o.frames;
   for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.RunFrame();
-  if (!o.screenshot.empty() && !engine.GetRenderer().Screenshot(o.screenshot)) return 1;
-  return 0;
+  return SaveScreenshot(engine.GetRenderer(), o) ? 0 : 1;
 }
 
 }  // namespace
@@ -169,7 +181,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
     status = RunHeadlessFrames(*engine, o);
   } else {
     engine->RunUntilQuit(o.frames);
-    if (!o.screenshot.empty() && !engine->GetRenderer().Screenshot(o.screenshot)) status = 1;
+    if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;
   }
   kit::AppLifecycle::Quit();
   kit::PlayerPrefs::Save();

@@ -1,8 +1,11 @@
 // The game started from a shell as a player starts it: its exit status, what
 // its console says and what it leaves behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "e2e/point_system_e2e.h"
@@ -55,6 +58,27 @@ TEST(CommandLine, WithoutADisplayTheGameSaysSoRunsHeadlessAndNamesItsPicture) {
   EXPECT_NE(run.err.find("running headless with --autoplay for 30 frames"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("the last frame is in " + (data / "last-frame.png").string()), std::string::npos) << run.err;
   EXPECT_TRUE(IsPng(data / "last-frame.png"));
+
+  // A link or a FIFO in the picture's place is replaced, never written
+  // through or waited on.
+  const fs::path outside = dir.path / "outside.txt";
+  for (bool fifo : {false, true}) {
+    std::ofstream(outside) << "untouched";
+    fs::remove(data / "last-frame.png");
+    if (fifo) {
+      ASSERT_EQ(::mkfifo((data / "last-frame.png").c_str(), 0600), 0);
+    } else {
+      fs::create_symlink(outside, data / "last-frame.png");
+    }
+    run = RunZorbel(dir.path, {}, {"--data-dir", data.string(), "--start-scene", "Main", "--frames", "5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "last-frame.png"))) << (fifo ? "fifo" : "link");
+    EXPECT_TRUE(IsPng(data / "last-frame.png"));
+    EXPECT_EQ(fs::status(data / "last-frame.png").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "untouched");
+  }
 
   fs::path chosen = dir.path / "chosen.png";
   run = RunZorbel(

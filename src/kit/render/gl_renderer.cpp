@@ -657,12 +657,9 @@ Vec2 GlRenderer::TextureSize(TextureId texture) const {
   return it == impl_->textures.end() ? Vec2{} : it->second;
 }
 
-bool GlRenderer::Screenshot(const std::string& path) {
+std::optional<Image> GlRenderer::LastFrame() {
   Impl& m = *impl_;
-  if (m.last < 0) {
-    kit::log::Error("render: no finished frame to save to %s", path.c_str());
-    return false;
-  }
+  if (m.last < 0) return std::nullopt;
   int w = m.target_w, h = m.target_h;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
   GLint previous = 0;
@@ -672,12 +669,30 @@ bool GlRenderer::Screenshot(const std::string& path) {
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   // GL rows run bottom-up; PNG rows top-down.
-  std::vector<std::uint8_t> flipped(pixels.size());
+  Image frame{w, h, std::vector<std::uint8_t>(pixels.size())};
   std::size_t row = static_cast<std::size_t>(w) * 4;
   for (int y = 0; y < h; ++y)
     std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row), row,
-                flipped.begin() + static_cast<std::ptrdiff_t>(y * row));
-  return Image::WritePng(path, w, h, flipped);
+                frame.rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
+  return frame;
+}
+
+bool GlRenderer::Screenshot(const std::string& path) {
+  std::optional<Image> frame = LastFrame();
+  if (!frame) {
+    kit::log::Error("render: no finished frame to save to %s", path.c_str());
+    return false;
+  }
+  return Image::WritePng(path, frame->width, frame->height, frame->rgba);
+}
+
+std::optional<std::string> GlRenderer::ScreenshotPng() {
+  std::optional<Image> frame = LastFrame();
+  if (!frame) {
+    kit::log::Error("render: no finished frame to take");
+    return std::nullopt;
+  }
+  return Image::EncodePng(frame->width, frame->height, frame->rgba);
 }
 
 const FrameStats& GlRenderer::LastFrameStats() const { return impl_->last_stats; }

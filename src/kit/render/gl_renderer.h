@@ -7,9 +7,11 @@
 // destroyed before it. Main-thread only.
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kit/platform/window.h"
+#include "kit/render/image.h"
 #include "kit/render/renderer.h"
 
 namespace kit {
@@ -71,6 +73,7 @@ class GlRenderer final : public Renderer {
   Vec2 TextureSize(TextureId texture) const override;
 
   bool Screenshot(const std::string& path) override;
+  std::optional<std::string> ScreenshotPng() override;
   const FrameStats& LastFrameStats() const override;
 
   // Entries and bytes held by the text cache now.
@@ -79,6 +82,8 @@ class GlRenderer final : public Renderer {
 
  private:
   struct Impl;
+  // The last finished frame read back, top row first; nullopt before one.
+  std::optional<Image> LastFrame();
   explicit GlRenderer(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

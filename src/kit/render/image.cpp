@@ -60,4 +60,14 @@ bool Image::WritePng(const std::string& path, int width, int height, std::span<c
   return true;
 }
 
+std::optional<std::string> Image::EncodePng(int width, int height, std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return std::nullopt;
+  std::string png;
+  auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) return std::nullopt;
+  return png;
+}
+
 }  // namespace kit

@@ -20,6 +20,8 @@ struct Image {
   static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
   // Writes width*height*4 RGBA bytes, top row first, as PNG. False on failure.
   static bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba);
+  // The same PNG in memory; nullopt when the size or the bytes do not fit.
+  static std::optional<std::string> EncodePng(int width, int height, std::span<const std::uint8_t> rgba);
 };
 
 }  // namespace kit

@@ -139,6 +139,9 @@ class Renderer {
 
   // Writes the last finished frame as a PNG. False (and a log line) on failure.
   virtual bool Screenshot(const std::string& path) = 0;
+  // The last finished frame as PNG bytes, for a caller that writes them
+  // itself; nullopt (and a log line) when there is none.
+  virtual std::optional<std::string> ScreenshotPng() { return std::nullopt; }
   virtual const FrameStats& LastFrameStats() const = 0;
 
  private:
