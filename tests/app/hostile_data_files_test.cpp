@@ -11,8 +11,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "analytics/sdk/sdk_journal.h"
 #include "app/notification/desktop_local_notification.h"
@@ -142,6 +145,32 @@ TEST_P(HostileDataFiles, StoreStartsAndWritesWithoutHangingOrWritingOutside) {
     EXPECT_NE(kit::testing::FileText(written).find(row.store.holds), std::string::npos)
         << ::testing::PrintToString(log.Lines());
   }
+}
+
+// A list that is not one is set aside, and the reminder starts a new list.
+TEST(NotificationList, ThatIsNoListIsSetAsideAndStartsAfresh) {
+  std::string pattern = (fs::temp_directory_path() / "zorbel-notifications-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  for (const char* damaged : {"not json", R"({"title":"an object"})"}) {
+    std::ofstream(dir / "notifications.json") << damaged;
+    kit::log::ScopedCapture log;
+    UseNotifications(dir.string() + "/");
+    nlohmann::json list = nlohmann::json::parse(kit::testing::FileText(dir / "notifications.json"), nullptr, false);
+    ASSERT_TRUE(list.is_array()) << damaged;
+    EXPECT_EQ(list.size(), 1u) << damaged;
+    EXPECT_TRUE(log.Contains("is not a list of notifications; kept as")) << ::testing::PrintToString(log.Lines());
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename().string().rfind("notifications.json.corrupt-", 0) == 0) {
+        ++kept;
+        EXPECT_EQ(kit::testing::FileText(e.path()), damaged);
+        fs::remove(e.path());
+      }
+    }
+    EXPECT_EQ(kept, 1) << damaged;
+  }
+  fs::remove_all(dir);
 }
 
 std::vector<Row> AllRows() {

@@ -56,6 +56,11 @@ void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& 
 
 bool RequestMissionDataManager::WriteCache(const std::string& body) const {
   std::filesystem::path path = CacheFilePath();
+  // A sheet larger than the cache is read back would only be set aside.
+  if (body.size() > kMaxCacheBytes) {
+    kit::log::Warning("mission sheet: %zu bytes, more than the %zu cached; not cached", body.size(), kMaxCacheBytes);
+    return false;
+  }
   std::string error;
   if (!kit::DataFolder::PrepareStoreFolder(path.parent_path(), &error) || !kit::DataFile::Replace(path, body, &error)) {
     kit::log::Error("mission sheet: cannot replace %s: %s", path.c_str(), error.c_str());
