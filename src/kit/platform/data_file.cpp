@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "kit/log/log.h"
 #include "kit/platform/data_folder.h"
@@ -75,8 +76,9 @@ int OpenAppendOnce(const std::filesystem::path& file, std::string& why) {
     return -1;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    why = ::fstat(fd, &st) == 0 ? KindOf(st.st_mode) : Errno("fstat");
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    why = known ? KindOf(st.st_mode) : Errno("fstat");
     ::close(fd);
     return -1;
   }
@@ -88,6 +90,7 @@ int OpenAppendOnce(const std::filesystem::path& file, std::string& why) {
 }  // namespace
 
 DataFileRead DataFile::Read(const std::filesystem::path& file, std::size_t max_bytes) {
+  max_bytes = std::min(max_bytes, std::numeric_limits<std::size_t>::max() - 1);  // room for the one byte more
   DataFileRead result;
   auto unusable = [&](const std::string& why) {
     result.status = DataFileStatus::Unusable;
@@ -98,8 +101,9 @@ DataFileRead DataFile::Read(const std::filesystem::path& file, std::size_t max_b
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? result : unusable(Errno("cannot open"));
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::string why = ::fstat(fd, &st) == 0 ? KindOf(st.st_mode) : Errno("fstat");
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    std::string why = known ? KindOf(st.st_mode) : Errno("fstat");
     ::close(fd);
     return unusable(why);
   }
