@@ -12,7 +12,7 @@
 #include "app/asset_paths.h"
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
 #include "kit/net/http_client.h"

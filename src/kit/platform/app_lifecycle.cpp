@@ -1,4 +1,4 @@
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 
 namespace kit {
 

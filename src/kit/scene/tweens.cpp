@@ -1,4 +1,4 @@
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "game/view/board/ball_effect.h"
 #include "game/view/board/ball_mark_panels.h"
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

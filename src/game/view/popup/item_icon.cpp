@@ -1,4 +1,4 @@
-#include "game/view/ui/item_icon.h"
+#include "game/view/popup/item_icon.h"
 
 #include <array>
 

@@ -27,7 +27,7 @@
 #include "game/view/ui/hud_icon_art.h"
 #include "game/view/ui/item_buttons.h"
 #include "game/view/ui/item_count_view.h"
-#include "game/view/ui/item_icon.h"
+#include "game/view/popup/item_icon.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/puzzle_effects_ui.h"
 #include "game/view/ui/score_view.h"

@@ -1,4 +1,4 @@
-#include "pointsystem/ingame/flow/mission_data_map.h"
+#include "pointsystem/ingame/core/mission_data_map.h"
 
 #include <algorithm>
 

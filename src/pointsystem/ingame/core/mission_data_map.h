@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "pointsystem/ingame/flow/mission_data.h"
+#include "pointsystem/ingame/core/mission_data.h"
 
 namespace zorbel {
 

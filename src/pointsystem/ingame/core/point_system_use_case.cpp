@@ -1,4 +1,4 @@
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 #include "kit/log/log.h"
 

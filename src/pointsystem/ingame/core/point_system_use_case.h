@@ -23,9 +23,9 @@
 
 #include "kit/routine/awaitables.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/ingame/flow/loading_presenter.h"
-#include "pointsystem/ingame/flow/point_system_client.h"
-#include "pointsystem/ingame/flow/request_failure_presenter.h"
+#include "pointsystem/ingame/core/loading_presenter.h"
+#include "pointsystem/ingame/core/point_system_client.h"
+#include "pointsystem/ingame/core/request_failure_presenter.h"
 
 namespace zorbel {
 

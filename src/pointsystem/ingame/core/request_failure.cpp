@@ -1,4 +1,4 @@
-#include "pointsystem/ingame/flow/request_failure.h"
+#include "pointsystem/ingame/core/request_failure.h"
 
 namespace zorbel {
 

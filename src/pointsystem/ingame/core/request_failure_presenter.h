@@ -2,7 +2,7 @@
 // Failed point-service requests that wait for the player (the error popup
 // shows each one; the loading scene reads them during start-up).
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/flow/request_failure.h"
+#include "pointsystem/ingame/core/request_failure.h"
 
 namespace zorbel {
 

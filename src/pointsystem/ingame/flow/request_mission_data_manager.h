@@ -13,7 +13,7 @@
 #include "pointsystem/client/mission/mission_get.h"
 #include "pointsystem/ingame/common/i_local_clock.h"
 #include "pointsystem/ingame/config/request_data_manager.h"
-#include "pointsystem/ingame/flow/mission_data_map.h"
+#include "pointsystem/ingame/core/mission_data_map.h"
 
 namespace zorbel {
 

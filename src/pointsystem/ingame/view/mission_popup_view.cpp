@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/view/mission_popup_view.h"
 
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "pointsystem/ingame/view/scroll_view.h"
 
 namespace zorbel {

@@ -1,4 +1,4 @@
-#include "pointsystem/screens/common/root_entry_point.h"
+#include "pointsystem/screens/root/root_entry_point.h"
 
 namespace zorbel::screens {
 

@@ -1,4 +1,4 @@
-#include "pointsystem/screens/common/root_lifetime_scope.h"
+#include "pointsystem/screens/root/root_lifetime_scope.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include "pointsystem/screens/common/loading_screen.h"
 #include "pointsystem/screens/common/network_error_popup.h"
 #include "pointsystem/screens/common/ps_load_scene_controller.h"
-#include "pointsystem/screens/common/root_entry_point.h"
+#include "pointsystem/screens/root/root_entry_point.h"
 #include "pointsystem/screens/common/screens_environment.h"
 #include "pointsystem/screens/common/show_loading.h"
 #include "pointsystem/screens/mission/ps_mission_controller.h"
