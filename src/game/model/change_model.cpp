@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 #include "kit/routine/awaitables.h"
 
 namespace zorbel {
@@ -40,7 +40,7 @@ kit::Routine ChangeModel::Swap() {
   co_await kit::WaitRealSeconds{_config.ChangeEffectTime - _config.ItemIconEffectTime};
   PublishFinish();
   _counts.UseItem(zorbel::ItemType::Change);
-  _mission.Advance(PuzzleMissionKey::USE_CHANGE, 1);
+  _mission.Advance(MissionKey::USE_CHANGE, 1);
 }
 
 }  // namespace zorbel

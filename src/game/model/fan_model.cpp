@@ -1,6 +1,6 @@
 #include "game/model/fan_model.h"
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 #include "kit/routine/awaitables.h"
 
 namespace zorbel {
@@ -23,7 +23,7 @@ kit::Routine FanModel::Blow() {
   PublishStart();
   co_await kit::WaitRealSeconds{_fanEffectTime};
   PublishFinish();
-  _mission.Advance(PuzzleMissionKey::USE_FAN, 1);
+  _mission.Advance(MissionKey::USE_FAN, 1);
   _isActive = false;
 }
 

@@ -1,6 +1,6 @@
 #include "game/model/hammer_model.h"
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 #include "kit/routine/awaitables.h"
 
 namespace zorbel {
@@ -22,7 +22,7 @@ kit::Routine HammerModel::Break() {
   _breakBall->Remove(true);
   PublishFinish();
   _counts.UseItem(zorbel::ItemType::Hammer);
-  _mission.Advance(PuzzleMissionKey::USE_HAMMER, 1);
+  _mission.Advance(MissionKey::USE_HAMMER, 1);
 }
 
 }  // namespace zorbel

@@ -1,6 +1,6 @@
 #include "game/model/heart_model.h"
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 #include "kit/routine/awaitables.h"
 
 namespace zorbel {
@@ -25,7 +25,7 @@ kit::Routine HeartModel::RaiseBall() {
   _heartBall->MergeFinishAnimation();
   PublishFinish();
   _counts.UseItem(zorbel::ItemType::Heart);
-  _mission.Advance(PuzzleMissionKey::USE_HEART, 1);
+  _mission.Advance(MissionKey::USE_HEART, 1);
 }
 
 }  // namespace zorbel

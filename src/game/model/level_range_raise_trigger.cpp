@@ -1,6 +1,6 @@
 #include "game/model/level_range_raise_trigger.h"
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {
@@ -38,7 +38,7 @@ void LevelRangeRaiseTrigger::RaiseRangeWithCheck(int level) {
   _deps.ads.ShowRectangle();
   _deps.traps.ShowTrapWithCheck();
   ShowPopup();
-  _deps.missionPresenter.UpdateInfo(PuzzleMissionKey::MAKE_BALL);
+  _deps.missionPresenter.UpdateInfo(MissionKey::MAKE_BALL);
 }
 
 void LevelRangeRaiseTrigger::Close() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 
 namespace zorbel {
 
@@ -19,7 +19,7 @@ MakeBallMissionTrigger::MakeBallMissionTrigger(IBallConnectPresenter& connect, I
 
 std::optional<int> MakeBallMissionTrigger::GetTargetLevel() const {
   // Asked at each event: the mission list rebuilds its records after every claim.
-  int option = _progressData.GetOptionValue(PuzzleMissionKey::MAKE_BALL);
+  int option = _progressData.GetOptionValue(MissionKey::MAKE_BALL);
   if (option < 0) return std::nullopt;
   return _ballLevel.Min() + option;
 }
@@ -34,7 +34,7 @@ void MakeBallMissionTrigger::AdvanceMissionWithCheck(const BallConnectList& mess
     highest = std::max(highest, entry.AdvanceLevel);
     rising = rising || entry.AdvanceLevel > first;
     if (rising && highest == *target) {
-      _mission.Advance(PuzzleMissionKey::MAKE_BALL, 1);
+      _mission.Advance(MissionKey::MAKE_BALL, 1);
       return;
     }
   }
@@ -42,7 +42,7 @@ void MakeBallMissionTrigger::AdvanceMissionWithCheck(const BallConnectList& mess
 
 void MakeBallMissionTrigger::AdvanceMissionFromHeart(int level) {
   auto target = GetTargetLevel();
-  if (target && level == *target) _mission.Advance(PuzzleMissionKey::MAKE_BALL, 1);
+  if (target && level == *target) _mission.Advance(MissionKey::MAKE_BALL, 1);
 }
 
 }  // namespace zorbel
