@@ -39,7 +39,7 @@
 #include "app/point_system_host.h"
 #include "app/time_manager.h"
 #include "app_fixture.h"
-#include "game/model/ball_save_data.h"
+#include "game/model/save/ball_save_data.h"
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
 #include "kit/json/json_record.h"

@@ -14,7 +14,7 @@
 #include "app/asset_paths.h"
 #include "app/main_point_system.h"
 #include "consent/settings/privacy_settings_controls.h"
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
 #include "game/provisional/provisional_mission.h"

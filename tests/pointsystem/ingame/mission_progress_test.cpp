@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "game/model/ball_display_number.h"
+#include "game/model/ball/ball_display_number.h"
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
 #include "pointsystem/ingame/core/mission_data_map.h"

@@ -1,4 +1,4 @@
-#include "game/model/ball_display_number.h"
+#include "game/model/ball/ball_display_number.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 // How a level is shown: 2^(level+1), unless the display list gives a text.
 #include <string>
 
-#include "game/model/ball_display_number_list.h"
+#include "game/model/ball/ball_display_number_list.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "game/model/ball_display_number_list.h"
+#include "game/model/ball/ball_display_number_list.h"
 #include "kit/log/log.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "game/model/ball_level.h"
+#include "game/model/ball/ball_level.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "game/model/ball_material.h"
+#include "game/model/ball/ball_material.h"
 
-#include "game/model/color_blind_palette.h"
+#include "game/model/palette/color_blind_palette.h"
 
 namespace zorbel {
 

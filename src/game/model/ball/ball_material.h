@@ -2,9 +2,9 @@
 // The colour of each level; colours repeat every n levels for n colours.
 // With the colour-blind support switched on, the colours come from the
 // colour-blind-safe palette instead, and each level has its mark.
-#include "game/model/ball_colors.h"
-#include "game/model/ball_mark.h"
-#include "game/model/color_blind_setting.h"
+#include "game/model/palette/ball_colors.h"
+#include "game/model/palette/ball_mark.h"
+#include "game/model/palette/color_blind_setting.h"
 #include "kit/math/vec.h"
 
 namespace zorbel {

@@ -1,4 +1,4 @@
-#include "game/model/ball_model.h"
+#include "game/model/ball/ball_model.h"
 
 namespace zorbel {
 

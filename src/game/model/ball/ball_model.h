@@ -1,5 +1,5 @@
 #pragma once
-#include "game/model/i_ball_model.h"
+#include "game/model/ball/i_ball_model.h"
 #include "kit/stream/subject.h"
 
 namespace zorbel {

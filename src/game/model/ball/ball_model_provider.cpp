@@ -1,4 +1,4 @@
-#include "game/model/ball_model_provider.h"
+#include "game/model/ball/ball_model_provider.h"
 #include "kit/log/log.h"
 
 #include <algorithm>

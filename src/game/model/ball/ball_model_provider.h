@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/i_ball_model.h"
+#include "game/model/ball/i_ball_model.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "game/model/ball_view_provider.h"
+#include "game/model/ball/ball_view_provider.h"
 
 #include <algorithm>
 

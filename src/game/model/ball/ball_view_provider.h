@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/model/ball_transform.h"
-#include "game/model/i_ball_view.h"
+#include "game/model/ball/ball_transform.h"
+#include "game/model/ball/i_ball_view.h"
 
 namespace zorbel {
 

@@ -3,7 +3,7 @@
 // animations. Owned by the ball's presenter; the registry shares it.
 #include <string>
 
-#include "game/model/level_up_message.h"
+#include "game/model/ball/level_up_message.h"
 #include "kit/stream/observable.h"
 #include "kit/stream/subscription.h"
 

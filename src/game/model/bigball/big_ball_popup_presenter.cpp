@@ -1,4 +1,4 @@
-#include "game/model/big_ball_popup_presenter.h"
+#include "game/model/bigball/big_ball_popup_presenter.h"
 
 #include "kit/routine/awaitables.h"
 #include "shared/config/config_manager.h"

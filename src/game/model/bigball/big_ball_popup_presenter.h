@@ -2,12 +2,12 @@
 // The big-ball reward popup: offered when a final merge level lies far enough
 // above the lowest spawn level and the advert interval allows; its reward is
 // one random hammer, heart or change for a rewarded video.
-#include "game/model/ball_display_number.h"
-#include "game/model/ball_level.h"
-#include "game/model/ball_level_presenter.h"
-#include "game/model/ball_material.h"
-#include "game/model/i_big_ball_popup_view.h"
-#include "game/model/i_item_presenter.h"
+#include "game/model/ball/ball_display_number.h"
+#include "game/model/ball/ball_level.h"
+#include "game/model/ball/ball_level_presenter.h"
+#include "game/model/ball/ball_material.h"
+#include "game/model/bigball/i_big_ball_popup_view.h"
+#include "game/model/item/i_item_presenter.h"
 #include "game/model/i_random.h"
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subscription.h"

@@ -2,8 +2,8 @@
 // The big-ball popup as its presenter drives it.
 #include <string>
 
-#include "game/model/ball_mark.h"
-#include "game/model/item_type.h"
+#include "game/model/palette/ball_mark.h"
+#include "game/model/item/item_type.h"
 #include "kit/math/vec.h"
 
 namespace zorbel {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/model/ball_transform.h"
+#include "game/model/ball/ball_transform.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "game/model/ball_connect_model.h"
+#include "game/model/chain/ball_connect_model.h"
 
 #include <algorithm>
 

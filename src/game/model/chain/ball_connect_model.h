@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/model/ball_model_provider.h"
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/ball/ball_model_provider.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 
 namespace zorbel {
 

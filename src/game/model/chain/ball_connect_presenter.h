@@ -1,11 +1,11 @@
 #pragma once
 // Turns touches into chain changes and starts the merge when the finger lifts.
-#include "game/model/ball_connect_model.h"
-#include "game/model/ball_view_provider.h"
+#include "game/model/chain/ball_connect_model.h"
+#include "game/model/ball/ball_view_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/i_ball_connect_presenter.h"
-#include "game/model/i_ball_merge_model.h"
-#include "game/model/i_base_input_presenter.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
+#include "game/model/chain/i_ball_merge_model.h"
+#include "game/model/input/i_base_input_presenter.h"
 #include "kit/stream/subject.h"
 
 namespace zorbel {

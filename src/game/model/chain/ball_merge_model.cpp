@@ -1,4 +1,4 @@
-#include "game/model/ball_merge_model.h"
+#include "game/model/chain/ball_merge_model.h"
 #include "kit/log/log.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include <deque>
 #include <vector>
 
-#include "game/model/ball_model_provider.h"
+#include "game/model/ball/ball_model_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/i_ball_merge_model.h"
+#include "game/model/chain/i_ball_merge_model.h"
 #include "kit/routine/awaitables.h"
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subject.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/model/ball_connect_message.h"
+#include "game/model/chain/ball_connect_message.h"
 #include "kit/stream/observable.h"
 #include "kit/stream/subscription.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 
 namespace zorbel {
 

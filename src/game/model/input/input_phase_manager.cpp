@@ -1,4 +1,4 @@
-#include "game/model/input_phase_manager.h"
+#include "game/model/input/input_phase_manager.h"
 
 namespace zorbel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Whether touches build a chain or choose balls for an item; follows the
 // item presenter's item times. Starts at Disabled.
-#include "game/model/i_item_presenter.h"
-#include "game/model/input_phase.h"
+#include "game/model/item/i_item_presenter.h"
+#include "game/model/input/input_phase.h"
 #include "kit/stream/reactive_property.h"
 #include "kit/stream/subscription.h"
 

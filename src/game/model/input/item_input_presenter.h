@@ -1,7 +1,7 @@
 #pragma once
 // Touches during an item time go straight to the item presenter.
-#include "game/model/i_base_input_presenter.h"
-#include "game/model/i_item_presenter.h"
+#include "game/model/input/i_base_input_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 
 namespace zorbel {
 

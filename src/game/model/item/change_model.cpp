@@ -1,4 +1,4 @@
-#include "game/model/change_model.h"
+#include "game/model/item/change_model.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/model/ball_model_provider.h"
+#include "game/model/ball/ball_model_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/item_model_base.h"
+#include "game/model/item/item_model_base.h"
 #include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {

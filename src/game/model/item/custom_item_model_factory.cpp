@@ -1,11 +1,11 @@
-#include "game/model/custom_item_model_factory.h"
+#include "game/model/item/custom_item_model_factory.h"
 
 #include <stdexcept>
 
-#include "game/model/change_model.h"
-#include "game/model/fan_model.h"
-#include "game/model/hammer_model.h"
-#include "game/model/heart_model.h"
+#include "game/model/item/change_model.h"
+#include "game/model/item/fan_model.h"
+#include "game/model/item/hammer_model.h"
+#include "game/model/item/heart_model.h"
 
 namespace zorbel {
 

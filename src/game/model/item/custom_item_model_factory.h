@@ -1,10 +1,10 @@
 #pragma once
 // The puzzle's item model factory: a new model per use, built from the
 // scene's shared objects.
-#include "game/model/ball_model_provider.h"
+#include "game/model/ball/ball_model_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/item_count_model.h"
-#include "game/model/item_model_factory.h"
+#include "game/model/item/item_count_model.h"
+#include "game/model/item/item_model_factory.h"
 #include "kit/routine/scheduler.h"
 #include "shared/mission/i_advance_mission_controller.h"
 

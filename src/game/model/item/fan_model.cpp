@@ -1,4 +1,4 @@
-#include "game/model/fan_model.h"
+#include "game/model/item/fan_model.h"
 
 #include "shared/mission/mission_key.h"
 #include "kit/routine/awaitables.h"

@@ -3,7 +3,7 @@
 // while it blows ends the running blow and starts a new one.
 #include <memory>
 
-#include "game/model/item_model_base.h"
+#include "game/model/item/item_model_base.h"
 #include "shared/mission/i_advance_mission_controller.h"
 
 namespace zorbel {

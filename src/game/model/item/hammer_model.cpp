@@ -1,4 +1,4 @@
-#include "game/model/hammer_model.h"
+#include "game/model/item/hammer_model.h"
 
 #include "shared/mission/mission_key.h"
 #include "kit/routine/awaitables.h"

@@ -2,8 +2,8 @@
 // One use of an item: made by the item model factory for each use.
 #include <string>
 
-#include "game/model/item_effect.h"
-#include "game/model/item_type.h"
+#include "game/model/item/item_effect.h"
+#include "game/model/item/item_type.h"
 #include "kit/stream/observable.h"
 
 namespace zorbel {

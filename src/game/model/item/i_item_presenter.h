@@ -2,8 +2,8 @@
 // The single entry point of item buttons and item input.
 #include <string>
 
-#include "game/model/item_effect.h"
-#include "game/model/item_type.h"
+#include "game/model/item/item_effect.h"
+#include "game/model/item/item_type.h"
 #include "kit/stream/observable.h"
 
 namespace zorbel {

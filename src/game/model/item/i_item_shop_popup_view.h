@@ -1,5 +1,5 @@
 #pragma once
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 
 namespace zorbel {
 

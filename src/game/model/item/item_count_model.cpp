@@ -1,4 +1,4 @@
-#include "game/model/item_count_model.h"
+#include "game/model/item/item_count_model.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Item counts, kept in the key-value store under "ItemRemainCount_" + the
 // type's name; 1 when absent (a new player starts with one of each).
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "kit/stream/subject.h"
 
 namespace zorbel {

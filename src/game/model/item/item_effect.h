@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 
 namespace zorbel {
 

@@ -4,8 +4,8 @@
 // finishes, consumes and counts), so models are always held by shared_ptr.
 #include <memory>
 
-#include "game/model/i_base_item_model.h"
-#include "game/model/item_count_model.h"
+#include "game/model/item/i_base_item_model.h"
+#include "game/model/item/item_count_model.h"
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subject.h"
 

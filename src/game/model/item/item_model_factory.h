@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/model/i_base_item_model.h"
+#include "game/model/item/i_base_item_model.h"
 
 namespace zorbel {
 

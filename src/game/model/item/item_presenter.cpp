@@ -1,4 +1,4 @@
-#include "game/model/item_presenter.h"
+#include "game/model/item/item_presenter.h"
 
 namespace zorbel {
 

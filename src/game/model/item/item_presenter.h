@@ -3,9 +3,9 @@
 // current from a use's start until its finish; its events are republished.
 #include <memory>
 
-#include "game/model/i_item_presenter.h"
-#include "game/model/item_count_model.h"
-#include "game/model/item_model_factory.h"
+#include "game/model/item/i_item_presenter.h"
+#include "game/model/item/item_count_model.h"
+#include "game/model/item/item_model_factory.h"
 #include "kit/stream/subject.h"
 #include "kit/stream/subscription.h"
 #include "shared/analytics/i_analytics_manager.h"

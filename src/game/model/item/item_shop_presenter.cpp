@@ -1,4 +1,4 @@
-#include "game/model/item_shop_presenter.h"
+#include "game/model/item/item_shop_presenter.h"
 
 namespace zorbel {
 

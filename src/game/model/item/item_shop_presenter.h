@@ -1,8 +1,8 @@
 #pragma once
 // The item shop: opens on the shop button or when a used item has none left;
 // a watched rewarded video adds one of that item.
-#include "game/model/i_item_presenter.h"
-#include "game/model/i_item_shop_popup_view.h"
+#include "game/model/item/i_item_presenter.h"
+#include "game/model/item/i_item_shop_popup_view.h"
 #include "kit/stream/subscription.h"
 #include "shared/ads/i_ad_manager.h"
 #include "shared/analytics/i_analytics_manager.h"

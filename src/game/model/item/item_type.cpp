@@ -1,4 +1,4 @@
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "game/model/make_ball_mission_trigger.h"
+#include "game/model/mission/make_ball_mission_trigger.h"
 
 #include <algorithm>
 

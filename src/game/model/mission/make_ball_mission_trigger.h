@@ -4,9 +4,9 @@
 // The target is the lowest spawn level plus the mission's option value.
 #include <optional>
 
-#include "game/model/ball_level.h"
-#include "game/model/i_ball_connect_presenter.h"
-#include "game/model/i_item_presenter.h"
+#include "game/model/ball/ball_level.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "kit/stream/subscription.h"
 #include "shared/mission/i_advance_mission_controller.h"
 #include "shared/mission/i_mission_progress_data_register_controller.h"

@@ -1,4 +1,4 @@
-#include "game/model/ball_colors.h"
+#include "game/model/palette/ball_colors.h"
 #include "kit/log/log.h"
 
 #include <cstdio>

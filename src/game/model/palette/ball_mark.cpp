@@ -1,4 +1,4 @@
-#include "game/model/ball_mark.h"
+#include "game/model/palette/ball_mark.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "game/model/color_blind_palette.h"
+#include "game/model/palette/color_blind_palette.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // and light and stay far apart under protanopia, deuteranopia and
 // tritanopia; and a mark per level that changes from each level to the next
 // (five marks in turn, so any five consecutive levels differ in mark).
-#include "game/model/ball_colors.h"
-#include "game/model/ball_mark.h"
+#include "game/model/palette/ball_colors.h"
+#include "game/model/palette/ball_mark.h"
 
 namespace zorbel {
 

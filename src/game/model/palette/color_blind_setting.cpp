@@ -1,4 +1,4 @@
-#include "game/model/color_blind_setting.h"
+#include "game/model/palette/color_blind_setting.h"
 
 #include "kit/prefs/player_prefs.h"
 

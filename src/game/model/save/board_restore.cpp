@@ -1,4 +1,4 @@
-#include "game/model/board_restore.h"
+#include "game/model/save/board_restore.h"
 
 #include <algorithm>
 

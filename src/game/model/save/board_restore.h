@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/model/ball_save_data.h"
+#include "game/model/save/ball_save_data.h"
 #include "game/model/game_config.h"
 
 namespace zorbel {

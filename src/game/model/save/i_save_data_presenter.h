@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/model/ball_save_data.h"
+#include "game/model/save/ball_save_data.h"
 
 namespace zorbel {
 

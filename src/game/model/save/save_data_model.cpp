@@ -1,4 +1,4 @@
-#include "game/model/save_data_model.h"
+#include "game/model/save/save_data_model.h"
 #include "kit/log/log.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // replaced as a whole on every save.
 #include <vector>
 
-#include "game/model/ball_save_data.h"
+#include "game/model/save/ball_save_data.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "game/model/save_data_presenter.h"
+#include "game/model/save/save_data_presenter.h"
 
 namespace zorbel {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Collects the registered balls for the board save.
-#include "game/model/ball_model_provider.h"
-#include "game/model/ball_view_provider.h"
-#include "game/model/i_save_data_presenter.h"
-#include "game/model/save_data_model.h"
+#include "game/model/ball/ball_model_provider.h"
+#include "game/model/ball/ball_view_provider.h"
+#include "game/model/save/i_save_data_presenter.h"
+#include "game/model/save/save_data_model.h"
 
 namespace zorbel {
 

@@ -2,7 +2,7 @@
 // The level-raise popup as its trigger drives it.
 #include <string>
 
-#include "game/model/ball_mark.h"
+#include "game/model/palette/ball_mark.h"
 #include "kit/math/vec.h"
 
 namespace zorbel {

@@ -1,4 +1,4 @@
-#include "game/model/level_range_raise_trigger.h"
+#include "game/model/score/level_range_raise_trigger.h"
 
 #include "shared/mission/mission_key.h"
 #include "kit/prefs/player_prefs.h"

@@ -3,12 +3,12 @@
 // level once per installation, and shows the level-raise popup with adverts.
 #include <string>
 
-#include "game/model/ball_display_number.h"
-#include "game/model/ball_level.h"
-#include "game/model/ball_level_presenter.h"
-#include "game/model/ball_material.h"
+#include "game/model/ball/ball_display_number.h"
+#include "game/model/ball/ball_level.h"
+#include "game/model/ball/ball_level_presenter.h"
+#include "game/model/ball/ball_material.h"
 #include "game/model/game_config.h"
-#include "game/model/i_level_raise_popup_view.h"
+#include "game/model/score/i_level_raise_popup_view.h"
 #include "kit/stream/subscription.h"
 #include "shared/ads/i_ad_manager.h"
 #include "shared/ads/i_trap_ad_manager.h"

@@ -1,4 +1,4 @@
-#include "game/model/max_level_event_trigger.h"
+#include "game/model/score/max_level_event_trigger.h"
 
 #include <string>
 

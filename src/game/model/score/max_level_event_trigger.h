@@ -1,6 +1,6 @@
 #pragma once
 // Reports each new highest final merge level to analytics ("max_cube").
-#include "game/model/ball_level_presenter.h"
+#include "game/model/ball/ball_level_presenter.h"
 #include "kit/stream/subscription.h"
 #include "shared/analytics/i_analytics_manager.h"
 

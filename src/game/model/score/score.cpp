@@ -1,4 +1,4 @@
-#include "game/model/score.h"
+#include "game/model/score/score.h"
 
 #include "game/model/saturating_add.h"
 #include "kit/prefs/player_prefs.h"

@@ -4,7 +4,7 @@
 // Indexed by the ItemType value.
 #include <string>
 
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 #include "kit/math/vec.h"
 
 namespace zorbel {

@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "game/model/big_ball_popup_presenter.h"
-#include "game/model/item_shop_presenter.h"
-#include "game/model/level_range_raise_trigger.h"
-#include "game/model/make_ball_mission_trigger.h"
-#include "game/model/max_level_event_trigger.h"
+#include "game/model/bigball/big_ball_popup_presenter.h"
+#include "game/model/item/item_shop_presenter.h"
+#include "game/model/score/level_range_raise_trigger.h"
+#include "game/model/mission/make_ball_mission_trigger.h"
+#include "game/model/score/max_level_event_trigger.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/popup/ball_mark_image.h"
 #include "game/view/popup/big_ball_popup.h"
