@@ -1,4 +1,4 @@
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +58,17 @@ void ScrollView::ScrollBy(float delta) {
   Cull();
 }
 
+float ScrollView::Offset() const { return _content ? -_content->Rect().anchoredPosition.y : 0; }
+
+void ScrollView::ScrollTo(float offset) { ScrollBy(offset - Offset()); }
+
+void ScrollView::SetScrollEnabled(bool on) {
+  _scrollEnabled = on;
+  if (on) return;
+  _dragging = false;
+  ReleaseHeldButton();
+}
+
 bool ScrollView::StartsOnArea(const kit::GameObject* hit) const {
   // A press on a popup shown over the list belongs to that popup.
   for (const kit::GameObject* o = hit; o; o = o->Parent()) {
@@ -75,7 +86,7 @@ void ScrollView::Update(float) {
 }
 
 void ScrollView::HandlePointer(const kit::Pointer& pointer, kit::UiSystem& ui) {
-  if (!_content) return;
+  if (!_content || !_scrollEnabled) return;
   if (pointer.WentDown()) {
     kit::GameObject* hit = ui.HitTest(pointer.Position());
     _dragging = StartsOnArea(hit);
@@ -126,9 +137,11 @@ void ScrollView::Cull() {
   for (const auto& child : _content->Children()) {
     if (!child->HasRect() || child->IsDestroyed()) continue;
     const kit::Rect r = child->Rect().Resolve(content);
-    const float centre = r.y + r.h * child->Rect().pivot.y;
-    const float half = r.h * child->transform.localScale.y * 0.5f;
-    ShowRow(*child, centre - half >= top && centre + half <= bottom);
+    // The row's extent as drawn: scaled about its pivot.
+    const float pivotY = child->Rect().pivot.y;
+    const float h = r.h * child->transform.localScale.y;
+    const float rowTop = r.y + r.h * pivotY - h * pivotY;
+    ShowRow(*child, rowTop >= top && rowTop + h <= bottom);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A vertical scroll area: the content (a child of this object, see
-// ContentRect) moves up and down with a drag that starts inside the area.
+// A vertical scroll area, the one of every list of the game's screens (the
+// in-game point lists and the point-system screens package): the content (a
+// child of this object, see ContentRect) moves up and down with a drag that
+// starts inside the area.
 // Nothing clips the UI, so rows of the content that are not wholly inside
 // the area are made invisible through a CanvasGroup the scroll view puts on
 // each row (it owns that group's values): they neither draw over the rest
@@ -52,6 +54,14 @@ class ScrollView : public kit::Component {
   float VerticalNormalizedPosition() const;
   // Scrolls by `delta` canvas units (positive shows rows further down).
   void ScrollBy(float delta);
+  // Canvas units scrolled: 0 at the top, positive when scrolled down.
+  float Offset() const;
+  // Scrolls to `offset` (see Offset), kept within the content.
+  void ScrollTo(float offset);
+  void ScrollToTop() { ScrollTo(0); }
+  // While disabled a drag does not scroll (rows are still culled).
+  void SetScrollEnabled(bool on);
+  bool ScrollEnabled() const { return _scrollEnabled; }
   // Whether a row of the content is on show (not culled).
   static bool IsRowShown(const kit::GameObject& row);
   // A scroll bar's thumb in this object's tree (may be null): it is kept
@@ -71,6 +81,7 @@ class ScrollView : public kit::Component {
 
   kit::GameObject* _content;
   kit::GameObject* _thumb = nullptr;
+  bool _scrollEnabled = true;
   bool _dragging = false;
   bool _dragged = false;
   float _pressPointerY = 0;

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "kit/scene/game_object.h"
-#include "pointsystem/screens/common/scroll_area.h"
+#include "ui/scroll_view.h"
 
-namespace zorbel::screens {
+namespace zorbel {
 namespace {
 
-TEST(ScrollAreaTest, ScrollsWithinTheContentAndHidesRowsOutsideTheArea) {
+TEST(ScrollViewTest, ScrollsWithinTheContentAndHidesRowsOutsideTheArea) {
   auto area = std::make_shared<kit::GameObject>("List");
   area->Rect() = kit::RectTransform::At({0.5f, 0}, {0, 0}, {1000, 300});
   kit::GameObject* content = area->CreateChild("Content");
-  content->Rect() = ScrollArea::ContentRect(0);
-  auto* scroll = area->AddComponent<ScrollArea>(content);
+  content->Rect() = ScrollView::ContentRect(0);
+  auto* scroll = area->AddComponent<ScrollView>(content);
   std::vector<kit::GameObject*> rows;
   for (int i = 0; i < 10; ++i) {  // rows of 100 hanging from the top
     kit::GameObject* row = content->CreateChild("Row" + std::to_string(i));
-    kit::RectTransform r = ScrollArea::ContentRect(100);
+    kit::RectTransform r = ScrollView::ContentRect(100);
     r.anchoredPosition = {0, 100.0f * static_cast<float>(i)};
     row->Rect() = r;
     rows.push_back(row);
@@ -23,7 +23,7 @@ TEST(ScrollAreaTest, ScrollsWithinTheContentAndHidesRowsOutsideTheArea) {
   scroll->SetContentHeight(1000);
   auto shown = [&] {
     std::string s;
-    for (auto* row : rows) s += ScrollArea::IsRowShown(*row) ? "#" : ".";
+    for (auto* row : rows) s += ScrollView::IsRowShown(*row) ? "#" : ".";
     return s;
   };
   EXPECT_EQ(shown(), "###.......");
@@ -40,4 +40,4 @@ TEST(ScrollAreaTest, ScrollsWithinTheContentAndHidesRowsOutsideTheArea) {
 }
 
 }  // namespace
-}  // namespace zorbel::screens
+}  // namespace zorbel

@@ -1,4 +1,4 @@
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #pragma once
-// Local-time helpers of the point system: the day key "yyyy/MM/dd" and the
+// Local-time helpers of the game: the day key "yyyy/MM/dd" (mission timers, the
+// daily rollover, the slot's daily counters, the screens' dates) and the
 // packed 64-bit date-time form the unlock timer is stored in.
 //
 // Packed form (local kind): bit 63 set as the local-time marker, bits 0..61
@@ -10,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 
 namespace zorbel {
 

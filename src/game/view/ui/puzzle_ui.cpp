@@ -12,7 +12,7 @@
 #include "game/view/popup/ball_mark_image.h"
 #include "game/view/popup/big_ball_popup.h"
 #include "game/view/popup/color_blind_button.h"
-#include "game/view/popup/config_popup_view.h"
+#include "ui/config_popup_view.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
 #include "game/view/popup/max_ball_popup.h"

@@ -15,7 +15,7 @@
 #include "pointsystem/client/facade/i_qz_point_system.h"
 #include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
 #include "pointsystem/client/facade/i_qz_point_system_request.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/exchange/any_message_controller.h"
 #include "pointsystem/ingame/exchange/exchange_id.h"
 #include "pointsystem/ingame/flow/action_mission_presenter.h"

@@ -11,7 +11,7 @@
 
 #include "kit/stream/subject.h"
 #include "pointsystem/client/mission/mission_get.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/config/request_data_manager.h"
 #include "pointsystem/ingame/core/mission_data_map.h"
 

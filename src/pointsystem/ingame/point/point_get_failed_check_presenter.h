@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/core/mission_complete_presenter.h"
 #include "pointsystem/ingame/core/user_data_presenter.h"
 

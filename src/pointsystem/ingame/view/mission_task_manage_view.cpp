@@ -9,7 +9,7 @@
 #include "pointsystem/ingame/mission/i_mission_completed_count_controller.h"
 #include "pointsystem/ingame/mission/i_save_completed_mission_controller.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {

@@ -8,7 +8,7 @@
 #include "pointsystem/ingame/view/points/error_message_view.h"
 #include "pointsystem/ingame/view/points/guide_line_popup_view.h"
 #include "pointsystem/ingame/view/points/house_ad_view.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 
 namespace zorbel {
 namespace {

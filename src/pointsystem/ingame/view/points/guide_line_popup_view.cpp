@@ -4,7 +4,7 @@
 #include "kit/render/text_layout.h"
 #include "kit/scene/tweens.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "shared/config/config_manager.h"
 
 namespace zorbel {

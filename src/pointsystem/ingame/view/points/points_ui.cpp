@@ -22,7 +22,7 @@
 #include "pointsystem/ingame/view/points/point_rows.h"
 #include "pointsystem/ingame/view/points/points_platform.h"
 #include "pointsystem/ingame/view/points/web_link_button.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "shared/config/config_manager.h"
 #include "ui/callback_button.h"
 #include "ui/ui_builder.h"
