@@ -10,6 +10,7 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "app/run_services.h"
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
 #include "kit/platform/app_lifecycle.h"
@@ -143,7 +144,10 @@ int RunGame(const AppOptions& o, const char* argv0) {
     const auto& a = *o.safe_area;
     engine->GetPlatform().SimulateSafeArea(kit::Rect{a[0], a[1], a[2], a[3]});
   }
-  RegisterScenes(kit::SceneManager::Main());
+  // The one place where the run's services are made, in their fixed order,
+  // before any scene asks for them.
+  RunServices services(kit::SceneManager::Main());
+  RegisterScenes(kit::SceneManager::Main(), services);
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {
     kit::log::Info("zorbel: unknown scene \"%s\"", first.c_str());

@@ -59,7 +59,6 @@ void BuildLaunchScene(kit::Scene& scene) {
   AnalyticsServices* analytics = AnalyticsServices::Get();
   ConsentRuntime* consent = ConsentRuntime::Get();
   KIT_CHECK_VOID(analytics && consent, "the launch scene built while the app quits");
-  LocalNotificationManager::Instance();
 
   BuildBackdrop(scene);
   BuildGauge(scene);

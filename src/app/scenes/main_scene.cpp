@@ -13,6 +13,7 @@
 #include "app/app_context.h"
 #include "app/asset_paths.h"
 #include "app/main_point_system.h"
+#include "app/run_services.h"
 #include "consent/settings/privacy_settings_controls.h"
 #include "game/model/item/item_type.h"
 #include "game/model/random.h"
@@ -77,8 +78,9 @@ kit::Vec2 ViewportNow() {
 
 }  // namespace
 
-MainSceneOptions MainSceneOptions::From(const AppContext& context) {
-  return MainSceneOptions{context.seed, AssetPath("."), context.autoplay, ConfigManager::Instance()};
+MainSceneOptions MainSceneOptions::From(const AppContext& context, RunServices& services) {
+  return MainSceneOptions{context.seed,       AssetPath("."),         context.autoplay,
+                          &services.Config(), &services.StartSound(), &services.Taptic()};
 }
 
 void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
@@ -168,6 +170,9 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   context.addPrivacyControls = AddPrivacySettingsControls;
+  context.sound = options.sound;
+  context.taptic = options.taptic;
+  context.config = options.settings;
   context.configName = [] {
     RemoteConfigManager* remote = RemoteConfigManager::Instance();
     return remote ? remote->GetConfigName()
@@ -176,10 +181,10 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
-  BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
+  if (options.settings) BuildMainPointSystem(scene, *canvas, *options.settings, ads, root->analytics, &houseAd);
 
   // Analytics: the launch's reports, advert milestones, the review request.
-  BuildAnalyticsTriggers(scene, root->analytics);
+  BuildAnalyticsTriggers(scene, root->analytics, options.settings);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
   if (options.autoplay) {

@@ -221,7 +221,7 @@ const BoardLayout& BoardLayoutOfScene() {
 
 void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ZorbelInstaller& installer = c.installer;
-  TapticManager* taptic = TapticManager::Instance();
+  TapticManager* taptic = c.taptic;
   ItemViewDeps deps{c.itemPresenter,
                     c.ballViewProvider,
                     installer.GetGameConfig(),
@@ -366,9 +366,9 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
                Hex(ui::palette::kInk), true);
-  AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
-  AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
-  AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
+  AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM", c.sound);
+  AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音", c.sound);
+  AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動", c.taptic);
   AddSwitch<ColorBlindButton>(*shell.panel, "ColorBlindButton", 730, "色覚サポート",
                               c.installer.GetColorBlindSetting());
   BuildSettingsExtras(c, *shell.panel, 890);  // bug report at 890, the sheet's name at 995
@@ -414,8 +414,8 @@ void BuildPresenters(PuzzleUiContext& c, PuzzleUiRoot& root, const Services& s, 
 }
 
 void HookBoardFeedback(PuzzleUiContext& c) {
-  SoundManager* sound = SoundManager::Instance();
-  TapticManager* taptic = TapticManager::Instance();
+  SoundManager* sound = c.sound;
+  TapticManager* taptic = c.taptic;
   c.boardFeedback.ballDarkened = [sound, taptic] {
     if (sound) sound->PlaySe(SeType::Connect);
     if (taptic) taptic->Impact(ImpactFeedback::Light);

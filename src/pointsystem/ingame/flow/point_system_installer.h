@@ -45,7 +45,7 @@ struct PointSystemOptions {
   bool is_development = false;
   RequestMissionDataManager::Settings sheet;
   kit::SaveFileSettings save_file;
-  RequestMissionDataManager::Fetch fetch;  // empty: the game's download utility
+  RequestMissionDataManager::Fetch fetch;  // the mission sheet's download (the app: the game's download utility)
 };
 
 class PointSystemInstaller {

@@ -35,7 +35,9 @@ class RequestMissionDataManager {
 
   static constexpr const char* kFirstLaunchKey = "PointSystem_FirstLaunch";
 
-  // `fetch` empty: RequestDataManager's download. Config and clock must outlive this.
+  // `fetch` is the download (the app hands the game's download utility); left
+  // empty, every download fails with a logged line. Config and clock must
+  // outlive this.
   RequestMissionDataManager(Settings settings, const ConfigManager& config, const ILocalClock& clock, Fetch fetch = {});
 
   // Downloads sheet "mission_<fileType>_<version>.json" unless already loaded
