@@ -7,6 +7,8 @@
 #include "ads/mediation/mediation_manager.h"
 #include "ads/trap/trap_ad_manager.h"
 #include "analytics/remote_config_manager.h"
+#include "app/analytics_services.h"
+#include "app/consent_runtime.h"
 #include "app/country_checker.h"
 #include "app/notification/local_notification_manager.h"
 #include "app/time_manager.h"
@@ -24,12 +26,16 @@
 namespace zorbel {
 namespace {
 
-// One service on an object of its own in the persistent scene, named as the
-// single-instance base names the ones it makes.
+// One service on an object of its own in the persistent scene.
+template <class T, class... Args>
+T& MakeNamed(kit::SceneManager& scenes, const std::string& name, Args&&... args) {
+  return *scenes.Persistent().CreateObject(name)->AddComponent<T>(std::forward<Args>(args)...);
+}
+
+// A single-instance service, its object named as the base names the ones it makes.
 template <class T, class... Args>
 T& Make(kit::SceneManager& scenes, Args&&... args) {
-  kit::GameObject* obj = scenes.Persistent().CreateObject(kit::TypeName<T>() + "(Singleton)");
-  return *obj->AddComponent<T>(std::forward<Args>(args)...);
+  return MakeNamed<T>(scenes, kit::TypeName<T>() + "(Singleton)", std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -40,7 +46,18 @@ RunServices::RunServices(kit::SceneManager& scenes)
       _downloads(Make<RequestDataManager>(scenes)),
       _settingsSheet(Make<RequestConfigDataManager>(scenes, _downloads, _config)),
       _taptic(Make<TapticManager>(scenes)),
-      _notifications(Make<LocalNotificationManager>(scenes)) {}
+      _notifications(Make<LocalNotificationManager>(scenes)),
+      _scenes(scenes) {}
+
+AnalyticsServices& RunServices::StartAnalytics() {
+  if (!_analytics) _analytics = &MakeNamed<AnalyticsServices>(_scenes, AnalyticsServices::kObjectName);
+  return *_analytics;
+}
+
+ConsentRuntime& RunServices::StartConsent() {
+  if (!_consent) _consent = &MakeNamed<ConsentRuntime>(_scenes, ConsentRuntime::kObjectName, StartAnalytics());
+  return *_consent;
+}
 
 CountryChecker& RunServices::StartCountryCheck() { return *CountryChecker::Instance(); }
 VersionCheckManager& RunServices::StartVersionCheck() { return *VersionCheckManager::Instance(); }

@@ -8,18 +8,22 @@
 // download on it, haptics, local notifications. None of them does anything
 // before it is used.
 //
-// Three services begin work of their own the moment they run: the region
-// check sends its request, the update check reads the sheet, the sound
-// service starts the music. They are made by the scene that begins that work
-// ("Load" for the first two, "Main" for sound), through the Start... calls
-// below, at the moment they always began; a second call answers the same one.
+// The others begin work of their own the moment they run: the analytics
+// services open the journal and tag the first session, the consent runtime
+// takes over the tracking tools, the region check sends its request, the
+// update check reads the sheet, the sound service starts the music. They are
+// made by the scene that begins that work, through the Start... calls below,
+// at the moment they always began (a run started at another scene does
+// without the ones it never asks for); a second call answers the same one.
 namespace kit {
 class SceneManager;
 }  // namespace kit
 
 namespace zorbel {
 
+class AnalyticsServices;
 class ConfigManager;
+class ConsentRuntime;
 class CountryChecker;
 class LocalNotificationManager;
 class RequestConfigDataManager;
@@ -42,6 +46,10 @@ class RunServices {
   TapticManager& Taptic() const { return _taptic; }
   LocalNotificationManager& Notifications() const { return _notifications; }
 
+  // The launch, "Load" and "Main" scenes.
+  AnalyticsServices& StartAnalytics();
+  // The launch scene; on the analytics services.
+  ConsentRuntime& StartConsent();
   CountryChecker& StartCountryCheck();
   VersionCheckManager& StartVersionCheck();
   SoundManager& StartSound();
@@ -63,6 +71,9 @@ class RunServices {
   RequestConfigDataManager& _settingsSheet;
   TapticManager& _taptic;
   LocalNotificationManager& _notifications;
+  kit::SceneManager& _scenes;
+  AnalyticsServices* _analytics = nullptr;
+  ConsentRuntime* _consent = nullptr;
 };
 
 }  // namespace zorbel

@@ -51,7 +51,7 @@ void AddPopupState(nlohmann::ordered_json& state) {
 
 void RegisterScenes(kit::SceneManager& scenes, RunServices& services) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
-  scenes.Register(kLaunchSceneName, BuildLaunchScene);
+  scenes.Register(kLaunchSceneName, [&services](kit::Scene& scene) { BuildLaunchScene(scene, services); });
   scenes.Register(kLoadSceneName, [&services](kit::Scene& scene) { BuildLoadScene(scene, services); });
   scenes.Register(SlotSceneUtil::kSceneName, SlotSceneInstaller::Install);
   scenes.Register(kMainSceneName, [&services](kit::Scene& scene) {

@@ -224,7 +224,7 @@ void BuildLoadScene(kit::Scene& scene, RunServices& services) {
   KIT_CHECK_VOID(!RunServices::Ending(), "Load built while the app quits");
   ConfigManager* config = &services.Config();
   CountryChecker* country = &services.StartCountryCheck();
-  AnalyticsServices* analytics = AnalyticsServices::Get();
+  AnalyticsServices* analytics = &services.StartAnalytics();
   RemoteConfigManager* remote = analytics ? analytics->RemoteConfig() : nullptr;
   RequestConfigDataManager* sheet = &services.SettingsSheet();
   VersionCheckManager* update = &services.StartVersionCheck();

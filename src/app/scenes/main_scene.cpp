@@ -48,7 +48,7 @@ namespace {
 class PuzzleRoot : public kit::Component {
  public:
   explicit PuzzleRoot(const MainSceneOptions& options)
-      : analytics(AnalyticsServices::Get()->Manager()), segments(AnalyticsServices::Get()->Segments()) {
+      : analytics(options.analytics->Manager()), segments(options.analytics->Segments()) {
     random =
         options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed)) : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
@@ -79,8 +79,12 @@ kit::Vec2 ViewportNow() {
 }  // namespace
 
 MainSceneOptions MainSceneOptions::From(const AppContext& context, RunServices& services) {
-  return MainSceneOptions{context.seed,       AssetPath("."),         context.autoplay,
-                          &services.Config(), &services.StartSound(), &services.Taptic()};
+  MainSceneOptions options{context.seed, AssetPath("."), context.autoplay, &services.Config()};
+  // In the order the scene always began them: analytics, then sound.
+  options.analytics = &services.StartAnalytics();
+  options.sound = &services.StartSound();
+  options.taptic = &services.Taptic();
+  return options;
 }
 
 void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {

@@ -16,6 +16,7 @@ inline constexpr const char* kMainSceneName = "Main";
 
 struct AppContext;
 class ConfigManager;
+class AnalyticsServices;
 class RunServices;
 class SoundManager;
 class TapticManager;
@@ -28,6 +29,7 @@ struct MainSceneOptions {
   const ConfigManager* settings = nullptr;  // the remote settings sheet
   SoundManager* sound = nullptr;            // the run's sound and haptics (null: none)
   TapticManager* taptic = nullptr;
+  AnalyticsServices* analytics = nullptr;   // the run's analytics (required)
 
   // The run's; starts the sound service when it has not started yet.
   static MainSceneOptions From(const AppContext& context, RunServices& services);
