@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "game/model/ball_connect_model.h"
-#include "game/model/ball_merge_model.h"
-#include "game/model/ball_model.h"
-#include "game/model/ball_model_provider.h"
+#include "game/model/chain/ball_connect_model.h"
+#include "game/model/chain/ball_merge_model.h"
+#include "game/model/ball/ball_model.h"
+#include "game/model/ball/ball_model_provider.h"
 #include "game/model/game_config.h"
 #include "kit/routine/scheduler.h"
 #include "kit/time/clock.h"

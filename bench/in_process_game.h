@@ -17,6 +17,7 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "app/run_services.h"
 #include "app/scene_registry.h"
 #include "app/scenes/main_scene.h"
 #include "kit/app/engine.h"
@@ -62,7 +63,8 @@ class InProcessGame {
       std::fprintf(stderr, "bench: cannot start the engine: %s\n", error.c_str());
       return nullptr;
     }
-    zorbel::RegisterScenes(kit::SceneManager::Main());
+    game->services_ = std::make_unique<zorbel::RunServices>(kit::SceneManager::Main());
+    zorbel::RegisterScenes(kit::SceneManager::Main(), *game->services_);
     kit::SceneManager::Main().LoadScene(zorbel::kMainSceneName);
     return game;
   }
@@ -108,6 +110,8 @@ class InProcessGame {
   InProcessGame() = default;
   std::filesystem::path dir_;
   std::unique_ptr<kit::Engine> engine_;
+  // Made after the engine, in the persistent scene the engine's end clears.
+  std::unique_ptr<zorbel::RunServices> services_;
 };
 
 }  // namespace bench

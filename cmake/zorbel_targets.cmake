@@ -42,6 +42,7 @@ function(zorbel_subsystem name)
   endforeach()
 
   string(REGEX REPLACE "^src/" "" published ${ARG_FOLDER})
+  set_property(GLOBAL APPEND PROPERTY ZORBEL_SUBSYSTEM_FOLDERS ${published})
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   get_filename_component(parent ${root}/${published} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})

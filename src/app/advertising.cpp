@@ -36,7 +36,6 @@ std::string SystemLanguage() {
 void StartAdvertising() {
   if (AdServices::IsStarted()) return;
   static TimeManagerTimers timers;
-  TimeManager::Instance();
   const BuildSettings& b = BuildSettings::Current();
   AdServices::Config config;
   config.mediation = {b.ad_sdk_key,        b.interstitial_ad_unit_id, b.rewarded_ad_unit_id,

@@ -19,7 +19,6 @@
 namespace zorbel {
 namespace {
 
-constexpr const char* kObjectName = "AnalyticsServices";
 constexpr long kRemoteConfigTimeoutMs = 5000;
 
 // The install's id at the analytics service: random hex, made once.
@@ -79,14 +78,6 @@ RemoteConfigManager* AnalyticsServices::RemoteConfig() {
   RemoteConfigManager* remote = RemoteConfigManager::Instance();
   if (remote) remote->Configure(&_analyticsSdk, BuildSettings::Current().is_development);
   return remote;
-}
-
-AnalyticsServices* AnalyticsServices::Get() {
-  kit::SceneManager& scenes = kit::SceneManager::Main();
-  if (kit::GameObject* obj = scenes.FindObject(kObjectName)) return obj->GetComponent<AnalyticsServices>();
-  kit::Scene* scene = scenes.ActiveScene();
-  if (!scene) return nullptr;
-  return scene->CreateObject(kObjectName)->AddComponent<AnalyticsServices>();
 }
 
 }  // namespace zorbel

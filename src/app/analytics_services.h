@@ -1,5 +1,5 @@
 #pragma once
-// The analytics side of the run, made once and kept across scene loads: the
+// The analytics side of the run, made once (RunServices) and kept across scene loads: the
 // journal in the data folder, our layers of the analytics, attribution and
 // social SDKs, the analytics manager, the remote configuration's wait and the
 // first-session segments.
@@ -16,10 +16,10 @@ class RemoteConfigManager;
 
 class AnalyticsServices : public kit::Component {
  public:
-  AnalyticsServices();
+  // The object the run's services live on (made by RunServices).
+  static constexpr const char* kObjectName = "AnalyticsServices";
 
-  // The run's services, made on the first call (null while the app quits).
-  static AnalyticsServices* Get();
+  AnalyticsServices();
 
   LocalAnalyticsSdk& AnalyticsSdk() { return _analyticsSdk; }
   LocalAttributionSdk& AttributionSdk() { return _attributionSdk; }

@@ -39,8 +39,7 @@ EventSource<int> BalanceSource() {
 
 }  // namespace
 
-void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics) {
-  ConfigManager* config = ConfigManager::Instance();
+void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics, const ConfigManager* config) {
   kit::GameObject* obj = scene.CreateObject("AnalyticsTriggers");
   const auto interstitial = ShownSource(&MediationManager::ObservableOnShowInterstitial);
   const auto rewarded = ShownSource(&MediationManager::ObservableOnShowRewarded);

@@ -8,7 +8,9 @@
 namespace zorbel {
 
 class AnalyticsManager;
+class ConfigManager;
 
-void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics);
+// `config` null: the settings' defaults.
+void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics, const ConfigManager* config);
 
 }  // namespace zorbel

@@ -14,8 +14,6 @@
 namespace zorbel {
 namespace {
 
-constexpr const char* kObjectName = "ConsentRuntime";
-
 PrivacyTrackingDeveloperInfo LoadDeveloperInfo() {
   PrivacyTrackingDeveloperInfo info;
   std::string error;
@@ -89,14 +87,6 @@ void ConsentRuntime::Awake() {
 ConsentRuntime* ConsentRuntime::Find() {
   kit::GameObject* obj = kit::SceneManager::Main().FindObject(kObjectName);
   return obj ? obj->GetComponent<ConsentRuntime>() : nullptr;
-}
-
-ConsentRuntime* ConsentRuntime::Get() {
-  if (ConsentRuntime* found = Find()) return found;
-  AnalyticsServices* analytics = AnalyticsServices::Get();
-  kit::Scene* scene = kit::SceneManager::Main().ActiveScene();
-  if (!analytics || !scene) return nullptr;
-  return scene->CreateObject(kObjectName)->AddComponent<ConsentRuntime>(*analytics);
 }
 
 }  // namespace zorbel

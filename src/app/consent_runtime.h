@@ -24,11 +24,12 @@ class AnalyticsServices;
 
 class ConsentRuntime : public kit::Component {
  public:
+  // The object the run's consent lives on (made by RunServices).
+  static constexpr const char* kObjectName = "ConsentRuntime";
+
   explicit ConsentRuntime(AnalyticsServices& analytics);
 
-  // The run's consent, made on the first call (null while the app quits).
-  static ConsentRuntime* Get();
-  // Null before the launch scene made it.
+  // The run's consent; null before the run's services are made and after they end.
   static ConsentRuntime* Find();
 
   void Awake() override;

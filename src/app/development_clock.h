@@ -5,7 +5,7 @@
 // machine's time. Release builds always read the device's clock.
 #include <chrono>
 
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 
 namespace zorbel {
 

@@ -11,9 +11,10 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "app/run_services.h"
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
 #include "kit/net/http_client.h"
@@ -155,7 +156,10 @@ int RunGame(const AppOptions& o, const char* argv0) {
     const auto& a = *o.safe_area;
     engine->GetPlatform().SimulateSafeArea(kit::Rect{a[0], a[1], a[2], a[3]});
   }
-  RegisterScenes(kit::SceneManager::Main());
+  // The one place where the run's services are made, in their fixed order,
+  // before any scene asks for them.
+  RunServices services(kit::SceneManager::Main());
+  RegisterScenes(kit::SceneManager::Main(), services);
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {
     kit::log::Info("zorbel: unknown scene \"%s\"", first.c_str());

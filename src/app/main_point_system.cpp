@@ -29,7 +29,7 @@ using ui::Hex;
 // The banner slides down from above the top edge; its pivot is its top. It
 // leaves the left of the top band free, so the point menu's side button
 // stays within reach while the banner shows.
-void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& installer) {
+void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& installer, const ConfigManager& config) {
   kit::GameObject* canvas = scene.CreateObject("MissionNoticeCanvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = kNoticeCanvasOrder;
   RectTransform rect =
@@ -45,7 +45,7 @@ void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& install
   kit::UiText* ratio = ui::MakeText(*banner.object, "Ratio", RectTransform::At({0.5f, 0.5f}, {70, 34}, {580, 56}), "",
                                     32, Hex(ui::palette::kMuted));
   auto* notice = banner.object->AddComponent<MissionCompleteNoticeView>(
-      installer.CompleteMissionNoticeEvents(), description, ratio, ConfigManager::Instance()->GetReviewMode());
+      installer.CompleteMissionNoticeEvents(), description, ratio, config.GetReviewMode());
   // Shown below a notch, hidden above the screen's edge.
   notice->parentTopInset = ui::SafeAreaTopInset;
 }
@@ -55,11 +55,12 @@ void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& install
 // manager and a loading popup of its own (this scene's is disabled with the
 // other canvases while the slot is open); the advert's dialog stands for the
 // advert's own screen and stays over the slot.
-LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& installer, IAdManager& ads) {
+LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& installer, IAdManager& ads,
+                                    const ConfigManager& config) {
   SlotUtil::SetClock(&installer.Clock());
   SlotSceneServices services;
   services.pointSystem = &installer;
-  services.config = ConfigManager::Instance();
+  services.config = &config;
   services.ads = &ads;
   services.seed = AppContext::Current().seed;
   services.buildOverlays = [&installer](kit::Scene& slot) {
@@ -85,21 +86,21 @@ IMissionProgressDataRegisterController* PointSystemProgressData() {
   return host ? &host->Installer().MissionProgressDataRegister() : nullptr;
 }
 
-void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics,
-                          IHouseAdLoader* houseAd) {
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, const ConfigManager& config, IAdManager& ads,
+                          IAnalyticsManager& analytics, IHouseAdLoader* houseAd) {
   PointSystemHost* host = PointSystemHost::Find();
   if (!host) return;
   PointSystemInstaller& installer = host->Installer();
 
   // The point system's interface: points first (it fills in the menu), then missions.
-  PointSystemUiContext context{scene,     canvas,         installer, host->Routines(), *ConfigManager::Instance(), ads,
+  PointSystemUiContext context{scene,     canvas,         installer, host->Routines(), config, ads,
                                analytics, AssetPath("."), {},        houseAd};
   context.debugWindow = AppContext::Current().debug_window;
   BuildPointsUi(context);
-  BuildMissionUi(context, BuildSlotEntry(scene, installer, ads));
+  BuildMissionUi(context, BuildSlotEntry(scene, installer, ads, config));
 
   // Above it: the mission-complete banner and the loading popup.
-  BuildMissionCompleteNotice(scene, installer);
+  BuildMissionCompleteNotice(scene, installer, config);
   BuildLoadingPopup(scene, installer.Loading(), kLoadingCanvasOrder);
 }
 

@@ -13,6 +13,7 @@
 
 namespace zorbel {
 
+class ConfigManager;
 class IHouseAdLoader;
 
 // The point system's mission counting, or `standIn` without a point system.
@@ -26,7 +27,7 @@ IMissionProgressDataRegisterController* PointSystemProgressData();
 // `canvas`. The advert manager and analytics are the scene's, shared with
 // the puzzle's interface. Nothing without a point system.
 // `houseAd` (may be null) asks for the house advert once per run.
-void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, IAdManager& ads, IAnalyticsManager& analytics,
-                          IHouseAdLoader* houseAd);
+void BuildMainPointSystem(kit::Scene& scene, kit::GameObject& canvas, const ConfigManager& config, IAdManager& ads,
+                          IAnalyticsManager& analytics, IHouseAdLoader* houseAd);
 
 }  // namespace zorbel

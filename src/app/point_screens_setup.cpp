@@ -5,7 +5,7 @@
 #include "app/scenes/point_screens_host_scene.h"
 #include "kit/app/engine.h"
 #include "kit/log/log.h"
-#include "pointsystem/screens/common/root_lifetime_scope.h"
+#include "pointsystem/screens/root/root_lifetime_scope.h"
 #include "pointsystem/screens/common/scene_names.h"
 #include "pointsystem/screens/exchange/exchange_life_time_scope.h"
 #include "pointsystem/screens/giftcode/gift_code_life_time_scope.h"

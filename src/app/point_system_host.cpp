@@ -16,19 +16,21 @@ namespace zorbel {
 
 namespace qz = Qz::PointSystem;
 
-PointSystemHost::PointSystemHost(qz::QzPointSystem& client, const ConfigManager& config, const ILocalClock& clock,
-                                 PointSystemOptions options)
+PointSystemHost::PointSystemHost(qz::QzPointSystem& client, const ConfigManager& config,
+                                 RequestDataManager& downloads, const ILocalClock& clock, PointSystemOptions options)
     : _client(client) {
-  if (!options.fetch) options.fetch = GuardedFetch(_lifetime.Token());
+  if (!options.fetch) options.fetch = GuardedFetch(downloads, _lifetime.Token());
   _installer = std::make_unique<PointSystemInstaller>(PointSystemClient{client, client, client}, config, clock,
                                                       std::move(options));
 }
 
-RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(kit::CancellationToken lifetime) {
+RequestMissionDataManager::Fetch PointSystemHost::GuardedFetch(RequestDataManager& downloads,
+                                                               kit::CancellationToken lifetime) {
   // The download utility outlives the host; a sheet that arrives after a
   // retry replaced this host must not reach the old mission map.
-  return [lifetime](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
-    RequestDataManager::Instance()->Request(
+  return [&downloads, lifetime](const std::string& url, RequestDataManager::Success success,
+                                RequestDataManager::Failed failed) {
+    downloads.Request(
         url,
         [lifetime, success](DateTime stamp, const std::string& body) {
           if (!lifetime.IsCancelled() && success) success(stamp, body);
@@ -71,7 +73,8 @@ PointSystemOptions PointSystemOptionsFor(const BuildSettings& build, const AppCo
   return options;
 }
 
-PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
+PointSystemHost* PointSystemHost::Create(kit::Scene& scene, const ConfigManager& config,
+                                         RequestDataManager& downloads) {
   auto ios = LoadClientSettings(qz::PointSystemPlatform::IOS);
   auto android = LoadClientSettings(qz::PointSystemPlatform::Android);
   if (!ios || !android) return nullptr;
@@ -81,7 +84,7 @@ PointSystemHost* PointSystemHost::Create(kit::Scene& scene) {
   auto* client = obj->AddComponent<qz::QzPointSystem>(*ios, *android, qz::PointSystemPlatform::Android,
                                                       kit::HttpClient::Default(), kit::Clock::Main());
   auto* host =
-      obj->AddComponent<PointSystemHost>(*client, *ConfigManager::Instance(), DevelopmentClock::ForRun(),
+      obj->AddComponent<PointSystemHost>(*client, config, downloads, DevelopmentClock::ForRun(),
                                          PointSystemOptionsFor(BuildSettings::Current(), AppContext::Current()));
   host->_view = obj->AddComponent<PointSystemView>(host->Installer());
   return host;

@@ -24,16 +24,16 @@ class PointSystemHost : public kit::Component {
  public:
   static constexpr const char* kObjectName = "PointSystem";
 
-  // The client, settings and clock must outlive the host. An empty
-  // `options.fetch` downloads through RequestDataManager.
-  PointSystemHost(Qz::PointSystem::QzPointSystem& client, const ConfigManager& config, const ILocalClock& clock,
-                  PointSystemOptions options);
+  // The client, settings, download utility and clock must outlive the
+  // host. An empty `options.fetch` downloads through `downloads`.
+  PointSystemHost(Qz::PointSystem::QzPointSystem& client, const ConfigManager& config, RequestDataManager& downloads,
+                  const ILocalClock& clock, PointSystemOptions options);
 
   // Builds the client, the composition root and the start-up flow on a new
   // persistent object of `scene`, with the settings assets of this build
   // and the run's --services address. Nullptr with a log line when a
   // client settings asset cannot be read.
-  static PointSystemHost* Create(kit::Scene& scene);
+  static PointSystemHost* Create(kit::Scene& scene, const ConfigManager& config, RequestDataManager& downloads);
   // The live host of this run, or nullptr.
   static PointSystemHost* Find();
 
@@ -48,7 +48,7 @@ class PointSystemHost : public kit::Component {
   void Discard();
 
  private:
-  static RequestMissionDataManager::Fetch GuardedFetch(kit::CancellationToken lifetime);
+  static RequestMissionDataManager::Fetch GuardedFetch(RequestDataManager& downloads, kit::CancellationToken lifetime);
 
   Qz::PointSystem::QzPointSystem& _client;
   // Cancelled with the host; downloads check it before calling back.

@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "app/point_screens_setup.h"
 #include "app/point_system_host.h"
+#include "app/run_services.h"
 #include "app/scenes/launch_scene.h"
 #include "app/scenes/load_scene_root.h"
 #include "app/scenes/main_scene.h"
@@ -48,13 +49,14 @@ void AddPopupState(nlohmann::ordered_json& state) {
 
 }  // namespace
 
-void RegisterScenes(kit::SceneManager& scenes) {
+void RegisterScenes(kit::SceneManager& scenes, RunServices& services) {
   scenes.Register(kShowcaseSceneName, BuildShowcaseScene);
-  scenes.Register(kLaunchSceneName, BuildLaunchScene);
-  scenes.Register(kLoadSceneName, BuildLoadScene);
+  scenes.Register(kLaunchSceneName, [&services](kit::Scene& scene) { BuildLaunchScene(scene, services); });
+  scenes.Register(kLoadSceneName, [&services](kit::Scene& scene) { BuildLoadScene(scene, services); });
   scenes.Register(SlotSceneUtil::kSceneName, SlotSceneInstaller::Install);
-  scenes.Register(kMainSceneName,
-                  [](kit::Scene& scene) { BuildMainScene(scene, MainSceneOptions::From(AppContext::Current())); });
+  scenes.Register(kMainSceneName, [&services](kit::Scene& scene) {
+    BuildMainScene(scene, MainSceneOptions::From(AppContext::Current(), services));
+  });
   RegisterPointScreens(scenes);
 }
 

@@ -8,7 +8,10 @@
 
 namespace zorbel {
 
-void RegisterScenes(kit::SceneManager& scenes);
+class RunServices;
+
+// Every scene, built from the run's services (which outlive the scenes).
+void RegisterScenes(kit::SceneManager& scenes, RunServices& services);
 std::string FirstSceneName();
 void AddGameStateProviders(kit::AutomationChannel& channel);
 

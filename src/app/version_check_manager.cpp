@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "kit/app/engine.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "kit/ui/ui_image.h"
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"

@@ -1,7 +1,7 @@
 #include "slot/object_switcher.h"
 
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "slot/slot_manager.h"
 
 namespace zorbel {

@@ -2,7 +2,7 @@
 
 #include "kit/scene/game_object.h"
 #include "kit/tween/tween_manager.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "slot/slot_animation_controller.h"
 #include "slot/slot_manager.h"
 

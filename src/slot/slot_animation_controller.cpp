@@ -3,7 +3,7 @@
 #include "kit/log/log.h"
 #include "kit/scene/game_object.h"
 #include "kit/time/clock.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "slot/reel_view.h"
 #include "slot/slot_machine_view.h"
 #include "slot/slot_manager.h"

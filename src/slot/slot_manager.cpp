@@ -3,7 +3,7 @@
 #include "kit/log/log.h"
 #include "kit/render3d/renderers.h"
 #include "kit/routine/awaitables.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "shared/config/config_manager.h"
 #include "slot/slot_counter.h"
 #include "slot/slot_lottery.h"

@@ -1,6 +1,6 @@
 #include "slot/slot_mission_clear_use_case.h"
 
-#include "pointsystem/ingame/flow/loading_presenter.h"
+#include "pointsystem/ingame/core/loading_presenter.h"
 #include "pointsystem/ingame/flow/mission_action_repository.h"
 #include "pointsystem/ingame/flow/mission_action_use_case.h"
 #include "pointsystem/ingame/flow/mission_complete_use_case.h"

@@ -1,7 +1,7 @@
 #include "slot/slot_util.h"
 
 #include "kit/prefs/player_prefs.h"
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 
 namespace zorbel {
 namespace {

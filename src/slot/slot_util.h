@@ -12,7 +12,7 @@
 
 #include "kit/stream/observable.h"
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 
 namespace zorbel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "kit/ui/ui_element.h"
 
 namespace zorbel {

@@ -1,8 +1,9 @@
 #pragma once
 // A loaded empty scene on the main clock and tween manager, stepped frame by
 // frame as the engine would, with the app shell's single-instance services
-// reset before and after.
+// reset before and after (the run's one reset).
 #include "app/country_checker.h"
+#include "app/run_services.h"
 #include "app/version_check_manager.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/time/clock.h"
@@ -33,14 +34,7 @@ class AppFixture {
   }
   void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-  static void Reset() {
-    kit::SceneManager::Main().Clear();
-    kit::TweenManager::Main().KillAll();
-    kit::Clock::Main().Reset();
-    ConfigManager::ResetForTests();
-    VersionCheckManager::ResetForTests();
-    CountryChecker::ResetForTests();
-  }
+  static void Reset() { RunServices::ResetForTests(); }
 
   kit::Scene* scene = nullptr;
 };

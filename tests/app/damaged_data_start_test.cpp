@@ -25,6 +25,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "app/run_services.h"
 #include "ads/house/network_manager.h"
 #include "ads/house/qz_ad_manager.h"
 #include "ads/mediation/ad_manager.h"
@@ -40,7 +41,7 @@
 #include "app/point_system_host.h"
 #include "app/time_manager.h"
 #include "app_fixture.h"
-#include "game/model/ball_save_data.h"
+#include "game/model/save/ball_save_data.h"
 #include "game/view/sound/sound_manager.h"
 #include "game/view/sound/taptic_manager.h"
 #include "kit/json/json_record.h"
@@ -256,29 +257,16 @@ const Row kRows[] = {
 };
 
 // Lets the run's last requests call back while their objects live, then
-// forgets the run's single-instance services, so rows can follow each other
-// in one process. Every service a start makes belongs here, the advert
-// services with the rest: the end of a run destroys them, and one not
-// forgotten answers nullptr to the next start.
+// forgets the run's single-instance services (the run's one reset, the
+// advert services with the rest), so rows can follow each other in one
+// process: the end of a run destroys them, and one not forgotten answers
+// nullptr to the next start.
 void EndRun() {
   for (int i = 0; i < 100 && kit::HttpClient::Default().Pending() > 0; ++i) {
     kit::HttpClient::Default().Wait(10);
     kit::HttpClient::Default().Poll();
   }
-  AppFixture::Reset();
-  TimeManager::ResetForTests();
-  RemoteConfigManager::ResetForTests();
-  RequestConfigDataManager::ResetForTests();
-  RequestDataManager::ResetForTests();
-  SoundManager::ResetForTests();
-  TapticManager::ResetForTests();
-  MediationManager::ResetForTests();
-  AdManager::ResetForTests();
-  TrapAdManager::ResetForTests();
-  QzADManager::ResetForTests();
-  NetworkManager::getInstance().Reset();
-  AdUtil::ResetForTests();
-  LocalNotificationManager::ResetForTests();
+  RunServices::ResetForTests();
   kit::PlayerPrefs::UseInMemory();
 }
 

@@ -11,7 +11,7 @@
 #include "app/app_context.h"
 #include "app/notification/local_notification_manager.h"
 #include "app_fixture.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/log/log.h"
 
 namespace zorbel {

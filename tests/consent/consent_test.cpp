@@ -12,7 +12,7 @@
 #include "consent/settings/approve_tracking_button.h"
 #include "consent/settings/cmp_button.h"
 #include "consent/url_parameter_handler.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/log/log.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"

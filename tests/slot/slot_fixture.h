@@ -14,7 +14,7 @@
 #include "kit/time/clock.h"
 #include "kit/tween/tween_manager.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 #include "shared/config/config_manager.h"
 #include "slot/i_slot_mission_controller.h"
 #include "slot/i_slot_random.h"

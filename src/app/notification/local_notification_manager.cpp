@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/asset_paths.h"
 #include "app/notification/desktop_local_notification.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "shared/config/build_settings.h"
 
 namespace zorbel {

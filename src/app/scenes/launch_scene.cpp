@@ -9,6 +9,7 @@
 #include "app/launch/launch_finish_trigger.h"
 #include "app/launch/launch_loading_screen.h"
 #include "app/notification/local_notification_manager.h"
+#include "app/run_services.h"
 #include "app/scenes/load_scene_root.h"
 #include "consent/cmp/cmp_native_prefs.h"
 #include "consent/privacy_tracking_consent_prefs.h"
@@ -55,11 +56,10 @@ void BuildGauge(kit::Scene& scene) {
 
 }  // namespace
 
-void BuildLaunchScene(kit::Scene& scene) {
-  AnalyticsServices* analytics = AnalyticsServices::Get();
-  ConsentRuntime* consent = ConsentRuntime::Get();
-  KIT_CHECK_VOID(analytics && consent, "the launch scene built while the app quits");
-  LocalNotificationManager::Instance();
+void BuildLaunchScene(kit::Scene& scene, RunServices& services) {
+  KIT_CHECK_VOID(!RunServices::Ending(), "the launch scene built while the app quits");
+  services.StartAnalytics();
+  ConsentRuntime* consent = &services.StartConsent();
 
   BuildBackdrop(scene);
   BuildGauge(scene);

@@ -10,7 +10,10 @@ namespace zorbel {
 
 inline constexpr const char* kLaunchSceneName = "Launch";
 
-void BuildLaunchScene(kit::Scene& scene);
+class RunServices;
+
+// The launch from the run's services (its consent and analytics).
+void BuildLaunchScene(kit::Scene& scene, RunServices& services);
 
 // "launch" with the gauge's value while it is on screen, and "consent" with
 // the stored decision and each tracking tool's switch.

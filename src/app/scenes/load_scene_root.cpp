@@ -6,6 +6,7 @@
 #include "app/analytics_services.h"
 #include "app/country_checker.h"
 #include "app/point_system_host.h"
+#include "app/run_services.h"
 #include "app/scenes/load_scene.h"
 #include "app/scenes/main_scene.h"
 #include "app/version_check_manager.h"
@@ -216,16 +217,18 @@ LoadScene::Services ServicesFor(PointSystemHost* host, const LoadServices& app) 
 
 }  // namespace
 
-void BuildLoadScene(kit::Scene& scene) {
-  // Persistent services of the app shell: made on the first load, kept for
-  // the run. Null only while the app quits, when no scene is built.
-  ConfigManager* config = ConfigManager::Instance();
-  CountryChecker* country = CountryChecker::Instance();
-  AnalyticsServices* analytics = AnalyticsServices::Get();
+void BuildLoadScene(kit::Scene& scene, RunServices& services) {
+  // The run's services; the region check and the update check begin with
+  // the first load and are kept for the run. No scene is built while the
+  // app quits.
+  KIT_CHECK_VOID(!RunServices::Ending(), "Load built while the app quits");
+  ConfigManager* config = &services.Config();
+  CountryChecker* country = &services.StartCountryCheck();
+  AnalyticsServices* analytics = &services.StartAnalytics();
   RemoteConfigManager* remote = analytics ? analytics->RemoteConfig() : nullptr;
-  RequestConfigDataManager* sheet = RequestConfigDataManager::Instance();
-  VersionCheckManager* update = VersionCheckManager::Instance();
-  KIT_CHECK_VOID(config && country && remote && sheet && update && analytics, "Load built while the app quits");
+  RequestConfigDataManager* sheet = &services.SettingsSheet();
+  VersionCheckManager* update = &services.StartVersionCheck();
+  KIT_CHECK_VOID(remote && analytics, "Load built while the app quits");
   config->SetIsJapanSource([country] { return country->IsJapan(); });
   const LoadServices app{*config, *remote, analytics->Manager(), *sheet, *update};
   // The adverts of the run; their SDK starts now (the launch is over when
@@ -237,7 +240,7 @@ void BuildLoadScene(kit::Scene& scene) {
 
   // The run's point system, before the start-up looks at it.
   root->host = PointSystemHost::Find();
-  if (!root->host) root->host = PointSystemHost::Create(scene);
+  if (!root->host) root->host = PointSystemHost::Create(scene, *config, services.Downloads());
 
   // Backdrop, version and user id.
   kit::GameObject* canvas = scene.CreateObject("Canvas");

@@ -11,7 +11,10 @@ namespace zorbel {
 
 inline constexpr const char* kLoadSceneName = "Load";
 
-void BuildLoadScene(kit::Scene& scene);
+class RunServices;
+
+// "Load" from the run's services.
+void BuildLoadScene(kit::Scene& scene, RunServices& services);
 
 // The start-up's part of the automation "state": "load" with "status" and
 // "error" while the "Load" scene is loaded.

@@ -13,8 +13,9 @@
 #include "app/app_context.h"
 #include "app/asset_paths.h"
 #include "app/main_point_system.h"
+#include "app/run_services.h"
 #include "consent/settings/privacy_settings_controls.h"
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 #include "game/model/random.h"
 #include "game/model/zorbel_installer.h"
 #include "game/provisional/provisional_mission.h"
@@ -47,7 +48,7 @@ namespace {
 class PuzzleRoot : public kit::Component {
  public:
   explicit PuzzleRoot(const MainSceneOptions& options)
-      : analytics(AnalyticsServices::Get()->Manager()), segments(AnalyticsServices::Get()->Segments()) {
+      : analytics(options.analytics->Manager()), segments(options.analytics->Segments()) {
     random =
         options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed)) : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
@@ -77,8 +78,13 @@ kit::Vec2 ViewportNow() {
 
 }  // namespace
 
-MainSceneOptions MainSceneOptions::From(const AppContext& context) {
-  return MainSceneOptions{context.seed, AssetPath("."), context.autoplay, ConfigManager::Instance()};
+MainSceneOptions MainSceneOptions::From(const AppContext& context, RunServices& services) {
+  MainSceneOptions options{context.seed, AssetPath("."), context.autoplay, &services.Config()};
+  // In the order the scene always began them: analytics, then sound.
+  options.analytics = &services.StartAnalytics();
+  options.sound = &services.StartSound();
+  options.taptic = &services.Taptic();
+  return options;
 }
 
 void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
@@ -168,6 +174,9 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   context.addPrivacyControls = AddPrivacySettingsControls;
+  context.sound = options.sound;
+  context.taptic = options.taptic;
+  context.config = options.settings;
   context.configName = [] {
     RemoteConfigManager* remote = RemoteConfigManager::Instance();
     return remote ? remote->GetConfigName()
@@ -176,10 +185,10 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   BuildPuzzleUi(context);
 
   // Point system: balance, missions, exchange (nothing when started without it).
-  BuildMainPointSystem(scene, *canvas, ads, root->analytics, &houseAd);
+  if (options.settings) BuildMainPointSystem(scene, *canvas, *options.settings, ads, root->analytics, &houseAd);
 
   // Analytics: the launch's reports, advert milestones, the review request.
-  BuildAnalyticsTriggers(scene, root->analytics);
+  BuildAnalyticsTriggers(scene, root->analytics, options.settings);
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
   if (options.autoplay) {

@@ -16,6 +16,10 @@ inline constexpr const char* kMainSceneName = "Main";
 
 struct AppContext;
 class ConfigManager;
+class AnalyticsServices;
+class RunServices;
+class SoundManager;
+class TapticManager;
 
 // What the scene takes from the run.
 struct MainSceneOptions {
@@ -23,8 +27,12 @@ struct MainSceneOptions {
   std::string assetRoot;                    // the build's assets folder
   bool autoplay = false;                    // the puzzle plays legal chains by itself
   const ConfigManager* settings = nullptr;  // the remote settings sheet
+  SoundManager* sound = nullptr;            // the run's sound and haptics (null: none)
+  TapticManager* taptic = nullptr;
+  AnalyticsServices* analytics = nullptr;   // the run's analytics (required)
 
-  static MainSceneOptions From(const AppContext& context);
+  // The run's; starts the sound service when it has not started yet.
+  static MainSceneOptions From(const AppContext& context, RunServices& services);
 };
 
 void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options);

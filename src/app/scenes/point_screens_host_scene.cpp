@@ -8,7 +8,7 @@
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/screens/common/root_lifetime_scope.h"
+#include "pointsystem/screens/root/root_lifetime_scope.h"
 #include "pointsystem/screens/common/scene_names.h"
 #include "ui/ui_builder.h"
 

@@ -7,7 +7,7 @@
 
 #include "kit/routine/scheduler.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/ingame/flow/loading_presenter.h"
+#include "pointsystem/ingame/core/loading_presenter.h"
 #include "ui/base_popup_view.h"
 
 namespace kit {

@@ -3,7 +3,7 @@
 #include "consent/cmp/cmp_native_prefs.h"
 #include "consent/privacy_tracking_consent.h"
 #include "consent/privacy_tracking_consent_prefs.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/log/log.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include "consent/cmp/cmp_native_prefs.h"
 #include "consent/cmp/cmp_service.h"
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/log/log.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"

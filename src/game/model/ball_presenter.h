@@ -3,14 +3,14 @@
 // that is with the ball object that owns it.
 #include <memory>
 
-#include "game/model/ball_level.h"
-#include "game/model/ball_level_presenter.h"
-#include "game/model/ball_model.h"
-#include "game/model/ball_model_provider.h"
-#include "game/model/ball_view_provider.h"
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/ball/ball_level.h"
+#include "game/model/ball/ball_level_presenter.h"
+#include "game/model/ball/ball_model.h"
+#include "game/model/ball/ball_model_provider.h"
+#include "game/model/ball/ball_view_provider.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 #include "game/model/i_ball_presenter.h"
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "kit/stream/subscription.h"
 
 namespace zorbel {

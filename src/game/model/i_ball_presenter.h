@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/model/i_ball_view.h"
-#include "game/model/level_up_message.h"
+#include "game/model/ball/i_ball_view.h"
+#include "game/model/ball/level_up_message.h"
 #include "kit/stream/observable.h"
 
 namespace zorbel {

@@ -23,6 +23,12 @@
 #include "shared/mission/i_mission_progress_data_register_controller.h"
 #include "ui/ui_builder.h"
 
+namespace zorbel {
+class ConfigManager;
+class SoundManager;
+class TapticManager;
+}  // namespace zorbel
+
 namespace kit {
 class PhysicsWorld;
 class CameraComponent;
@@ -74,6 +80,11 @@ struct PuzzleUiContext {
   ITrapAdManager* trapAdManager = nullptr;
   IAdvanceMissionPresenter* missionPresenter = nullptr;
   IMissionProgressDataRegisterController* missionProgressData = nullptr;
+  // The run's sound, haptics and settings sheet (null: none, their buttons
+  // and hooks do nothing and the bug report uses the build's address).
+  SoundManager* sound = nullptr;
+  TapticManager* taptic = nullptr;
+  const ConfigManager* config = nullptr;
   // Adds the privacy controls to the settings popup's panel at `y` (canvas
   // units from its top); null leaves them out.
   std::function<void(kit::GameObject& panel, float y)> addPrivacyControls = nullptr;

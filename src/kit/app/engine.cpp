@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/net/http_client.h"
 #include "kit/render/gl_renderer.h"
 #include "kit/render3d/scene_renderer.h"

@@ -1,6 +1,6 @@
 #include "kit/platform/window.h"
 
-#include "kit/app/app_lifecycle.h"
+#include "kit/platform/app_lifecycle.h"
 #include "kit/log/log.h"
 
 #include <SDL.h>

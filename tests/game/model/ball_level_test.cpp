@@ -3,9 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "game/model/ball_display_number.h"
-#include "game/model/ball_level.h"
-#include "game/model/ball_material.h"
+#include "game/model/ball/ball_display_number.h"
+#include "game/model/ball/ball_level.h"
+#include "game/model/ball/ball_material.h"
 #include "game/model/random.h"
 #include "kit/prefs/player_prefs.h"
 

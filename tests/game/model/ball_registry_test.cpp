@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/model/ball_model.h"
-#include "game/model/ball_model_provider.h"
+#include "game/model/ball/ball_model.h"
+#include "game/model/ball/ball_model_provider.h"
 #include "puzzle_fixture.h"
 
 namespace zorbel {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "game/model/ball_colors.h"
-#include "game/model/ball_material.h"
-#include "game/model/color_blind_palette.h"
-#include "game/model/color_blind_setting.h"
+#include "game/model/palette/ball_colors.h"
+#include "game/model/ball/ball_material.h"
+#include "game/model/palette/color_blind_palette.h"
+#include "game/model/palette/color_blind_setting.h"
 #include "game/model/game_config.h"
 #include "kit/prefs/player_prefs.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/model/custom_item_model_factory.h"
+#include "game/model/item/custom_item_model_factory.h"
 #include "puzzle_fixture.h"
 
 namespace zorbel {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/model/board_restore.h"
+#include "game/model/save/board_restore.h"
 #include "puzzle_fixture.h"
 
 namespace zorbel {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/model/big_ball_popup_presenter.h"
-#include "game/model/level_range_raise_trigger.h"
-#include "game/model/make_ball_mission_trigger.h"
-#include "game/model/max_level_event_trigger.h"
+#include "game/model/bigball/big_ball_popup_presenter.h"
+#include "game/model/score/level_range_raise_trigger.h"
+#include "game/model/mission/make_ball_mission_trigger.h"
+#include "game/model/score/max_level_event_trigger.h"
 #include "puzzle_fixture.h"
 
 namespace zorbel {

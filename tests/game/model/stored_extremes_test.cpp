@@ -7,10 +7,10 @@
 #include <functional>
 #include <set>
 
-#include "game/model/ball_level.h"
-#include "game/model/item_count_model.h"
+#include "game/model/ball/ball_level.h"
+#include "game/model/item/item_count_model.h"
 #include "game/model/random.h"
-#include "game/model/score.h"
+#include "game/model/score/score.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/model/ball_colors.h"
-#include "game/model/ball_material.h"
-#include "game/model/color_blind_palette.h"
+#include "game/model/palette/ball_colors.h"
+#include "game/model/ball/ball_material.h"
+#include "game/model/palette/color_blind_palette.h"
 #include "game/view/board/ball_view.h"
 
 namespace zorbel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/scene/scene.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace kit {
 namespace {

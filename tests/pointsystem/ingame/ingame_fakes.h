@@ -17,7 +17,7 @@
 #include "pointsystem/client/facade/i_qz_point_system.h"
 #include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
 #include "pointsystem/client/facade/i_qz_point_system_request.h"
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 #include "pointsystem/ingame/view/points/i_house_ad_loader.h"
 #include "shared/ads/i_ad_manager.h"
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <memory>
 
-#include "game/model/ball_display_number.h"
+#include "game/model/ball/ball_display_number.h"
 #include "ingame_fakes.h"
 #include "kit/prefs/player_prefs.h"
-#include "pointsystem/ingame/flow/mission_data_map.h"
+#include "pointsystem/ingame/core/mission_data_map.h"
 #include "pointsystem/ingame/mission/advance_mission_controller.h"
 #include "pointsystem/ingame/mission/calculate_complete_mission_use_case.h"
 #include "pointsystem/ingame/mission/completed_mission_count_presenter.h"

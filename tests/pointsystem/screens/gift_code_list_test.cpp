@@ -82,7 +82,7 @@ struct GiftCodeViewTest : ::testing::Test {
 
   GiftCodeListView* MakeView() {
     GiftCodeListView::Parts parts;
-    parts.scroll = area->AddComponent<ScrollArea>(content);
+    parts.scroll = area->AddComponent<ScrollView>(content);
     parts.genericPopup = &notice;
     parts.setClipboard = [this](const std::string& text) { clipboard.push_back(text); };
     parts.makeRow = [](kit::GameObject& container, int index) {

@@ -5,7 +5,7 @@
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/screens/common/root_entry_point.h"
+#include "pointsystem/screens/root/root_entry_point.h"
 #include "routine_runner.h"
 
 namespace zorbel::screens {

@@ -4,8 +4,8 @@
 // frame's positions.
 #include <vector>
 
-#include "game/model/ball_transform.h"
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/ball/ball_transform.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"

@@ -4,7 +4,7 @@
 // number sits, so the number stays as readable as on a plain ball.
 #include <vector>
 
-#include "game/model/ball_mark.h"
+#include "game/model/palette/ball_mark.h"
 #include "kit/math/vec.h"
 #include "kit/render3d/world_panels.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/model/mission_keys.h"
+#include "shared/mission/mission_key.h"
 #include "game/view/board/ball_effect.h"
 #include "game/view/board/ball_mark_panels.h"
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {
@@ -133,8 +133,8 @@ void BallView::LevelUp(int level) {
   _level = level;
   AdjustAppearance(level);
   BoardFeedback::Fire(_services.feedback.ballLevelUp);
-  _services.mission.Advance(PuzzleMissionKey::MERGE_BALL, 1);
-  _services.mission.Advance(PuzzleMissionKey::FIRST_MERGE_BALL, 1);
+  _services.mission.Advance(MissionKey::MERGE_BALL, 1);
+  _services.mission.Advance(MissionKey::FIRST_MERGE_BALL, 1);
   ShowEffect(_services.material.GetColor(level), false);
   _services.segments.SetSegmentsWithChecks(BallDisplayNumber::GetInt(level));
   _services.score.Add(level);

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "game/model/ball_display_number.h"
-#include "game/model/ball_material.h"
+#include "game/model/ball/ball_display_number.h"
+#include "game/model/ball/ball_material.h"
 #include "game/model/game_config.h"
 #include "game/model/i_ball_presenter.h"
-#include "game/model/i_ball_view.h"
-#include "game/model/score.h"
+#include "game/model/ball/i_ball_view.h"
+#include "game/model/score/score.h"
 #include "game/view/board/board_feedback.h"
 #include "kit/physics/rigid_body.h"
 #include "kit/render3d/renderers.h"

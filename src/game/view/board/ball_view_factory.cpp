@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/model/board_restore.h"
+#include "game/model/save/board_restore.h"
 #include "game/model/saturating_add.h"
 #include "game/model/tag_layer_const.h"
 #include "kit/log/log.h"

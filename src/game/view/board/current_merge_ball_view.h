@@ -2,9 +2,9 @@
 // The chain preview: a ball showing the level the chain being drawn would
 // make, hidden (scale zero) while there is no chain. With a kit::WorldPanels
 // on its object it also shows the level's mark.
-#include "game/model/ball_display_number.h"
-#include "game/model/ball_material.h"
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/ball/ball_display_number.h"
+#include "game/model/ball/ball_material.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
 #include "kit/render3d/world_panels.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "game/model/i_base_input_presenter.h"
-#include "game/model/input_phase.h"
-#include "game/model/input_phase_manager.h"
+#include "game/model/input/i_base_input_presenter.h"
+#include "game/model/input/input_phase.h"
+#include "game/model/input/input_phase_manager.h"
 #include "kit/input/pointer.h"
 #include "kit/physics/physics_world.h"
 #include "kit/render3d/renderers.h"

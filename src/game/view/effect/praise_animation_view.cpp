@@ -1,7 +1,7 @@
 #include "game/view/effect/praise_animation_view.h"
 
 #include "game/view/effect/praise_motion.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 #include "game/model/i_random.h"
 #include "kit/render3d/world_label.h"
 #include "kit/scene/component.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

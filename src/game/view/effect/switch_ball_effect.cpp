@@ -4,7 +4,7 @@
 #include "kit/render3d/renderers.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/scene_manager.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

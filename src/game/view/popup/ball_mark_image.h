@@ -6,7 +6,7 @@
 // that the number stays on top as it does on the board.
 #include <vector>
 
-#include "game/model/ball_mark.h"
+#include "game/model/palette/ball_mark.h"
 #include "kit/math/vec.h"
 #include "kit/render3d/world_panels.h"
 #include "kit/ui/ui_element.h"

@@ -1,7 +1,7 @@
 #include "game/view/popup/big_ball_popup.h"
 
 #include "game/view/popup/popup_ball.h"
-#include "game/view/ui/item_icon.h"
+#include "game/view/popup/item_icon.h"
 #include "kit/ui/ui_text.h"
 
 namespace zorbel {

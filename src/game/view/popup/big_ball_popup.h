@@ -4,7 +4,7 @@
 // BigBallPopupPresenter.
 #include <vector>
 
-#include "game/model/i_big_ball_popup_view.h"
+#include "game/model/bigball/i_big_ball_popup_view.h"
 #include "ui/base_popup_view.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #pragma once
 // The settings popup's switch of the colour-blind support (the palette and
 // marks every ball follows at once).
-#include "game/model/color_blind_setting.h"
+#include "game/model/palette/color_blind_setting.h"
 #include "game/view/sound/switch_button.h"
 
 namespace zorbel {

@@ -1,6 +1,6 @@
 #include "game/view/popup/item_shop_popup.h"
 
-#include "game/view/ui/item_icon.h"
+#include "game/view/popup/item_icon.h"
 #include "kit/ui/ui_text.h"
 
 namespace zorbel {

@@ -3,7 +3,7 @@
 // rewarded video for one more of it. Driven by ItemShopPresenter.
 #include <vector>
 
-#include "game/model/i_item_shop_popup_view.h"
+#include "game/model/item/i_item_shop_popup_view.h"
 #include "ui/base_popup_view.h"
 
 namespace kit {

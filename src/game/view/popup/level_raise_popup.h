@@ -1,7 +1,7 @@
 #pragma once
 // Tells the player that the lowest ball on the board went up: the merged
 // ball, the old lowest ball turning into the new one, and a line saying so.
-#include "game/model/i_level_raise_popup_view.h"
+#include "game/model/score/i_level_raise_popup_view.h"
 #include "ui/base_popup_view.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #pragma once
 // Shown when a merge reaches the level limit (the ball is taken off the
 // board); its button closes it.
-#include "game/model/i_ball_connect_presenter.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
 #include "kit/stream/subscription.h"
 #include "ui/base_popup_view.h"
 

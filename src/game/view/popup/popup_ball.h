@@ -2,7 +2,7 @@
 // A ball picture in a popup as the board would draw that level: the panel in
 // the level's colour, the number in the board's ink for it (dark on light
 // colours) and, in the colour-blind-safe look, the level's mark in that ink.
-#include "game/model/ball_mark.h"
+#include "game/model/palette/ball_mark.h"
 #include "kit/math/vec.h"
 
 namespace kit {

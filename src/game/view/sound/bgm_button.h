@@ -6,15 +6,19 @@
 namespace zorbel {
 
 class BgmButton : public SwitchButton {
+ public:
+  // `sound` is the run's (null: no sound service, the button shows off).
+  explicit BgmButton(SoundManager* sound) : _sound(sound) {}
+
  protected:
-  bool IsOn() const override { return SoundManager::Instance() && SoundManager::Instance()->IsOnBgm(); }
+  bool IsOn() const override { return _sound && _sound->IsOnBgm(); }
   void Switch() override {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SwitchBgm();
+    if (_sound) _sound->SwitchBgm();
   }
-  const kit::Observable<bool>* Switched() const override {
-    SoundManager* sound = SoundManager::Instance();
-    return sound ? &sound->OnSwitchedBgm() : nullptr;
-  }
+  const kit::Observable<bool>* Switched() const override { return _sound ? &_sound->OnSwitchedBgm() : nullptr; }
+
+ private:
+  SoundManager* _sound;
 };
 
 }  // namespace zorbel

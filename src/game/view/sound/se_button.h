@@ -6,15 +6,19 @@
 namespace zorbel {
 
 class SeButton : public SwitchButton {
+ public:
+  // `sound` is the run's (null: no sound service, the button shows off).
+  explicit SeButton(SoundManager* sound) : _sound(sound) {}
+
  protected:
-  bool IsOn() const override { return SoundManager::Instance() && SoundManager::Instance()->IsOnSe(); }
+  bool IsOn() const override { return _sound && _sound->IsOnSe(); }
   void Switch() override {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SwitchSe();
+    if (_sound) _sound->SwitchSe();
   }
-  const kit::Observable<bool>* Switched() const override {
-    SoundManager* sound = SoundManager::Instance();
-    return sound ? &sound->OnSwitchedSe() : nullptr;
-  }
+  const kit::Observable<bool>* Switched() const override { return _sound ? &_sound->OnSwitchedSe() : nullptr; }
+
+ private:
+  SoundManager* _sound;
 };
 
 }  // namespace zorbel

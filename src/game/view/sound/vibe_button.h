@@ -6,15 +6,19 @@
 namespace zorbel {
 
 class VibeButton : public SwitchButton {
+ public:
+  // `taptic` is the run's (null: no haptics service, the button shows off).
+  explicit VibeButton(TapticManager* taptic) : _taptic(taptic) {}
+
  protected:
-  bool IsOn() const override { return TapticManager::Instance() && TapticManager::Instance()->IsOn(); }
+  bool IsOn() const override { return _taptic && _taptic->IsOn(); }
   void Switch() override {
-    if (TapticManager* taptic = TapticManager::Instance()) taptic->Switch();
+    if (_taptic) _taptic->Switch();
   }
-  const kit::Observable<bool>* Switched() const override {
-    TapticManager* taptic = TapticManager::Instance();
-    return taptic ? &taptic->OnSwitched() : nullptr;
-  }
+  const kit::Observable<bool>* Switched() const override { return _taptic ? &_taptic->OnSwitched() : nullptr; }
+
+ private:
+  TapticManager* _taptic;
 };
 
 }  // namespace zorbel

@@ -5,9 +5,9 @@
 // type. Every reference must outlive the view.
 #include <functional>
 
-#include "game/model/ball_view_provider.h"
+#include "game/model/ball/ball_view_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "game/view/board/board_container.h"
 #include "game/view/sound/haptic_feedback.h"
 #include "kit/scene/component.h"

@@ -6,7 +6,7 @@
 #include "game/view/ui/item_icon_effect.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

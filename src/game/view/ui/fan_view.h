@@ -3,9 +3,9 @@
 // and every ball on the board gets an impulse within 45 degrees of straight
 // up, of a strength drawn per ball from [FanPowerMin, FanPowerMax]; when it
 // finishes, `fanObject` hides. Every reference must outlive the view.
-#include "game/model/ball_view_provider.h"
+#include "game/model/ball/ball_view_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "game/model/i_random.h"
 #include "kit/math/vec.h"
 #include "kit/scene/component.h"

@@ -3,7 +3,7 @@
 // gear, painted in white and light grey on a transparent square (the disc
 // under them gives the colour). Shapes are kept bold so that they still
 // read at a third of the button's size in canvas units.
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 #include "ui/icon_canvas.h"
 
 namespace zorbel {

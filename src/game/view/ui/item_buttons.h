@@ -1,7 +1,7 @@
 #pragma once
 // The item buttons: use an item, cancel the running one, open the shop for
 // an item. Each calls the item presenter, which must outlive the button.
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "ui/button_origin.h"
 
 namespace zorbel {

@@ -3,7 +3,7 @@
 // change of that item's count, and with none left puts the item's button in
 // the disabled look (it still opens the shop when tapped). The presenter and
 // the button must outlive the view.
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
 

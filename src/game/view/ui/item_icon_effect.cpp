@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "game/view/ui/hud_icon_art.h"
-#include "game/view/ui/item_icon.h"
+#include "game/view/popup/item_icon.h"
 #include "kit/app/engine.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_image.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

@@ -4,7 +4,7 @@
 // destroyed. Lives on a 3D object (a world image and a halo sphere); the
 // animations count real time and end with the object, and so does the
 // icon's texture. Without a running engine (unit tests) no icon is painted.
-#include "game/model/item_type.h"
+#include "game/model/item/item_type.h"
 #include "kit/math/vec.h"
 #include "kit/scene/component.h"
 

@@ -5,7 +5,7 @@
 // outlives the view.
 #include <functional>
 
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "kit/scene/component.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"

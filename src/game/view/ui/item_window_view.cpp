@@ -1,7 +1,7 @@
 #include "game/view/ui/item_window_view.h"
 
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 namespace {

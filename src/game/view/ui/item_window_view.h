@@ -6,7 +6,7 @@
 // ItemType value; their objects belong to the window.
 #include <vector>
 
-#include "game/model/i_item_presenter.h"
+#include "game/model/item/i_item_presenter.h"
 #include "kit/math/vec.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"

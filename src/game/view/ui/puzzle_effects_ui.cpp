@@ -53,7 +53,7 @@ kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string
 // The bug-report button at `y` and, in development builds, the name of the
 // settings sheet in use below it (hidden in review mode).
 void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel, float y) {
-  ConfigManager* config = ConfigManager::Instance();
+  const ConfigManager* config = c.config;
   ui::ButtonParts report = ui::MakeButton(panel, "BugReportButton", RectTransform::At({0.5f, 0}, {0, y}, {620, 120}),
                                           "不具合を報告", 44, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   report.object->AddComponent<BugReportButtonView>(

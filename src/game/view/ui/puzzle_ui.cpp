@@ -3,16 +3,16 @@
 #include <array>
 #include <memory>
 
-#include "game/model/big_ball_popup_presenter.h"
-#include "game/model/item_shop_presenter.h"
-#include "game/model/level_range_raise_trigger.h"
-#include "game/model/make_ball_mission_trigger.h"
-#include "game/model/max_level_event_trigger.h"
+#include "game/model/bigball/big_ball_popup_presenter.h"
+#include "game/model/item/item_shop_presenter.h"
+#include "game/model/score/level_range_raise_trigger.h"
+#include "game/model/mission/make_ball_mission_trigger.h"
+#include "game/model/score/max_level_event_trigger.h"
 #include "game/provisional/provisional_mission.h"
 #include "game/view/popup/ball_mark_image.h"
 #include "game/view/popup/big_ball_popup.h"
 #include "game/view/popup/color_blind_button.h"
-#include "game/view/popup/config_popup_view.h"
+#include "ui/config_popup_view.h"
 #include "game/view/popup/item_shop_popup.h"
 #include "game/view/popup/level_raise_popup.h"
 #include "game/view/popup/max_ball_popup.h"
@@ -27,7 +27,7 @@
 #include "game/view/ui/hud_icon_art.h"
 #include "game/view/ui/item_buttons.h"
 #include "game/view/ui/item_count_view.h"
-#include "game/view/ui/item_icon.h"
+#include "game/view/popup/item_icon.h"
 #include "game/view/ui/item_window_view.h"
 #include "game/view/ui/puzzle_effects_ui.h"
 #include "game/view/ui/score_view.h"
@@ -221,7 +221,7 @@ const BoardLayout& BoardLayoutOfScene() {
 
 void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ZorbelInstaller& installer = c.installer;
-  TapticManager* taptic = TapticManager::Instance();
+  TapticManager* taptic = c.taptic;
   ItemViewDeps deps{c.itemPresenter,
                     c.ballViewProvider,
                     installer.GetGameConfig(),
@@ -366,9 +366,9 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   popup->SetParts(shell.background, shell.panel);
   ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 100}, {760, 90}), "設定", 64,
                Hex(ui::palette::kInk), true);
-  AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM");
-  AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音");
-  AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動");
+  AddSwitch<BgmButton>(*shell.panel, "BgmButton", 250, "♫ BGM", c.sound);
+  AddSwitch<SeButton>(*shell.panel, "SeButton", 410, "♪ 効果音", c.sound);
+  AddSwitch<VibeButton>(*shell.panel, "VibeButton", 570, "振動", c.taptic);
   AddSwitch<ColorBlindButton>(*shell.panel, "ColorBlindButton", 730, "色覚サポート",
                               c.installer.GetColorBlindSetting());
   BuildSettingsExtras(c, *shell.panel, 890);  // bug report at 890, the sheet's name at 995
@@ -414,8 +414,8 @@ void BuildPresenters(PuzzleUiContext& c, PuzzleUiRoot& root, const Services& s, 
 }
 
 void HookBoardFeedback(PuzzleUiContext& c) {
-  SoundManager* sound = SoundManager::Instance();
-  TapticManager* taptic = TapticManager::Instance();
+  SoundManager* sound = c.sound;
+  TapticManager* taptic = c.taptic;
   c.boardFeedback.ballDarkened = [sound, taptic] {
     if (sound) sound->PlaySe(SeType::Connect);
     if (taptic) taptic->Impact(ImpactFeedback::Light);

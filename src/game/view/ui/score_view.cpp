@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "kit/ui/ui_text.h"
 
 namespace zorbel {

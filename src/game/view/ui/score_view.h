@@ -2,7 +2,7 @@
 // Shows the score, and pulses the text on every change: up to 1.5 times its
 // size in 0.1 s and back (one loop there and one back). The score must
 // outlive the view; the text belongs to the view's object or below it.
-#include "game/model/score.h"
+#include "game/model/score/score.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
 

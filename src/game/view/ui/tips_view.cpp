@@ -1,7 +1,7 @@
 #include "game/view/ui/tips_view.h"
 
 #include "kit/routine/awaitables.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 
 namespace zorbel {
 

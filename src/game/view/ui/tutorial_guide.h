@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "game/model/ball_model_provider.h"
-#include "game/model/ball_view_provider.h"
+#include "game/model/ball/ball_model_provider.h"
+#include "game/model/ball/ball_view_provider.h"
 #include "game/model/game_config.h"
-#include "game/model/i_ball_connect_presenter.h"
-#include "game/model/i_item_presenter.h"
-#include "game/model/score.h"
+#include "game/model/chain/i_ball_connect_presenter.h"
+#include "game/model/item/i_item_presenter.h"
+#include "game/model/score/score.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"

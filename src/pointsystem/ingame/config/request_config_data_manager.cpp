@@ -42,12 +42,12 @@ void RequestConfigDataManager::Request(const std::string& fileType, Success succ
   }
   const BuildSettings& build = BuildSettings::Current();
   std::string url = SheetUrl(build.data_host_base_url, build.application_identifier, fileType, CurrentMillisecond());
-  RequestDataManager::Instance()->Request(
+  _downloads.Request(
       url,
       [this, success](DateTime stamp, const std::string& body) {
         _lastGetTimeStamp = stamp;
         _alreadyLoaded = true;
-        ConfigManager::Instance()->SetJson(body);
+        _config.SetJson(body);
         if (success) success(stamp);
       },
       [failed] {

@@ -10,8 +10,14 @@
 
 namespace zorbel {
 
+class ConfigManager;
+
 class RequestConfigDataManager : public kit::Singleton<RequestConfigDataManager> {
  public:
+  // Downloads through `downloads` into `config`; both outlive this.
+  RequestConfigDataManager(RequestDataManager& downloads, ConfigManager& config)
+      : _downloads(downloads), _config(config) {}
+
   using Success = std::function<void(DateTime)>;
   using Failed = std::function<void()>;
 
@@ -27,6 +33,8 @@ class RequestConfigDataManager : public kit::Singleton<RequestConfigDataManager>
   bool AlreadyLoaded() const { return _alreadyLoaded; }
 
  private:
+  RequestDataManager& _downloads;
+  ConfigManager& _config;
   bool _alreadyLoaded = false;
   DateTime _lastGetTimeStamp{};
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Lists the gift codes the player obtained.
 #include "pointsystem/ingame/exchange/exchange_code_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "pointsystem/ingame/exchange/exchange_complete_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

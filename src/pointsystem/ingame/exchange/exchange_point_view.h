@@ -11,7 +11,7 @@
 #include "kit/scene/component.h"
 #include "pointsystem/ingame/exchange/exchange_id.h"
 #include "pointsystem/ingame/exchange/exchange_info_presenter.h"
-#include "pointsystem/ingame/flow/i_point_system_controller.h"
+#include "pointsystem/ingame/core/i_point_system_controller.h"
 
 namespace zorbel {
 

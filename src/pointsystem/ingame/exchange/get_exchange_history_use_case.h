@@ -1,7 +1,7 @@
 #pragma once
 // Lists the player's exchanges.
 #include "pointsystem/ingame/exchange/get_exchange_history_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks whether an exchange offer can be exchanged now (only exchange_enable 1 enables).
 #include "pointsystem/ingame/exchange/exchange_info_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lists the player's point history (unfiltered; the list shows approvals only).
 #include "pointsystem/ingame/exchange/point_history_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

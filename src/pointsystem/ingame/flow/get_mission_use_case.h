@@ -2,7 +2,7 @@
 // The server's list of active missions.
 #include <vector>
 
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

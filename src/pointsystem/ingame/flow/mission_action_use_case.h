@@ -4,7 +4,7 @@
 // confirmation is published at once. The option data of the answer is stored.
 #include "pointsystem/ingame/flow/action_mission_presenter.h"
 #include "pointsystem/ingame/flow/mission_action_repository.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

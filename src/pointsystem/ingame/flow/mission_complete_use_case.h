@@ -11,8 +11,8 @@
 #include <string>
 
 #include "pointsystem/ingame/flow/mission_action_repository.h"
-#include "pointsystem/ingame/flow/mission_complete_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/mission_complete_presenter.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

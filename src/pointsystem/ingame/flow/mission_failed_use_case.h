@@ -5,7 +5,7 @@
 // its option data is forgotten as after a report.
 #include "pointsystem/ingame/flow/mission_action_repository.h"
 #include "pointsystem/ingame/flow/mission_failed_presenter.h"
-#include "pointsystem/ingame/flow/point_system_use_case.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
 
 namespace zorbel {
 

@@ -6,7 +6,7 @@
 #include "pointsystem/ingame/exchange/get_exchange_info_detail_use_case.h"
 #include "pointsystem/ingame/exchange/point_history_use_case.h"
 #include "pointsystem/ingame/flow/get_mission_use_case.h"
-#include "pointsystem/ingame/flow/i_point_system_controller.h"
+#include "pointsystem/ingame/core/i_point_system_controller.h"
 #include "pointsystem/ingame/flow/mission_action_use_case.h"
 #include "pointsystem/ingame/flow/mission_complete_use_case.h"
 #include "pointsystem/ingame/flow/mission_failed_use_case.h"

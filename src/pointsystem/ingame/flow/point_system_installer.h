@@ -15,14 +15,14 @@
 #include "pointsystem/client/facade/i_qz_point_system.h"
 #include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
 #include "pointsystem/client/facade/i_qz_point_system_request.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/exchange/any_message_controller.h"
 #include "pointsystem/ingame/exchange/exchange_id.h"
 #include "pointsystem/ingame/flow/action_mission_presenter.h"
 #include "pointsystem/ingame/flow/mission_failed_presenter.h"
-#include "pointsystem/ingame/flow/point_system_client.h"
+#include "pointsystem/ingame/core/point_system_client.h"
 #include "pointsystem/ingame/flow/point_system_controller.h"
-#include "pointsystem/ingame/flow/request_failure_presenter.h"
+#include "pointsystem/ingame/core/request_failure_presenter.h"
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 #include "pointsystem/ingame/flow/user_controller.h"
 #include "pointsystem/ingame/mission/advance_mission_controller.h"
@@ -45,7 +45,7 @@ struct PointSystemOptions {
   bool is_development = false;
   RequestMissionDataManager::Settings sheet;
   kit::SaveFileSettings save_file;
-  RequestMissionDataManager::Fetch fetch;  // empty: the game's download utility
+  RequestMissionDataManager::Fetch fetch;  // the mission sheet's download (the app: the game's download utility)
 };
 
 class PointSystemInstaller {

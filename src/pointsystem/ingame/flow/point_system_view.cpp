@@ -5,7 +5,7 @@
 
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 
 namespace zorbel {
 

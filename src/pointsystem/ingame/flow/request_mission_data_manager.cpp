@@ -18,8 +18,9 @@ RequestMissionDataManager::RequestMissionDataManager(Settings settings, const Co
                                                      const ILocalClock& clock, Fetch fetch)
     : _settings(std::move(settings)), _config(config), _clock(clock), _fetch(std::move(fetch)) {
   if (!_fetch) {
-    _fetch = [](const std::string& url, RequestDataManager::Success success, RequestDataManager::Failed failed) {
-      RequestDataManager::Instance()->Request(url, std::move(success), std::move(failed));
+    _fetch = [](const std::string& url, RequestDataManager::Success, RequestDataManager::Failed failed) {
+      kit::log::Error("mission sheet: no download for %s", url.c_str());
+      if (failed) failed();
     };
   }
 }

@@ -12,9 +12,9 @@
 
 #include "kit/stream/subject.h"
 #include "pointsystem/client/mission/mission_get.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/config/request_data_manager.h"
-#include "pointsystem/ingame/flow/mission_data_map.h"
+#include "pointsystem/ingame/core/mission_data_map.h"
 
 namespace zorbel {
 
@@ -38,7 +38,9 @@ class RequestMissionDataManager {
   // The largest cached sheet read back (16 MiB); a larger file is set aside.
   static constexpr std::size_t kMaxCacheBytes = 16u << 20;
 
-  // `fetch` empty: RequestDataManager's download. Config and clock must outlive this.
+  // `fetch` is the download (the app hands the game's download utility); left
+  // empty, every download fails with a logged line. Config and clock must
+  // outlive this.
   RequestMissionDataManager(Settings settings, const ConfigManager& config, const ILocalClock& clock, Fetch fetch = {});
 
   // Downloads sheet "mission_<fileType>_<version>.json" unless already loaded

@@ -1,8 +1,8 @@
 #pragma once
 // Registers the player (sending the stored player id) and takes the user id
 // and balance from the answer; publishes the balance and the end of registration.
-#include "pointsystem/ingame/flow/point_system_use_case.h"
-#include "pointsystem/ingame/flow/user_data_presenter.h"
+#include "pointsystem/ingame/core/point_system_use_case.h"
+#include "pointsystem/ingame/core/user_data_presenter.h"
 #include "pointsystem/ingame/flow/user_repository.h"
 
 namespace zorbel {

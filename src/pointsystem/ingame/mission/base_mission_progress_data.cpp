@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/mission/base_mission_progress_data.h"
 
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 #include "pointsystem/ingame/mission/mission_unlock_timer.h"
 #include "shared/config/config_manager.h"
 

@@ -6,7 +6,7 @@
 // rebuilt. The repository, clock and settings given must outlive it.
 #include <string>
 
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/mission/i_mission_progress_repository.h"
 
 namespace zorbel {

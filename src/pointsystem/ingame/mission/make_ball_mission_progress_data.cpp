@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/mission/make_ball_mission_progress_data.h"
 
-#include "game/model/ball_level.h"
+#include "game/model/ball/ball_level.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {

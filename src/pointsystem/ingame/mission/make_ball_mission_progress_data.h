@@ -3,7 +3,7 @@
 // number of levels (the option value) above the lowest level that drops now.
 #include <functional>
 
-#include "game/model/ball_display_number.h"
+#include "game/model/ball/ball_display_number.h"
 #include "pointsystem/ingame/mission/base_mission_progress_data.h"
 
 namespace zorbel {

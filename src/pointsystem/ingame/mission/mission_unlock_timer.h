@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 
 namespace zorbel {
 

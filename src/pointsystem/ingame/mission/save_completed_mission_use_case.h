@@ -2,7 +2,7 @@
 // Saves a claim: the first row of the mission sheet with that number selects
 // the key whose counter goes back to 0 and whose claimed count rises by 1, in
 // one write. A number no row has changes nothing; see Execute for repeats.
-#include "pointsystem/ingame/flow/mission_data_map.h"
+#include "pointsystem/ingame/core/mission_data_map.h"
 #include "pointsystem/ingame/mission/i_mission_progress_repository.h"
 
 namespace zorbel {

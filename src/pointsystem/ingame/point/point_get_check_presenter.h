@@ -2,7 +2,7 @@
 // Watches the balance for a gain: each new balance above the last one seen
 // is published (the point gain popup shows it as "<balance>pt").
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/flow/user_data_presenter.h"
+#include "pointsystem/ingame/core/user_data_presenter.h"
 
 namespace zorbel {
 

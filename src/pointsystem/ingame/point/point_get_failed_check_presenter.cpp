@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/point/point_get_failed_check_presenter.h"
 
-#include "pointsystem/ingame/common/local_time.h"
+#include "shared/time/local_time.h"
 
 namespace zorbel {
 

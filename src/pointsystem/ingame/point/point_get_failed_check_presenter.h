@@ -5,9 +5,9 @@
 #include <string>
 
 #include "kit/stream/subject.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
-#include "pointsystem/ingame/flow/mission_complete_presenter.h"
-#include "pointsystem/ingame/flow/user_data_presenter.h"
+#include "shared/time/i_local_clock.h"
+#include "pointsystem/ingame/core/mission_complete_presenter.h"
+#include "pointsystem/ingame/core/user_data_presenter.h"
 
 namespace zorbel {
 

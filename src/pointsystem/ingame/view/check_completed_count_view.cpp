@@ -1,6 +1,6 @@
 #include "pointsystem/ingame/view/check_completed_count_view.h"
 
-#include "pointsystem/ingame/flow/user_data_presenter.h"
+#include "pointsystem/ingame/core/user_data_presenter.h"
 #include "pointsystem/ingame/mission/i_completed_mission_count_controller.h"
 #include "shared/mission/i_advance_mission_presenter.h"
 

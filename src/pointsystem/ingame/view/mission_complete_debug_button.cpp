@@ -1,7 +1,7 @@
 #include "pointsystem/ingame/view/mission_complete_debug_button.h"
 
 #include "kit/routine/scheduler.h"
-#include "pointsystem/ingame/flow/i_point_system_controller.h"
+#include "pointsystem/ingame/core/i_point_system_controller.h"
 
 namespace zorbel {
 

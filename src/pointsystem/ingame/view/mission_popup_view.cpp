@@ -1,7 +1,7 @@
 #include "pointsystem/ingame/view/mission_popup_view.h"
 
-#include "kit/tween/tweens.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "kit/scene/tweens.h"
+#include "ui/scroll_view.h"
 
 namespace zorbel {
 

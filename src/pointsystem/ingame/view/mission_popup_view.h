@@ -2,7 +2,7 @@
 // The mission popup: the list of missions on a card over the board. Shown
 // like every popup; 0.7 s after it opens the list is scrolled back to the
 // top with no sideways offset.
-#include "game/view/popup/config_popup_view.h"
+#include "ui/config_popup_view.h"
 
 namespace zorbel {
 

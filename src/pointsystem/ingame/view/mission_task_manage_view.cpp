@@ -4,12 +4,12 @@
 
 #include "kit/scene/scene_manager.h"
 #include "pointsystem/ingame/flow/action_mission_presenter.h"
-#include "pointsystem/ingame/flow/mission_complete_presenter.h"
+#include "pointsystem/ingame/core/mission_complete_presenter.h"
 #include "pointsystem/ingame/mission/i_completed_mission_count_controller.h"
 #include "pointsystem/ingame/mission/i_mission_completed_count_controller.h"
 #include "pointsystem/ingame/mission/i_save_completed_mission_controller.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "shared/mission/i_mission_progress_data_register_controller.h"
 
 namespace zorbel {

@@ -18,7 +18,7 @@
 
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/ingame/flow/mission_data_map.h"
+#include "pointsystem/ingame/core/mission_data_map.h"
 #include "pointsystem/ingame/view/mission_task_view.h"
 
 namespace zorbel {

@@ -5,7 +5,7 @@
 #include "kit/scene/game_object.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/flow/i_point_system_controller.h"
+#include "pointsystem/ingame/core/i_point_system_controller.h"
 #include "pointsystem/ingame/mission/i_complete_mission_notice_controller.h"
 #include "pointsystem/ingame/mission/i_reset_mission_progress_controller.h"
 #include "shared/ads/i_ad_manager.h"

@@ -11,7 +11,7 @@
 #include "pointsystem/ingame/view/mission_popup_view.h"
 #include "pointsystem/ingame/view/mission_task_manage_view.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "pointsystem/ingame/view/slot_count_badge.h"
 #include "shared/config/config_manager.h"
 #include "shared/mission/mission_key.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/view/popup/config_popup_view.h"
+#include "ui/config_popup_view.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"

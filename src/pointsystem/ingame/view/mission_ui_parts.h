@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/model/ball_display_number.h"
+#include "game/model/ball/ball_display_number.h"
 #include "kit/render/renderer.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"

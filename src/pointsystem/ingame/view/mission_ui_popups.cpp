@@ -1,6 +1,6 @@
 // The popups a claim ends with (the point gain, or the claim that brought no
 // points) and the developer window.
-#include "game/view/popup/config_popup_view.h"
+#include "ui/config_popup_view.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"

@@ -2,7 +2,7 @@
 
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/flow/i_user_controller.h"
-#include "pointsystem/ingame/flow/user_data_presenter.h"
+#include "pointsystem/ingame/core/user_data_presenter.h"
 
 namespace zorbel {
 

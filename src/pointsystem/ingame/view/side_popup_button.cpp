@@ -2,7 +2,7 @@
 
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "ui/base_popup_view.h"
 
 namespace zorbel {

@@ -14,10 +14,9 @@ class IPsClock {
 class SystemPsClock : public IPsClock {
  public:
   TimePoint Now() const override { return std::chrono::system_clock::now(); }
-  static const SystemPsClock& Instance() {
-    static const SystemPsClock clock;
-    return clock;
-  }
 };
+
+// The device's wall clock: it holds nothing, so one constant serves the program.
+inline constinit const SystemPsClock kSystemPsClock{};
 
 }  // namespace zorbel::screens

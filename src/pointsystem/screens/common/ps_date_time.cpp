@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "kit/time/local_calendar.h"
+#include "shared/time/local_time.h"
 
 namespace zorbel::screens {
 namespace {
@@ -13,7 +14,7 @@ std::tm Local(PsDateTime::TimePoint t) { return kit::ToLocalCalendar(t); }
 }  // namespace
 
 PsDateTime::TimePoint PsDateTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
-  return kit::FromLocalCalendar(year, month, day, hour, minute, second);
+  return LocalTime::FromLocal(year, month, day, hour, minute, second);
 }
 
 std::optional<PsDateTime::TimePoint> PsDateTime::Parse(const std::string& text) {
@@ -37,12 +38,7 @@ std::optional<PsDateTime::TimePoint> PsDateTime::Parse(const std::string& text) 
   return FromLocal(year, month, day, hour, minute, second);
 }
 
-std::string PsDateTime::DateText(TimePoint t) {
-  std::tm p = Local(t);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d", p.tm_year + 1900, p.tm_mon + 1, p.tm_mday);
-  return text;
-}
+std::string PsDateTime::DateText(TimePoint t) { return LocalTime::DateText(t); }
 
 std::string PsDateTime::DateTimeText(TimePoint t) {
   std::tm p = Local(t);

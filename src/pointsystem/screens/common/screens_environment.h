@@ -27,7 +27,7 @@ struct ScreensEnvironment {
   std::function<void(const std::string& url)> openUrl;
   std::function<void(const std::string& text)> setClipboard;
   std::function<void()> quit;
-  const IPsClock* clock = &SystemPsClock::Instance();
+  const IPsClock* clock = &kSystemPsClock;
 
   std::string AssetPath(const std::string& name) const { return assetFolder + name; }
 

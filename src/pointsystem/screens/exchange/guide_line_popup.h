@@ -9,7 +9,7 @@
 #include "kit/stream/subscription.h"
 #include "pointsystem/screens/common/hyperlink_ui.h"
 #include "pointsystem/screens/common/popup_base.h"
-#include "pointsystem/screens/common/scroll_area.h"
+#include "ui/scroll_view.h"
 #include "pointsystem/screens/exchange/ps_guideline_presenter.h"
 
 namespace zorbel::screens {
@@ -18,7 +18,7 @@ class GuideLinePopup : public PopupBase, public IGuidelineView {
  public:
   struct Parts {
     kit::Button* closeButton = nullptr;
-    ScrollArea* scroll = nullptr;
+    ScrollView* scroll = nullptr;
     kit::TextStyle textStyle;
     HyperlinkUI::OpenUrl openUrl;
   };

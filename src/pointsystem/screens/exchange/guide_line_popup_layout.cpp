@@ -18,8 +18,8 @@ GuideLinePopup* BuildGuideLinePopup(kit::GameObject& canvas, std::function<void(
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 160 + 550}, {860, 1100});
   ui::AddPanel(*area, Hex(0xFFFFFF, 0.0f), 0);  // catches drags in the gaps
   kit::GameObject* content = area->CreateChild("Content");
-  content->Rect() = ScrollArea::ContentRect(1100);
-  auto* scroll = area->AddComponent<ScrollArea>(content);
+  content->Rect() = ScrollView::ContentRect(1100);
+  auto* scroll = area->AddComponent<ScrollView>(content);
   kit::TextStyle style;
   style.pixel_size = 36;
   style.color = Hex(ui::palette::kInk);

@@ -147,8 +147,8 @@ void GiftCodeLifeTimeScope::BuildScene(kit::Scene& scene) {
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 160 + 700}, {980, 1400});
   ui::AddPanel(*area, Hex(0xFFFFFF, 0.0f), 0);
   kit::GameObject* content = area->CreateChild("Content");
-  content->Rect() = ScrollArea::ContentRect(0);
-  parts.scroll = area->AddComponent<ScrollArea>(content);
+  content->Rect() = ScrollView::ContentRect(0);
+  parts.scroll = area->AddComponent<ScrollView>(content);
   parts.makeRow = MakeRow;
   parts.rowHeight = kRowHeight;
   parts.emptyNotice = &ui::MakeText(body, "GiftCodeEmpty", RectTransform::At({0.5f, 0}, {0, 500}, {900, 80}),

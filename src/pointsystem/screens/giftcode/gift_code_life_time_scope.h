@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/scene/scene.h"
-#include "pointsystem/screens/common/root_lifetime_scope.h"
+#include "pointsystem/screens/root/root_lifetime_scope.h"
 #include "pointsystem/screens/common/screen_scope.h"
 #include "pointsystem/screens/giftcode/gift_code_list_view.h"
 #include "pointsystem/screens/giftcode/ps_gift_code_binder.h"

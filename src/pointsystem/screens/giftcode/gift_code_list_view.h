@@ -9,7 +9,7 @@
 #include "kit/stream/subject.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/screens/common/generic_popup.h"
-#include "pointsystem/screens/common/scroll_area.h"
+#include "ui/scroll_view.h"
 #include "pointsystem/screens/giftcode/gift_code_ui_view_content.h"
 #include "pointsystem/screens/giftcode/ps_gift_code_presenter.h"
 #include "pointsystem/screens/giftcode/select_gift_co_popup.h"
@@ -23,7 +23,7 @@ class GiftCodeListView : public kit::Component, public IPsGiftCodeView {
   using RowFactory = std::function<GiftCodeUIViewContent*(kit::GameObject& container, int index)>;
   struct Parts {
     IGenericPopup* genericPopup = nullptr;
-    ScrollArea* scroll = nullptr;  // its content is the container of the rows
+    ScrollView* scroll = nullptr;  // its content is the container of the rows
     RowFactory makeRow;
     float rowHeight = 220;
     kit::Button* backButton = nullptr;

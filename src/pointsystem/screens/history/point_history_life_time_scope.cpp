@@ -35,9 +35,9 @@ void PointHistoryLifeTimeScope::BuildScene(kit::Scene& scene) {
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 160 + 700}, {1000, 1400});
   ui::AddPanel(*area, Hex(0xFFFFFF, 0.0f), 0);
   kit::GameObject* content = area->CreateChild("Content");
-  content->Rect() = ScrollArea::ContentRect(0);
+  content->Rect() = ScrollView::ContentRect(0);
   PsPointHistoryView::Parts parts;
-  parts.scroll = area->AddComponent<ScrollArea>(content);
+  parts.scroll = area->AddComponent<ScrollView>(content);
   parts.textStyle.pixel_size = 36;
   parts.textStyle.color = Hex(ui::palette::kInk);
   parts.backButton = frame.backButton;

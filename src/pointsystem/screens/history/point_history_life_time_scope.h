@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/scene/scene.h"
-#include "pointsystem/screens/common/root_lifetime_scope.h"
+#include "pointsystem/screens/root/root_lifetime_scope.h"
 #include "pointsystem/screens/common/screen_scope.h"
 #include "pointsystem/screens/history/point_history_binder.h"
 #include "pointsystem/screens/history/ps_point_history_view.h"

@@ -6,7 +6,7 @@
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/screens/common/scroll_area.h"
+#include "ui/scroll_view.h"
 #include "pointsystem/screens/history/ps_point_history_presenter.h"
 
 namespace kit {
@@ -18,7 +18,7 @@ namespace zorbel::screens {
 class PsPointHistoryView : public kit::Component, public IPsPointHistoryView {
  public:
   struct Parts {
-    ScrollArea* scroll = nullptr;
+    ScrollView* scroll = nullptr;
     kit::TextStyle textStyle;
     kit::Button* backButton = nullptr;
     kit::GameObject* emptyNotice = nullptr;  // shown while the text is empty; may be null

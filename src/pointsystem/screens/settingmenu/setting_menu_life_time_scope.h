@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/scene/scene.h"
-#include "pointsystem/screens/common/root_lifetime_scope.h"
+#include "pointsystem/screens/root/root_lifetime_scope.h"
 #include "pointsystem/screens/common/screen_scope.h"
 #include "pointsystem/screens/exchange/guide_line_popup.h"
 #include "pointsystem/screens/settingmenu/setting_menu_binder.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../ui/view_fixture.h"
-#include "game/model/big_ball_popup_presenter.h"
-#include "game/model/item_shop_presenter.h"
-#include "game/model/level_range_raise_trigger.h"
+#include "game/model/bigball/big_ball_popup_presenter.h"
+#include "game/model/item/item_shop_presenter.h"
+#include "game/model/score/level_range_raise_trigger.h"
 #include "game/view/board/ball_view.h"
 #include "game/view/popup/ball_mark_image.h"
 #include "game/view/popup/big_ball_popup.h"

@@ -147,12 +147,12 @@ TEST(TapticManager, RequestsReachThePlatformOnlyWhileOn) {
   EXPECT_EQ(log, (std::vector<std::string>{"i2", "s"}));
 }
 
-template <class T>
-T* MakeSwitch(kit::Scene& scene, const std::string& name) {
+template <class T, class Service>
+T* MakeSwitch(kit::Scene& scene, const std::string& name, Service* service) {
   kit::GameObject* canvas = scene.CreateObject("Canvas");
   ui::ButtonParts parts = ui::MakeButton(*canvas, name, kit::RectTransform::At({0.5f, 0.5f}, {}, {300, 100}), "", 40,
                                          {1, 1, 1, 1}, {0, 0, 0, 1});
-  auto* button = parts.object->AddComponent<T>();
+  auto* button = parts.object->AddComponent<T>(service);
   button->image = parts.image;
   button->label = parts.label;
   button->activeSp = {"on", {0, 1, 0, 1}};
@@ -164,8 +164,8 @@ TEST(SwitchButton, ShowsTheStoredStateAndFlipsOnClick) {
   SoundFixture f;
   TapticManager::Instance();
   kit::PlayerPrefs::SetInt("HapticIsOn", 1);
-  auto* se = MakeSwitch<SeButton>(*f.scene, "SeButton");
-  auto* vibe = MakeSwitch<VibeButton>(*f.scene, "VibeButton");
+  auto* se = MakeSwitch<SeButton>(*f.scene, "SeButton", SoundManager::Instance());
+  auto* vibe = MakeSwitch<VibeButton>(*f.scene, "VibeButton", TapticManager::Instance());
   f.Step();
   EXPECT_EQ(se->label->text, "on");
   EXPECT_EQ(vibe->label->text, "off");

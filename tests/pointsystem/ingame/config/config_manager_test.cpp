@@ -120,6 +120,7 @@ TEST(RequestConfigDataManager, SheetAddressDropsDevAndDots) {
 struct DownloadFixture : ::testing::Test {
   kit::testing::LoopbackServer host;
   kit::HttpClient http;
+  RequestConfigDataManager* sheet = nullptr;
   void SetUp() override {
     kit::SceneManager::Main().Clear();
     ConfigManager::ResetForTests();
@@ -133,6 +134,8 @@ struct DownloadFixture : ::testing::Test {
     build.data_host_base_url = host.Url("/data/");
     BuildSettings::SetCurrent(build);
     RequestDataManager::Instance()->SetHttpClient(&http);
+    sheet = kit::SceneManager::Main().ActiveScene()->CreateObject("RequestConfigDataManager")
+                ->AddComponent<RequestConfigDataManager>(*RequestDataManager::Instance(), *ConfigManager::Instance());
   }
   void TearDown() override {
     kit::SceneManager::Main().Clear();
@@ -161,13 +164,13 @@ TEST_F(DownloadFixture, LoadsOnceAndAnswersLaterRequestsFromStoredStamp) {
     return r;
   });
   std::optional<DateTime> first, second;
-  RequestConfigDataManager::Instance()->Request(
+  sheet->Request(
       "def", [&](DateTime t) { first = t; }, [] { FAIL(); });
   RunUntil([&] { return first.has_value(); });
   ASSERT_TRUE(first);
   EXPECT_EQ(ConfigManager::Instance()->GetDailySlotChance(), 4);
   EXPECT_EQ(*first, *RequestDataManager::ParseHttpDate("Tue, 22 Dec 2026 10:00:00 GMT"));
-  RequestConfigDataManager::Instance()->Request(
+  sheet->Request(
       "def", [&](DateTime t) { second = t; }, [] { FAIL(); });
   EXPECT_EQ(second, first);  // at once, no second download
   EXPECT_EQ(host.Received().size(), 1u);
@@ -177,13 +180,13 @@ TEST_F(DownloadFixture, LoadsOnceAndAnswersLaterRequestsFromStoredStamp) {
 TEST_F(DownloadFixture, FailureLogsAndKeepsNoState) {
   bool failed = false;
   ::testing::internal::CaptureStderr();
-  RequestConfigDataManager::Instance()->Request(
+  sheet->Request(
       "missing", [](DateTime) { FAIL(); }, [&] { failed = true; });
   RunUntil([&] { return failed; });
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(failed);
   EXPECT_NE(err.find("Request Error: "), std::string::npos);
-  EXPECT_FALSE(RequestConfigDataManager::Instance()->AlreadyLoaded());
+  EXPECT_FALSE(sheet->AlreadyLoaded());
   EXPECT_EQ(ConfigManager::Instance()->GetDailySlotChance(), 1);
 }
 
@@ -196,7 +199,7 @@ TEST_F(DownloadFixture, MissingOrBadDateFallsBackToLocalTime) {
   });
   auto before = std::chrono::system_clock::now() - std::chrono::seconds(1);
   std::optional<DateTime> stamp;
-  RequestConfigDataManager::Instance()->Request(
+  sheet->Request(
       "def", [&](DateTime t) { stamp = t; }, [] { FAIL(); });
   RunUntil([&] { return stamp.has_value(); });
   ASSERT_TRUE(stamp);

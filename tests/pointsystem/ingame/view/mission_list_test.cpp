@@ -6,7 +6,7 @@
 #include "mission_ui_fixture.h"
 #include "pointsystem/ingame/view/mission_popup_view.h"
 #include "pointsystem/ingame/view/mission_task_manage_view.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 
 namespace zorbel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/view/popup/config_popup_view.h"
+#include "ui/config_popup_view.h"
 #include "kit/ui/ui_text.h"
 #include "mission_ui_fixture.h"
 #include "pointsystem/ingame/view/side_popup_button.h"

@@ -4,7 +4,7 @@
 #include "points_ui_fixture.h"
 #include "pointsystem/ingame/view/points/gift_code_list_view.h"
 #include "pointsystem/ingame/view/points/point_history_list_view.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 
 namespace zorbel {
 namespace {

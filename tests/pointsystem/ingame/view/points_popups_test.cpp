@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kit/input/pointer.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_text.h"
@@ -8,7 +9,7 @@
 #include "pointsystem/ingame/view/points/error_message_view.h"
 #include "pointsystem/ingame/view/points/guide_line_popup_view.h"
 #include "pointsystem/ingame/view/points/house_ad_view.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 
 namespace zorbel {
 namespace {
@@ -119,6 +120,33 @@ TEST(GuideLinePopupView, ShowsTheSheetsTextScrolledToTheTop) {
 
   ASSERT_TRUE(f.Tap("GuideLineContactButton"));
   EXPECT_EQ(f.platform.OpenedUrls(), std::vector<std::string>{"https://example.com/support"});
+}
+
+// The lines are plain text: a drag that starts on one, where no button is,
+// still scrolls the guideline (the area catches it).
+TEST(GuideLinePopupView, ADragOnTheTextScrollsIt) {
+  PointsUiFixture f(0, R"({"bugrepo_url": "https://example.com/support"})");
+  auto* popup = f.View<GuideLinePopupView>();
+  f.menu.openGuideline();
+  f.Seconds(0.7);
+  ASSERT_EQ(popup->scroll->VerticalNormalizedPosition(), 1.0f);
+  f.ui.Layout(PointsUiFixture::kWindow);
+  const std::optional<kit::Rect> area = f.ui.WindowRectOf(&popup->scroll->gameObject());
+  ASSERT_TRUE(area);
+  const kit::Vec2 start{area->x + area->w / 2, area->y + area->h * 0.8f};
+  kit::Pointer pointer;
+  auto frame = [&](kit::PointerAction action, kit::Vec2 at) {
+    pointer.Inject(action, at);
+    pointer.NextFrame();
+    f.ui.Layout(PointsUiFixture::kWindow);
+    f.ui.ProcessPointer(pointer);
+    popup->scroll->HandlePointer(pointer, f.ui);
+    f.Step();
+  };
+  frame(kit::PointerAction::Down, start);
+  for (int i = 1; i <= 10; ++i) frame(kit::PointerAction::Move, {start.x, start.y - 40.0f * i});
+  frame(kit::PointerAction::Up, {start.x, start.y - 400});
+  EXPECT_LT(popup->scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
 }  // namespace

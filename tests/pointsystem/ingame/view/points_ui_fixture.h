@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../ingame_fakes.h"
-#include "analytics/analytics_manager.h"
 #include "kit/platform/platform.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
@@ -122,11 +121,12 @@ class PointsUiFixture {
   std::unique_ptr<PointSystemInstaller> installer;
   kit::Scheduler routines;
   NoAdverts ads;
-  // The real manager over a journal of the fixture's own.
-  SdkJournal journal;
-  LocalAnalyticsSdk analyticsSdk{journal, nullptr};
-  LocalAttributionSdk attributionSdk{journal, "", nullptr};
-  AnalyticsManager analytics{analyticsSdk, attributionSdk};
+  // The point screens report events; none of these tests reads them.
+  struct NoAnalytics : IAnalyticsManager {
+    void SendEvent(const std::vector<std::string>&) override {}
+    void SetSegment(const std::string&) override {}
+    void SendRewardEvent(const std::string&) override {}
+  } analytics;
   kit::Platform platform{/*headless=*/true};
   CountingHouseAdLoader houseAd;
   kit::UiSystem ui;

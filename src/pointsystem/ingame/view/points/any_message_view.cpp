@@ -1,7 +1,7 @@
 #include "pointsystem/ingame/view/points/any_message_view.h"
 
 #include "kit/scene/game_object.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "kit/ui/ui_text.h"
 
 namespace zorbel {

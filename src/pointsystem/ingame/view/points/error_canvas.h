@@ -7,7 +7,7 @@
 #include "kit/scene/component.h"
 #include "kit/scene/scene.h"
 #include "kit/stream/subscription.h"
-#include "pointsystem/ingame/flow/request_failure_presenter.h"
+#include "pointsystem/ingame/core/request_failure_presenter.h"
 
 namespace zorbel {
 

@@ -5,7 +5,7 @@
 
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/exchange/exchange_code_presenter.h"
-#include "pointsystem/ingame/flow/i_point_system_controller.h"
+#include "pointsystem/ingame/core/i_point_system_controller.h"
 #include "pointsystem/ingame/view/points/point_list_popup_view.h"
 
 namespace zorbel {

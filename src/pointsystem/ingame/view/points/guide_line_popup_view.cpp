@@ -2,9 +2,9 @@
 
 #include "kit/app/engine.h"
 #include "kit/render/text_layout.h"
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "kit/ui/ui_text.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "shared/config/config_manager.h"
 
 namespace zorbel {

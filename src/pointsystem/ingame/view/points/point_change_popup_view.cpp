@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/tween/tweens.h"
+#include "kit/scene/tweens.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/ingame/exchange/exchange_point.h"

@@ -17,7 +17,7 @@
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/exchange/exchange_info_presenter.h"
 #include "pointsystem/ingame/flow/i_user_controller.h"
-#include "pointsystem/ingame/flow/user_data_presenter.h"
+#include "pointsystem/ingame/core/user_data_presenter.h"
 #include "ui/base_popup_view.h"
 
 namespace kit {

@@ -5,7 +5,7 @@
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
 #include "pointsystem/ingame/view/points/points_platform.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 
 namespace zorbel {
 

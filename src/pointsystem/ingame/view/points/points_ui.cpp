@@ -22,7 +22,7 @@
 #include "pointsystem/ingame/view/points/point_rows.h"
 #include "pointsystem/ingame/view/points/points_platform.h"
 #include "pointsystem/ingame/view/points/web_link_button.h"
-#include "pointsystem/ingame/view/scroll_view.h"
+#include "ui/scroll_view.h"
 #include "shared/config/config_manager.h"
 #include "ui/callback_button.h"
 #include "ui/ui_builder.h"
@@ -194,6 +194,7 @@ ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, con
                true);
   kit::GameObject* area = panel.CreateChild("ScrollArea");
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 140}, {900, listHeight}, {0.5f, 0});
+  ui::AddPanel(*area, Hex(0xFFFFFF, 0.0f), 0);  // catches drags in the gaps between rows
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {900, listHeight}, {0.5f, 0});
   list.emptyNotice = &ui::MakeText(panel, "EmptyNotice", RectTransform::At({0.5f, 0}, {0, 420}, {800, 60}), empty, 40,
@@ -247,6 +248,7 @@ GuideLinePopupView* BuildGuideLinePopup(PointSystemUiContext& c, kit::GameObject
   AddTitle(*shell.panel, "ガイドライン");
   kit::GameObject* area = shell.panel->CreateChild("ScrollArea");
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 170}, {880, 1020}, {0.5f, 0});
+  ui::AddPanel(*area, Hex(0xFFFFFF, 0.0f), 0);  // the lines are text: the area catches the drags
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {880, 1020}, {0.5f, 0});
   popup->scroll = area->AddComponent<ScrollView>(content);

@@ -1,0 +1,4 @@
+#pragma once
+// Half of a circle the order check must refuse.
+#include "sub/b/y.h"
+#include "sub/c/z.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Below both: included, includes nothing, on no circle.

@@ -1,0 +1,160 @@
+# Refuses a circle between the subfolders of a subsystem.
+#
+#   cmake -DSOURCE_ROOT=<dir holding the subsystem folders> \
+#         -DSUBSYSTEMS="kit;shared;pointsystem/ingame;..." -P check_subfolder_order.cmake
+#
+# The build already refuses an include against the order of the subsystems
+# (each target publishes only its own headers). Inside one subsystem every
+# header is visible, so this check holds the other half: at every folder of a
+# subsystem, the includes between its child folders run in one direction.
+# An include from a/x.h to b/y.h, where a and b are children of one folder,
+# is an edge a -> b of that folder; any circle of edges fails the check and is
+# printed with one include that makes each of its edges.
+#
+# Includes are written from the source root ("kit/tween/ease.h"); files
+# directly in a folder are not one of its children and make no edge there.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED SOURCE_ROOT OR NOT DEFINED SUBSYSTEMS)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_ROOT=dir -DSUBSYSTEMS=list -P check_subfolder_order.cmake")
+endif()
+
+# The subsystem a path belongs to: the longest subsystem folder that holds it.
+function(owning_subsystem path out)
+  set(best "")
+  foreach(sub IN LISTS SUBSYSTEMS)
+    string(LENGTH "${sub}" len)
+    string(LENGTH "${best}" best_len)
+    string(FIND "${path}" "${sub}/" at)
+    if(at EQUAL 0 AND len GREATER best_len)
+      set(best "${sub}")
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# Records the edge of one include: at the deepest folder holding both files,
+# from the child that holds `from` to the child that holds `to`.
+function(record_edge from to sub)
+  get_filename_component(from_dir "${from}" DIRECTORY)
+  get_filename_component(to_dir "${to}" DIRECTORY)
+  string(REPLACE "/" ";" from_parts "${from_dir}")
+  string(REPLACE "/" ";" to_parts "${to_dir}")
+  list(LENGTH from_parts from_len)
+  list(LENGTH to_parts to_len)
+  set(common "")
+  set(i 0)
+  while(i LESS from_len AND i LESS to_len)
+    list(GET from_parts ${i} a)
+    list(GET to_parts ${i} b)
+    if(NOT a STREQUAL b)
+      break()
+    endif()
+    list(APPEND common "${a}")
+    math(EXPR i "${i} + 1")
+  endwhile()
+  if(i GREATER_EQUAL from_len OR i GREATER_EQUAL to_len)
+    return()  # one of the two lies directly in the common folder
+  endif()
+  string(REPLACE ";" "/" folder "${common}")
+  string(LENGTH "${folder}" folder_len)
+  string(LENGTH "${sub}" sub_len)
+  if(folder_len LESS sub_len)
+    return()  # only folders inside the subsystem
+  endif()
+  list(GET from_parts ${i} a)
+  list(GET to_parts ${i} b)
+  set_property(GLOBAL APPEND PROPERTY folders "${folder}")
+  set_property(GLOBAL APPEND PROPERTY "children:${folder}" "${a}" "${b}")
+  get_property(known GLOBAL PROPERTY "edge:${folder}:${a}")
+  if(NOT b IN_LIST known)
+    set_property(GLOBAL APPEND PROPERTY "edge:${folder}:${a}" "${b}")
+    set_property(GLOBAL PROPERTY "why:${folder}:${a}:${b}" "${from} includes ${to}")
+  endif()
+endfunction()
+
+foreach(sub IN LISTS SUBSYSTEMS)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/${sub}/*.h" "${SOURCE_ROOT}/${sub}/*.cpp")
+  foreach(file IN LISTS files)
+    owning_subsystem("${file}" owner)
+    if(NOT owner STREQUAL sub)
+      continue()  # a subsystem nested in this folder checks its own files
+    endif()
+    file(STRINGS "${SOURCE_ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+      owning_subsystem("${target}" target_owner)
+      if(target_owner STREQUAL sub)
+        record_edge("${file}" "${target}" "${sub}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# A child is on a circle when it can reach itself; the children reached both
+# from it and back to it are its circle.
+function(reachable folder start out)
+  set(seen "")
+  get_property(queue GLOBAL PROPERTY "edge:${folder}:${start}")
+  while(queue)
+    list(POP_FRONT queue node)
+    if(node IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${node}")
+    get_property(next GLOBAL PROPERTY "edge:${folder}:${node}")
+    list(APPEND queue ${next})
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+set(failures 0)
+get_property(folders GLOBAL PROPERTY folders)
+list(REMOVE_DUPLICATES folders)
+list(SORT folders)
+foreach(folder IN LISTS folders)
+  get_property(children GLOBAL PROPERTY "children:${folder}")
+  list(REMOVE_DUPLICATES children)
+  list(SORT children)
+  set(reported "")
+  foreach(child IN LISTS children)
+    if(child IN_LIST reported)
+      continue()
+    endif()
+    reachable("${folder}" "${child}" from_child)
+    if(NOT child IN_LIST from_child)
+      continue()
+    endif()
+    set(circle "${child}")
+    foreach(other IN LISTS from_child)
+      if(other STREQUAL child)
+        continue()
+      endif()
+      reachable("${folder}" "${other}" from_other)
+      if(child IN_LIST from_other)
+        list(APPEND circle "${other}")
+      endif()
+    endforeach()
+    list(SORT circle)
+    list(APPEND reported ${circle})
+    math(EXPR failures "${failures} + 1")
+    string(REPLACE ";" ", " names "${circle}")
+    message("circle between the subfolders of ${folder}: ${names}")
+    foreach(a IN LISTS circle)
+      get_property(targets GLOBAL PROPERTY "edge:${folder}:${a}")
+      foreach(b IN LISTS targets)
+        if(b IN_LIST circle)
+          get_property(why GLOBAL PROPERTY "why:${folder}:${a}:${b}")
+          message("  ${a} -> ${b}: ${why}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} circle(s) between subfolders; move what both sides need below both")
+endif()
+list(LENGTH folders checked)
+message(STATUS "subfolders in one direction in ${checked} folders")
