@@ -23,7 +23,7 @@
 #include "kit/log/log.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/savefile/save_file.h"
-#include "pointsystem/ingame/common/i_local_clock.h"
+#include "shared/time/i_local_clock.h"
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
 #include "shared/config/config_manager.h"
 #include "support/hostile_files.h"
