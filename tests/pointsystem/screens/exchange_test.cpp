@@ -256,6 +256,13 @@ TEST_F(ExchangeUseCaseTest, ARefusedExchangeIsToldAndTheScreenGoesOn) {
   runner.Frames();
   EXPECT_EQ(done->value_or(true), false);
   EXPECT_EQ(presenter.messages.back(), "no:交換の内容が正しくないため、交換できませんでした。");
+
+  // An unknown user (22) is not the exchange's to tell: the popup quits.
+  auto unknown = runner.Start(exchange.Drive(4, 100, {}));
+  AnswerUpToTheExchange("A", {});
+  EXPECT_FALSE(claims.Settle(qz::Shared::PointSystemError(qz::Shared::PointSystemErrorCode::NotFoundData,
+                                                           client.LastRequest())));
+  EXPECT_EQ(claims.Count(), 0u);
 }
 
 }  // namespace

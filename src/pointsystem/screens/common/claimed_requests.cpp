@@ -36,8 +36,7 @@ bool ClaimedRequests::Settle(const shared::PSRequestError& error) {
 bool ClaimedRequests::Settle(const shared::PointSystemError& error) {
   std::optional<Handlers> handlers = Take(error.Request());
   if (!handlers) return false;
-  if (handlers->refused) handlers->refused(error.ErrorCode());
-  return true;
+  return !handlers->refused || handlers->refused(error.ErrorCode());
 }
 
 }  // namespace zorbel::screens

@@ -19,14 +19,15 @@ class ClaimedRequests {
  public:
   struct Handlers {
     std::function<void(const Qz::PointSystem::Shared::PSRequestError&)> lost;
-    std::function<void(Qz::PointSystem::Shared::PointSystemErrorCode)> refused;
+    // False: the refusal is the popup's after all (the claim is gone).
+    std::function<bool(Qz::PointSystem::Shared::PointSystemErrorCode)> refused;
   };
 
   // A null request (nothing was sent) is ignored.
   void Claim(const Qz::PointSystem::Shared::PSServerRequestPtr& request, Handlers handlers);
   void Release(const Qz::PointSystem::Shared::PSServerRequestPtr& request);
-  // True when the failed request was claimed: its handler has run and the
-  // claim is gone.
+  // True when the failed request was claimed and its handler took the
+  // failure; the claim is gone either way.
   bool Settle(const Qz::PointSystem::Shared::PSRequestError& error);
   bool Settle(const Qz::PointSystem::Shared::PointSystemError& error);
   std::size_t Count() const { return _claims.size(); }

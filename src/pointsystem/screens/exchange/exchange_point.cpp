@@ -80,7 +80,10 @@ kit::Task<std::optional<ExchangePoint::Outcome>> ExchangePoint::SendOnce(int exc
     if (!outcome->Known()) outcome->lost = true;
   };
   handlers.refused = [outcome](qz::Shared::PointSystemErrorCode code) {
+    // An unusable service is the error popup's (only quitting is left).
+    if (GameServerErrorPresenter::EndsTheApplication(code)) return false;
     if (!outcome->Known()) outcome->refused = code;
+    return true;
   };
   _claims.Claim(request, std::move(handlers));
   std::function<bool()> known = [outcome] { return outcome->Known(); };
