@@ -11,7 +11,10 @@
 // mission sheet, so that the day after has a failure pass over them (the
 // failure pass's own row is spoiled on the third day). One server per flow,
 // moved on a day at a time with the game; each fault is a row with a player
-// of its own. The game runs the development settings with short HTTP
+// of its own. The flows that write have one more row: the proxy keeps its
+// connections alive, as the server does, and the write's connection closes
+// once the request was read (the server acted on it), which is when an HTTP
+// client is tempted to send the request again by itself. The game runs the development settings with short HTTP
 // time-outs, so that a held answer costs seconds.
 //
 // With ZORBEL_E2E_SCREENSHOTS=DIR the game draws its frames and every row
@@ -58,6 +61,8 @@ const FlowCase kFlows[] = {
 };
 void PrintTo(const FlowCase& flow, std::ostream* out) { *out << flow.name << " (" << flow.path << ")"; }
 const Fault kFaults[] = {Fault::Refuse, Fault::Hold, Fault::Drop, Fault::CutShort, Fault::Corrupt};
+// The flows whose request changes the service's books.
+bool Writes(Flow flow) { return flow != Flow::GiftCodes && flow != Flow::PointHistory; }
 
 // The development settings with short HTTP time-outs.
 fs::path ShortTimeoutSettings(const fs::path& dir) {
@@ -90,6 +95,10 @@ bool StartsUp(GameProcess& game) {
 // One player's data on the shared server.
 struct Row {
   Fault fault;
+  // The proxy keeps connections alive while the fault strikes, as the
+  // server does: the connection that closes after the request was read may
+  // be one the client reused.
+  bool keep_alive;
   fs::path data;
   std::string user;  // the server's user id
   std::string code;  // a gift code the player already has, if any
@@ -351,6 +360,7 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
   void FaultDay(Row& row, int day) {
     const FlowCase& flow = GetParam();
     const int spoiled = proxy_->Spoiled(flow.path);
+    proxy_->SetKeepAlive(row.keep_alive);
     if (flow.flow == Flow::FailurePass) proxy_->Inject(flow.path, row.fault);
     auto game = StartGame(row, day);
     if (flow.flow != Flow::FailurePass) {
@@ -380,6 +390,7 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
     std::cout << "[ player   ] " << row.name << " tapped: " << taps_ << "\n";
     taps_.clear();
     game->Quit();
+    proxy_->SetKeepAlive(false);
   }
 
   // A start-up on `day` that must reach "Main"; then the books.
@@ -405,7 +416,12 @@ TEST_P(PointSystemFaultTable, EveryFaultIsRecoverable) {
   const FlowCase& flow = GetParam();
   std::vector<Row> rows;
   for (Fault fault : kFaults) {
-    rows.push_back({fault, dir_.path / FaultName(fault), "", "", std::string(flow.name) + "-" + FaultName(fault)});
+    rows.push_back(
+        {fault, false, dir_.path / FaultName(fault), "", "", std::string(flow.name) + "-" + FaultName(fault)});
+    StoreBoardWithARunOfSix(rows.back().data);
+  }
+  if (Writes(flow.flow)) {
+    rows.push_back({Fault::Drop, true, dir_.path / "drop_kept_alive", "", "", std::string(flow.name) + "-drop_kept_alive"});
     StoreBoardWithARunOfSix(rows.back().data);
   }
   const int fault_day = flow.flow == Flow::FailurePass ? 2 : 1;

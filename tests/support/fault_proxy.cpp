@@ -111,10 +111,11 @@ Head ParseHead(std::string_view text) {
   return head;
 }
 
-// The head again, without the hop-by-hop headers and with "Connection: close".
-// Requests also lose Accept-Encoding, so that answers come as plain text
-// (a corrupted body is then the server's text spoiled, not broken gzip).
-std::string CloseAfter(const Head& head) {
+// The head again, without the hop-by-hop headers and with "Connection: close"
+// (or "keep-alive"). Requests also lose Accept-Encoding, so that answers come
+// as plain text (a corrupted body is then the server's text spoiled, not
+// broken gzip).
+std::string CloseAfter(const Head& head, bool keep_alive = false) {
   std::string out = head.first_line + "\r\n";
   for (const auto& [key, value] : head.headers) {
     if (SameName(key, "Connection") || SameName(key, "Keep-Alive") || SameName(key, "Proxy-Connection") ||
@@ -122,7 +123,7 @@ std::string CloseAfter(const Head& head) {
       continue;
     out += key + ": " + value + "\r\n";
   }
-  return out + "Connection: close\r\n\r\n";
+  return out + (keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n");
 }
 
 // A whole request from the client: its head and its body (Content-Length only).
@@ -211,12 +212,13 @@ struct FaultProxy::Impl {
     int left = -1;
   };
   struct Tally {
-    int requests = 0, spoiled = 0, forwarded = 0;
+    int requests = 0, spoiled = 0, forwarded = 0, reused = 0;
   };
 
   Socket listener;
   int port = 0;
   std::atomic<int> upstream_port{0};
+  std::atomic<bool> keep_alive{false};
   std::atomic<bool> stop{false};
   std::thread acceptor;
   mutable std::mutex mutex;
@@ -228,11 +230,13 @@ struct FaultProxy::Impl {
   };
   std::vector<Connection> connections;  // the acceptor's own
 
-  // The fault for this request of `path`, counted.
-  Fault Take(const std::string& path) {
+  // The fault for this request of `path`, counted; `reused` when it came on
+  // a connection that had carried one before.
+  Fault Take(const std::string& path, bool reused) {
     std::lock_guard lock(mutex);
     Tally& tally = tallies[path];
     ++tally.requests;
+    if (reused) ++tally.reused;
     auto it = rules.find(path);
     if (it == rules.end()) return Fault::None;
     Fault fault = it->second.fault;
@@ -241,22 +245,30 @@ struct FaultProxy::Impl {
     return fault;
   }
 
+  // One client connection: one request, or in keep-alive mode as many as
+  // the client sends on it while every answer goes out whole.
   void Serve(int fd) {
     Socket client(fd);
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    for (int served = 0; ServeOne(fd, served > 0); ++served) {
+    }
+  }
+
+  // True when the connection stays open for another request.
+  bool ServeOne(int fd, bool reused) {
     std::optional<Message> request = ReadRequest(fd, stop);
-    if (!request) return;
+    if (!request) return false;
     const std::string path = PathOf(request->head);
-    const Fault fault = Take(path);
+    const Fault fault = Take(path, reused);
     if (fault == Fault::Refuse) {
       Reset(fd);
-      return;
+      return false;
     }
     std::optional<std::string> answer = Exchange(upstream_port, *request, stop);
     if (!answer) {
       Reset(fd);  // the server is down: the client sees what it would see without the proxy
-      return;
+      return false;
     }
     {
       std::lock_guard lock(mutex);
@@ -265,9 +277,13 @@ struct FaultProxy::Impl {
     std::size_t head_end = answer->find("\r\n\r\n");
     if (head_end == std::string::npos) {
       WriteAll(fd, *answer);
-      return;
+      return false;
     }
-    const std::string head = CloseAfter(ParseHead(std::string_view(*answer).substr(0, head_end)));
+    const Head answer_head = ParseHead(std::string_view(*answer).substr(0, head_end));
+    // Only an answer whose end the client can tell from its head leaves the
+    // connection usable.
+    const bool keep = keep_alive && (answer_head.Get("Content-Length") || answer_head.Get("Transfer-Encoding"));
+    const std::string head = CloseAfter(answer_head, keep);
     std::string body = answer->substr(head_end + 4);
     switch (fault) {
       case Fault::Hold: {
@@ -275,22 +291,21 @@ struct FaultProxy::Impl {
         const auto deadline = Clock::now() + kHoldLimit;
         std::string ignored;
         while (ReadSome(fd, ignored, stop, deadline) > 0) ignored.clear();
-        return;
+        return false;
       }
       case Fault::Drop:
-        return;
+        return false;
       case Fault::CutShort:
         WriteAll(fd, head + body.substr(0, body.size() / 2));
-        return;
+        return false;
       case Fault::Corrupt:
         for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(body[i] ^ (i % 2 ? 0x5A : 0xA5));
-        WriteAll(fd, head + body);
-        return;
+        return WriteAll(fd, head + body) && keep;
       case Fault::None:
       case Fault::Refuse:
-        WriteAll(fd, head + body);
-        return;
+        return WriteAll(fd, head + body) && keep;
     }
+    return false;
   }
 
   void Accept() {
@@ -345,6 +360,8 @@ std::string FaultProxy::Url(std::string_view path) const {
 
 void FaultProxy::SetUpstream(int upstream_port) { impl_->upstream_port = upstream_port; }
 
+void FaultProxy::SetKeepAlive(bool on) { impl_->keep_alive = on; }
+
 void FaultProxy::Inject(const std::string& path, Fault fault, int times) {
   std::lock_guard lock(impl_->mutex);
   if (fault == Fault::None || times == 0) {
@@ -371,6 +388,12 @@ int FaultProxy::Spoiled(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
   auto it = impl_->tallies.find(path);
   return it == impl_->tallies.end() ? 0 : it->second.spoiled;
+}
+
+int FaultProxy::Reused(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->tallies.find(path);
+  return it == impl_->tallies.end() ? 0 : it->second.reused;
 }
 
 int FaultProxy::Forwarded(const std::string& path) const {

@@ -4,7 +4,11 @@
 //
 // Every request is taken whole, sent on to the server on a connection of its
 // own and answered on a connection that then closes ("Connection: close", so
-// the client never reuses one and never re-sends on its own). A fault set for
+// the client never reuses one and never re-sends on its own), unless the
+// proxy keeps connections alive as a real server does (SetKeepAlive): then a
+// fault that ends the connection (Drop above all) strikes a connection the
+// client may have reused, which is when an HTTP client is tempted to send the
+// request again by itself. A fault set for
 // a path (the request target without its query) spoils the requests of that
 // path; everything else passes through untouched. The proxy serves from its
 // own threads from construction until destruction, and faults may be set and
@@ -51,6 +55,10 @@ class FaultProxy {
   std::string Url(std::string_view path = "") const;
   // A server started again elsewhere; applies to requests taken afterwards.
   void SetUpstream(int upstream_port);
+  // On: a connection whose answer went out whole stays open for the client's
+  // next request ("Connection: keep-alive"). Off (the default): every
+  // connection closes after its answer. Applies from the next answer.
+  void SetKeepAlive(bool on);
 
   // Spoils the next `times` requests of `path` (-1: every one until cleared)
   // with `fault`; replaces a fault already set for the path.
@@ -63,6 +71,8 @@ class FaultProxy {
   int Spoiled(const std::string& path) const;
   // Requests of `path` that reached the server (every one but refused ones).
   int Forwarded(const std::string& path) const;
+  // Requests of `path` that came on a connection that had carried one before.
+  int Reused(const std::string& path) const;
 
  private:
   struct Impl;

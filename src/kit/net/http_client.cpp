@@ -30,6 +30,14 @@ const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 
 }  // namespace
 
+bool HttpRequest::Repeatable() const {
+  if (repeatable) return *repeatable;
+  for (std::string_view safe : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS"}) {
+    if (method == safe) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
   for (const auto& [key, value] : headers) {
     if (EqualsIgnoreCase(key, name)) return value;
@@ -161,6 +169,10 @@ bool Configure(Transfer& t, const HttpSettings& settings) {
   Curl().easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
   Curl().easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
   Curl().easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 0L);
+  // A new connection is never "reused", so libcurl has no reason to send the
+  // request a second time (see HttpRequest::repeatable). The connection may
+  // serve later repeatable requests.
+  if (!t.request.Repeatable()) Curl().easy_setopt(t.easy, CURLOPT_FRESH_CONNECT, 1L);
   Curl().easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connect_timeout_ms);
   Curl().easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, settings.total_timeout_ms);
   Curl().easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, settings.verify_tls ? 1L : 0L);

@@ -30,6 +30,16 @@ struct HttpRequest {
   // exact header set. False: those defaults are added, and a compressed
   // answer is unpacked before it reaches the callback.
   bool exact_headers = false;
+  // Whether sending the request twice does no harm. libcurl, when a kept-alive
+  // connection turns out to have died before any byte of the answer came,
+  // sends the request again on a new connection by itself; the server may
+  // well have acted on the first one. A request that may not be repeated is
+  // therefore sent on a connection of its own, never a reused one, so it
+  // leaves at most once per Send. Unset: GET, HEAD, PUT, DELETE and OPTIONS
+  // may be repeated, other methods (POST) may not.
+  std::optional<bool> repeatable = std::nullopt;
+
+  bool Repeatable() const;
 };
 
 struct HttpResponse {

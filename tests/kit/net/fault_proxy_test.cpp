@@ -19,10 +19,11 @@ using testing::LoopbackServer;
 
 const std::string kAnswer = R"({"error_code":0,"data":{"point":120,"note":"a body long enough to cut"}})";
 
-HttpResponse Post(HttpClient& client, const std::string& url) {
+HttpResponse Post(HttpClient& client, const std::string& url, std::optional<bool> repeatable = std::nullopt) {
   std::optional<HttpResponse> got;
-  client.Send({"POST", url, {{"Content-Type", "application/json"}}, R"({"ask":1})"},
-              [&](const HttpResponse& r) { got = r; });
+  HttpRequest request{"POST", url, {{"Content-Type", "application/json"}}, R"({"ask":1})"};
+  request.repeatable = repeatable;
+  client.Send(std::move(request), [&](const HttpResponse& r) { got = r; });
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!got && std::chrono::steady_clock::now() < give_up) {
     client.Wait(50);
@@ -110,6 +111,34 @@ TEST(FaultProxy, AFaultForSomeRequestsEndsByItselfAndTheServerCanMove) {
   proxy.SetUpstream(moved.http.Port());
   EXPECT_EQ(Post(client, proxy.Url(path)).body, kAnswer);
   EXPECT_EQ(moved.Seen(path), 1);
+}
+
+// A kept-alive connection that closes once the request was read (the server
+// acted on it): libcurl would send the request again on a new connection by
+// itself. A write must leave once; a read may be sent again.
+TEST(FaultProxy, AKeptAliveConnectionClosingAfterTheRequestSendsAWriteOnceAndAReadAgain) {
+  Server server;
+  FaultProxy proxy(server.http.Port());
+  proxy.SetKeepAlive(true);
+  HttpClient client({2000, 2000, true});
+  const std::string write = "/api/mission/complete", read = "/api/point/history";
+  auto warm = [&] { ASSERT_EQ(Post(client, proxy.Url(read), true).body, kAnswer); };
+
+  warm();  // leaves a connection open to the proxy
+  proxy.Inject(write, Fault::Drop, 1);
+  HttpResponse lost = Post(client, proxy.Url(write));
+  EXPECT_EQ(lost.result, HttpResult::ConnectionError) << lost.error;
+  EXPECT_EQ(server.Seen(write), 1) << "the write was sent again";
+  EXPECT_EQ(proxy.Reused(write), 0) << "a write went out on a reused connection";
+  EXPECT_EQ(Post(client, proxy.Url(write)).body, kAnswer) << "the next write goes through";
+  EXPECT_EQ(server.Seen(write), 2);
+
+  warm();
+  const int reads = server.Seen(read);
+  proxy.Inject(read, Fault::Drop, 1);
+  EXPECT_EQ(Post(client, proxy.Url(read), true).body, kAnswer) << "a read is sent again on a new connection";
+  EXPECT_EQ(server.Seen(read), reads + 2);
+  EXPECT_GE(proxy.Reused(read), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fake_point_system.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"
@@ -110,13 +112,33 @@ struct ExchangeUseCaseTest : ::testing::Test {
     r.exchange_enable = enable;
     return r;
   }
+  static std::vector<qz::ExchangeHistory::ExchangeHistoryResult> History(std::vector<int> ids) {
+    std::vector<qz::ExchangeHistory::ExchangeHistoryResult> rows(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) rows[i].id = ids[i];
+    return rows;
+  }
+  static qz::ExchangeCode::ExchangeCodeResult Code(int exchange, const std::string& code) {
+    qz::ExchangeCode::ExchangeCodeResult r;
+    r.exchange_id = exchange;
+    r.exchange_code = code;
+    return r;
+  }
+  // Up to the exchange's own request: the detail (enabled) and the history before.
+  void AnswerUpToTheExchange(const std::string& name, std::vector<int> before) {
+    client.exchangeInfoDetail.Answer(Detail(4, name, 1));
+    runner.Frames();
+    ASSERT_EQ(client.calls.back(), "SendExchangeHistory");
+    client.exchangeHistory.Answer(History(std::move(before)));
+    runner.Frames();
+  }
   FakePointSystem client;
   RoutineRunner runner;
   ExchangeSettings settings;
   QzpsUserEntity user;
   RecordingPresenter presenter;
+  ClaimedRequests claims;
   ShowExchange show{client, settings, user, presenter};
-  ExchangePoint exchange{client, settings, user, presenter};
+  ExchangePoint exchange{client, client, claims, settings, user, presenter};
 };
 
 TEST_F(ExchangeUseCaseTest, ShowSendsTheThreeDetailsAtOnceAndPresentsThemInOrder) {
@@ -157,8 +179,7 @@ TEST_F(ExchangeUseCaseTest, OutOfStockTextsByPlatformAndStandard) {
 TEST_F(ExchangeUseCaseTest, ExchangeSucceedsWithRecordsAndReportsTheNameAndMessage) {
   user.SetPoint(200);
   auto done = runner.Start(exchange.Drive(4, 200, {}));
-  client.exchangeInfoDetail.Answer(Detail(4, "Amazonギフト", 1));
-  runner.Frames();
+  AnswerUpToTheExchange("Amazonギフト", {});
   EXPECT_EQ(client.calls.back(), "SendExchangePoint 4 200");
   client.exchangePoint.Answer(std::vector<qz::ExchangePoint::ExchangePointResult>(2));
   runner.Frames();
@@ -169,8 +190,7 @@ TEST_F(ExchangeUseCaseTest, ExchangeSucceedsWithRecordsAndReportsTheNameAndMessa
 TEST_F(ExchangeUseCaseTest, NoRecordsIsOutOfStockAndTooLittleBalanceEndsSilently) {
   user.SetPoint(100);
   auto empty = runner.Start(exchange.Drive(4, 100, {}));
-  client.exchangeInfoDetail.Answer(Detail(4, "A", 1));
-  runner.Frames();
+  AnswerUpToTheExchange("A", {});
   client.exchangePoint.Answer(std::vector<qz::ExchangePoint::ExchangePointResult>{});
   runner.Frames();
   EXPECT_EQ(empty->value_or(true), false);
@@ -183,6 +203,66 @@ TEST_F(ExchangeUseCaseTest, NoRecordsIsOutOfStockAndTooLittleBalanceEndsSilently
   EXPECT_EQ(poor->value_or(true), false);
   EXPECT_TRUE(presenter.messages.empty());
   EXPECT_TRUE(client.exchangePoint.callbacks.empty());
+}
+
+// A lost answer: never sent again, never offered for a retry (claimed), and
+// settled from the exchange history.
+TEST_F(ExchangeUseCaseTest, ALostAnswerIsSettledFromTheHistoryNeverSentAgain) {
+  struct Case {
+    const char* name;
+    std::vector<int> after;  // the history after the loss (before: {7})
+    bool exchanged;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"went through", {7, 9}, true, "ok:Amazonギフト\nと交換しました\nギフトコード CODE-9"},
+      {"did not happen", {7}, false, "no:交換は完了していません（ポイントは使われていません）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.calls.clear();
+    presenter.messages.clear();
+    user.SetPoint(300);
+    auto done = runner.Start(exchange.Drive(4, 100, {}));
+    AnswerUpToTheExchange("Amazonギフト", {7});
+    ASSERT_EQ(client.calls.back(), "SendExchangePoint 4 100");
+    EXPECT_EQ(claims.Count(), 1u);
+    client.exchangePoint.callbacks.clear();  // its answer never comes
+    EXPECT_TRUE(claims.Settle(qz::Shared::PSRequestError(client.LastRequest(), "Connection died", 0)));
+    runner.Frames();
+    ASSERT_EQ(client.calls.back(), "SendExchangeHistory");
+    client.exchangeHistory.Answer(History(c.after));
+    runner.Frames();
+    if (c.exchanged) {
+      ASSERT_EQ(client.calls.back(), "SendExchangeCode");
+      client.exchangeCode.Answer(std::vector{Code(7, "CODE-7"), Code(9, "CODE-9")});
+      runner.Frames();
+    }
+    EXPECT_EQ(done->value_or(!c.exchanged), c.exchanged);
+    ASSERT_FALSE(presenter.messages.empty());
+    EXPECT_EQ(presenter.messages.back(), c.message);
+    EXPECT_EQ(std::count(client.calls.begin(), client.calls.end(), "SendExchangePoint 4 100"), 1);
+    EXPECT_TRUE(client.retried.empty());
+    EXPECT_EQ(claims.Count(), 0u);
+  }
+}
+
+TEST_F(ExchangeUseCaseTest, ARefusedExchangeIsToldAndTheScreenGoesOn) {
+  user.SetPoint(300);
+  auto done = runner.Start(exchange.Drive(4, 100, {}));
+  AnswerUpToTheExchange("A", {});
+  EXPECT_TRUE(claims.Settle(qz::Shared::PointSystemError(static_cast<qz::Shared::PointSystemErrorCode>(41),
+                                                          client.LastRequest())));
+  runner.Frames();
+  EXPECT_EQ(done->value_or(true), false);
+  EXPECT_EQ(presenter.messages.back(), "no:交換の内容が正しくないため、交換できませんでした。");
+
+  // An unknown user (22) is not the exchange's to tell: the popup quits.
+  auto unknown = runner.Start(exchange.Drive(4, 100, {}));
+  AnswerUpToTheExchange("A", {});
+  EXPECT_FALSE(claims.Settle(qz::Shared::PointSystemError(qz::Shared::PointSystemErrorCode::NotFoundData,
+                                                           client.LastRequest())));
+  EXPECT_EQ(claims.Count(), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "pointsystem/client/facade/i_qz_point_system.h"
 #include "pointsystem/client/facade/i_qz_point_system_error_trigger.h"
 #include "pointsystem/client/facade/i_qz_point_system_request.h"
+#include "pointsystem/client/shared/point_system_error.h"
+#include "pointsystem/client/shared/ps_request_error.h"
 
 namespace zorbel::screens::testing {
 
@@ -36,6 +38,7 @@ class FakePointSystem : public qz::IQzPointSystem,
   std::vector<std::string> calls;
   std::vector<bool> initialized;
   std::vector<qz::Shared::PSServerRequestPtr> retried;
+  std::vector<qz::Shared::PSServerRequestPtr> requests;  // one per recorded call
   bool hasToken = true;
 
   Pending<qz::AppInfoCallback> appInfo;
@@ -60,8 +63,23 @@ class FakePointSystem : public qz::IQzPointSystem,
   }
   bool HasUserClientToken() const override { return hasToken; }
   void Retry(qz::Shared::PSServerRequestPtr request) override { retried.push_back(std::move(request)); }
-  // The screens do not tell their requests apart: no request is named.
-  qz::Shared::PSServerRequestPtr LastRequest() const override { return nullptr; }
+  // The request of the latest call, named after it ("SendExchangePoint 4 200").
+  qz::Shared::PSServerRequestPtr LastRequest() const override { return requests.empty() ? nullptr : requests.back(); }
+  // The request of the first call that starts with `call`; null when none.
+  qz::Shared::PSServerRequestPtr RequestOf(const std::string& call) const {
+    for (const auto& request : requests) {
+      if (request->Url().rfind(call, 0) == 0) return request;
+    }
+    return nullptr;
+  }
+  // Its transport failure, as the client reports it.
+  void Lose(const qz::Shared::PSServerRequestPtr& request) {
+    requestErrors.OnNext(qz::Shared::PSRequestError(request, "Connection died", 0));
+  }
+  void Refuse(const qz::Shared::PSServerRequestPtr& request, int code) {
+    pointSystemErrors.OnNext(
+        qz::Shared::PointSystemError(static_cast<qz::Shared::PointSystemErrorCode>(code), request));
+  }
 
   // IQzPointSystemErrorTrigger
   const kit::Observable<qz::Shared::PSRequestError>& OnRequestError() const override { return requestErrors; }
@@ -116,6 +134,7 @@ class FakePointSystem : public qz::IQzPointSystem,
  private:
   template <class Callback>
   void Record(std::string call, Pending<Callback>& pending, Callback& callback) {
+    requests.push_back(std::make_shared<qz::Shared::PSServerRequest>("POST", qz::Shared::HeaderInfo{}, call, "{}"));
     calls.push_back(std::move(call));
     pending.callbacks.push_back(std::move(callback));
   }

@@ -103,19 +103,99 @@ TEST_F(ServerErrorTest, EveryRequestErrorOffersTheRetryOfExactlyItsRequest) {
   EXPECT_EQ(quits, 0);
 }
 
-TEST_F(ServerErrorTest, ASecondErrorReplacesTheFirstAndOneRetryReleasesBoth) {
+// A screen waiting for three answers gets all three again, each once.
+TEST_F(ServerErrorTest, OneRetrySendsEveryFailedRequestAgainOnceAndReleasesThemAll) {
   StartRoot();
-  shared::PSRequestError first = RequestError(500, "api/a");
-  shared::PSRequestError second = RequestError(500, "api/b");
-  client.requestErrors.OnNext(first);
-  client.requestErrors.OnNext(second);
+  shared::PSRequestError a = RequestError(500, "api/a");
+  shared::PSRequestError b = RequestError(0, "api/b");
+  shared::PSRequestError c = RequestError(500, "api/c");
+  for (const auto& error : {a, b, c, a}) client.requestErrors.OnNext(error);
   runner.Frames();
-  EXPECT_EQ(runner.scheduler.Count(), 2u);
+  EXPECT_EQ(runner.scheduler.Count(), 4u);
+  EXPECT_EQ(popup->RecordedRequests(), 3u);
   retry->Click();
-  ASSERT_EQ(client.retried.size(), 1u);
-  EXPECT_EQ(client.retried[0], second.Request());
+  EXPECT_EQ(client.retried,
+            (std::vector<shared::PSServerRequestPtr>{a.Request(), b.Request(), c.Request()}));
   runner.Frames();
   EXPECT_EQ(runner.scheduler.Count(), 0u);
+  EXPECT_EQ(popup->RecordedRequests(), 0u);
+}
+
+TEST_F(ServerErrorTest, LeavingTheScreenTakesARetryAwayButNotAQuit) {
+  StartRoot();
+  client.requestErrors.OnNext(RequestError(500));
+  runner.Frames();
+  popup->Release();
+  EXPECT_EQ(popup->StateName(), "hidden");
+  EXPECT_TRUE(client.retried.empty());
+  runner.Frames();
+  EXPECT_EQ(runner.scheduler.Count(), 0u);
+
+  client.pointSystemErrors.OnNext(shared::PointSystemError(shared::PointSystemErrorCode::NotFoundData));
+  runner.Frames();
+  popup->Release();
+  EXPECT_EQ(popup->StateName(), "quit");
+}
+
+// Only an unusable service (11, 22) ends the application; a refusal the
+// player can act on is a notice, and closing it ends the loading.
+TEST_F(ServerErrorTest, ARefusalThePlayerCanActOnIsANoticeAndTheScreenGoesOn) {
+  struct Loading : IShowLoadingInputPort {
+    int ends = 0;
+    void Begin() override {}
+    void End() override { ++ends; }
+  } loading;
+  controller.SetLoading(&loading);
+  auto* close = popupObject->CreateChild("NetworkErrorCloseButton")->AddComponent<kit::Button>();
+  auto* title = popupObject->CreateChild("Title")->AddComponent<kit::UiText>();
+  NetworkErrorPopup::Parts parts{retry, background, message};
+  parts.closeButton = close;
+  parts.title = title;
+  auto* noticePopup = popupObject->CreateChild("Second")->AddComponent<NetworkErrorPopup>(parts, client, [this] {
+    ++quits;
+  });
+  noticePopup->Initialize();
+  GameServerErrorPresenter noticePresenter{*noticePopup};
+  HandleGameServerError noticeHandle{noticePresenter};
+  GameServerErrorController noticeController{client, noticeHandle, runner.scheduler};
+  noticeController.SetLoading(&loading);
+  noticeController.Handle(shared::PointSystemError(static_cast<shared::PointSystemErrorCode>(31)));
+  runner.Frames();
+  EXPECT_EQ(noticePopup->StateName(), "notice");
+  EXPECT_EQ(title->text, "受け付けられませんでした");
+  EXPECT_EQ(message->text, "このミッションは今の期間の受け取り上限に達しています。");
+  EXPECT_FALSE(retry->gameObject().ActiveSelf());
+  EXPECT_TRUE(close->interactable);
+  background->Click();
+  EXPECT_EQ(quits, 0);
+  close->Click();
+  runner.Frames();
+  EXPECT_EQ(noticePopup->StateName(), "hidden");
+  EXPECT_EQ(loading.ends, 1);
+  EXPECT_EQ(runner.scheduler.Count(), 0u);
+
+  for (auto code : {shared::PointSystemErrorCode::RequestError, shared::PointSystemErrorCode::NotFoundData}) {
+    EXPECT_TRUE(GameServerErrorPresenter::EndsTheApplication(code));
+  }
+  EXPECT_FALSE(GameServerErrorPresenter::EndsTheApplication(static_cast<shared::PointSystemErrorCode>(41)));
+}
+
+TEST_F(ServerErrorTest, AClaimedRequestsFailureGoesToItsSenderNotToThePopup) {
+  StartRoot();
+  ClaimedRequests claims;
+  controller.SetClaims(&claims);
+  shared::PSRequestError lost = RequestError(0, "api/exchange/point");
+  int settled = 0;
+  claims.Claim(lost.Request(), {[&](const shared::PSRequestError&) { ++settled; }, nullptr});
+  client.requestErrors.OnNext(lost);
+  runner.Frames();
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(popup->StateName(), "hidden");
+  // Claimed once: a later failure of the same request is the popup's again.
+  client.requestErrors.OnNext(lost);
+  runner.Frames();
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(popup->StateName(), "retry");
 }
 
 TEST_F(ServerErrorTest, PointSystemErrorNamesItsCodeAndOnlyQuits) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kit/routine/awaitables.h"
+#include "pointsystem/client/shared/api_urls.h"
 #include "pointsystem/client/shared/ps_request_error.h"
 
 namespace Qz::PointSystem::Shared {
@@ -29,6 +30,24 @@ class TransferGuard {
   kit::Completion<kit::HttpResponse> _done;
 };
 
+// The endpoints that only read. Every request is a POST, which the HTTP
+// client never lets go out twice by itself; these may (on a reused
+// connection that turned out dead), and keep the kept-alive connections.
+// Anything not listed here, a new endpoint too, counts as a write.
+bool OnlyReads(std::string_view path) {
+  constexpr std::string_view kReads[] = {
+      ApiUrls::AppInfo,          ApiUrls::UserInfo,           ApiUrls::MissionGet,         ApiUrls::PointHistory,
+      ApiUrls::ExchangeHistory,  ApiUrls::ExchangeInfoList,   ApiUrls::ExchangeInfoDetail, ApiUrls::ExchangeCode,
+      ApiUrls::ExpiredDueDate,   ApiUrls::MessageList,        ApiUrls::BannerCategoryList, ApiUrls::BannerDetail,
+      ApiUrls::BannerList,       ApiUrls::BannerPointHistory, ApiUrls::BannerSearch,       ApiUrls::SiteInfoList,
+      ApiUrls::SiteInfoDetail,
+  };
+  for (std::string_view read : kReads) {
+    if (path == read) return true;
+  }
+  return false;
+}
+
 bool Succeeded(const kit::HttpResponse& response) {
   return response.result == kit::HttpResult::Success && response.status < 400;
 }
@@ -48,6 +67,7 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   // The request's own headers and HTTP framing, nothing the HTTP client would
   // add by default (Accept, compression).
   httpRequest.exact_headers = true;
+  httpRequest.repeatable = OnlyReads(request->Url());
   kit::log::Debug("request url= %s", httpRequest.url.c_str());
 
   kit::Completion<kit::HttpResponse> done;

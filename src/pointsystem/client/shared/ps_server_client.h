@@ -19,7 +19,9 @@ class PSServerClient : public IServerClient {
   // transfer that completed with a status below 400 goes to the success
   // callback with the answer's text; anything else to the error callback, and
   // the body of such an answer is not looked at. Stopping the routine early
-  // cancels the transfer: no callback then runs.
+  // cancels the transfer: no callback then runs. A request that changes the
+  // service's books (every endpoint but the reading ones) leaves once: the
+  // HTTP client never sends it again by itself.
   kit::Routine Request(PSServerRequestPtr request) override;
 
   const std::string& BaseUrl() const { return _baseUrl; }

@@ -1,12 +1,12 @@
 #include "pointsystem/ingame/exchange/exchange_point_use_case.h"
 
 #include "kit/log/log.h"
+#include "pointsystem/client/exchange/lost_exchange.h"
 
 namespace zorbel {
 
 using Qz::PointSystem::ExchangeCode::ExchangeCodeResult;
 using Qz::PointSystem::ExchangeHistory::ExchangeHistoryResult;
-using Qz::PointSystem::ExchangePoint::ExchangePointResult;
 
 kit::Task<bool> ExchangePointUseCase::Drive(int exchangeInfoId, int point, kit::CancellationToken cancel) {
   // Named tasks: no copied argument inside a co_await expression (g++ 12).
@@ -40,10 +40,7 @@ kit::Task<bool> ExchangePointUseCase::Drive(int exchangeInfoId, int point, kit::
     GiveUp(call);
     co_return false;
   }
-  ExchangeIds made;
-  for (int id : *after) {
-    if (!before->count(id)) made.insert(id);
-  }
+  const ExchangeIds made = Qz::PointSystem::LostExchange::Made(*before, *after);
   if (made.empty()) {
     kit::log::Info("point system: the lost exchange did not happen; nothing was spent");
     RequestFailure failure = **lost;
@@ -71,7 +68,7 @@ kit::Task<std::optional<ExchangePointUseCase::ExchangeIds>> ExchangePointUseCase
   auto ids = std::make_shared<ExchangeIds>();
   _request.SendExchangeHistory(
       OnResult<std::vector<ExchangeHistoryResult>>(call, [this, ids](const std::vector<ExchangeHistoryResult>& rows) {
-        for (const auto& row : rows) ids->insert(row.id);
+        *ids = Qz::PointSystem::LostExchange::IdsOf(rows);
         _loading.Complete();
       }));
   Watch(call, FailurePolicy::Resendable());
@@ -86,16 +83,7 @@ kit::Task<std::optional<ExchangePointUseCase::Results>> ExchangePointUseCase::As
   auto results = std::make_shared<Results>();
   _request.SendExchangeCode(OnResult<std::vector<ExchangeCodeResult>>(
       call, [this, results, exchanges](const std::vector<ExchangeCodeResult>& rows) {
-        for (const auto& row : rows) {
-          if (!exchanges.count(row.exchange_id)) continue;
-          ExchangePointResult result;
-          result.user_id = row.user_id;
-          result.exchange_id = row.exchange_id;
-          result.exchange_name = row.exchange_name;
-          result.exchange_code = row.exchange_code;
-          result.exchange_date = row.exchange_date;
-          results->push_back(result);
-        }
+        *results = Qz::PointSystem::LostExchange::ResultsOf(exchanges, rows);
         _loading.Complete();
       }));
   Watch(call, FailurePolicy::Resendable());

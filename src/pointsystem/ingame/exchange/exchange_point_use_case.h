@@ -8,8 +8,8 @@
 // their gift codes are asked for and published as the answer. None means
 // nothing was spent: the exchange is given up and the player told so.
 #include <optional>
-#include <set>
 
+#include "pointsystem/client/exchange/lost_exchange.h"
 #include "pointsystem/ingame/exchange/exchange_complete_presenter.h"
 #include "pointsystem/ingame/core/point_system_use_case.h"
 
@@ -29,7 +29,7 @@ class ExchangePointUseCase : public PointSystemUseCase {
       "交換は完了していません（ポイントは使われていません）。通信環境をご確認のうえ、もう一度お試しください。";
 
  private:
-  using ExchangeIds = std::set<int>;
+  using ExchangeIds = Qz::PointSystem::LostExchange::ExchangeIds;
   // The ids of the player's exchanges so far; none when given up or cancelled.
   kit::Task<std::optional<ExchangeIds>> AskExchanges(kit::CancellationToken cancel);
   // The gift codes of `exchanges`, as exchange results; none when given up or cancelled.

@@ -16,11 +16,13 @@ kit::Task<void> GameServerErrorController::HandleAndRelease(Error error) {
 void GameServerErrorController::Handle(const shared::PSRequestError& error) {
   kit::log::Info("point screens: request failed (%d): %s", static_cast<int>(error.ErrorCode()),
                  error.ErrorMessage().c_str());
+  if (_claims && _claims->Settle(error)) return;
   _routines.Start(HandleAndRelease(error));
 }
 
 void GameServerErrorController::Handle(const shared::PointSystemError& error) {
   kit::log::Info("point screens: point-service error %d", static_cast<int>(error.ErrorCode()));
+  if (_claims && _claims->Settle(error)) return;
   _routines.Start(HandleAndRelease(error));
 }
 
@@ -29,7 +31,9 @@ kit::Task<void> GameServerErrorController::Handle(shared::PSRequestError error, 
 }
 
 kit::Task<void> GameServerErrorController::Handle(shared::PointSystemError error, kit::CancellationToken token) {
-  co_await _handle.Drive(error, std::move(token));
+  co_await _handle.Drive(error, token);
+  // Only a notice is ever closed (quitting never is).
+  if (!token.IsCancelled() && _loading) _loading->End();
 }
 
 }  // namespace zorbel::screens

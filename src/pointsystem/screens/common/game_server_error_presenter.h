@@ -22,8 +22,17 @@ class GameServerErrorPresenter : public IHandleGameServerErrorOutputPort {
   kit::Task<void> Visualize(Qz::PointSystem::Shared::PSRequestError error, kit::CancellationToken token) override;
   kit::Task<void> Visualize(Qz::PointSystem::Shared::PointSystemError error, kit::CancellationToken token) override;
 
+  static constexpr const char* kRefusalTitle = "受け付けられませんでした";
+
   // "NotFoundData : " and the message for code 22; an unnamed code shows its number.
   static std::string PointSystemErrorText(Qz::PointSystem::Shared::PointSystemErrorCode code);
+  // Whether a refusal leaves the service unusable, so that only quitting is
+  // left: bad app credentials (11) or an unknown user or record (22). Any
+  // other refusal (a mission's limit reached, an exchange the service does
+  // not take ...) is a notice, and the screen goes on.
+  static bool EndsTheApplication(Qz::PointSystem::Shared::PointSystemErrorCode code);
+  // What the player reads for a refusal that does not end the application.
+  static std::string RefusalText(Qz::PointSystem::Shared::PointSystemErrorCode code);
 
  private:
   INetworkErrorPopup& _popup;

@@ -23,7 +23,7 @@ ExchangeLifeTimeScope::ExchangeLifeTimeScope(RootLifetimeScope& root, Views view
       _presenter(*views.exchangeView, *views.messagePopup),
       _initializeExchangeSettings(_exchangeRepository, _exchangeSettings),
       _showExchange(root.Client(), _exchangeSettings, root.User(), _presenter),
-      _exchangePoint(root.Client(), _exchangeSettings, root.User(), _presenter),
+      _exchangePoint(root.Client(), root.Client(), root.Claims(), _exchangeSettings, root.User(), _presenter),
       _guidelinePresenter(*views.guideLinePopup),
       _initializeGuideline(_guidelineRepository, _guidelineSettings),
       _showGuideline(_guidelineSettings, _guidelinePresenter),

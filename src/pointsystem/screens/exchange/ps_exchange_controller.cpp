@@ -41,11 +41,14 @@ kit::Task<void> PsExchangeController::ExchangePointTask(int exchangeInfoId, int 
   }
   if (exchanged) {
     _u.sendExchangeEvent.Drive(exchangeInfoId, prizeAmount);
-    ShowExchange();
   } else {
     _u.sendNoGiftEvent.Drive(exchangeInfoId);
   }
   _u.loading.End();
+  // Whatever came of it (a failure may still have spent points, a refusal
+  // may come of a balance that changed elsewhere), the balance and the
+  // panels are read again.
+  ShowExchange();
 }
 
 void PsExchangeController::LoadUserPoint() { _routines.Start(LoadUserPointTask()); }

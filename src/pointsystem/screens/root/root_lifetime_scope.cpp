@@ -10,6 +10,7 @@
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "pointsystem/screens/common/dont_destory_object.h"
+#include "pointsystem/screens/common/screen_frame.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel::screens {
@@ -23,9 +24,19 @@ namespace {
 // Over every screen and popup of the package.
 constexpr int kRootCanvasOrder = 100;
 
+// The screens' body: everything under the title band, whose "戻る" stays
+// reachable while the loading indicator or an error popup with a way on
+// shows.
+RectTransform UnderTheBand() {
+  RectTransform area = RectTransform::Fill();
+  area.anchoredPosition = {0, ScreenFrame::kBandHeight / 2};
+  area.sizeDelta = {0, -ScreenFrame::kBandHeight};
+  return area;
+}
+
 LoadingScreen* BuildLoadingScreen(kit::GameObject& canvas) {
   kit::GameObject* cover =
-      ui::MakePanel(canvas, "PointScreensLoading", RectTransform::Fill(), kit::Color{0.03f, 0.04f, 0.1f, 0.45f}, 0);
+      ui::MakePanel(canvas, "PointScreensLoading", UnderTheBand(), kit::Color{0.03f, 0.04f, 0.1f, 0.45f}, 0);
   kit::GameObject* icon = cover->CreateChild("LoadingIcon");
   icon->Rect() = RectTransform::At({0.5f, 0.5f}, {0, 0}, {200, 200});
   constexpr int kDots = 8;
@@ -49,18 +60,24 @@ NetworkErrorPopup* BuildNetworkErrorPopup(kit::GameObject& canvas, qz::IQzPointS
   ui::AddPanel(*shell.root, Hex(0x000000, 0.0f), 0);  // the button's hit area
   auto* background = shell.root->AddComponent<kit::Button>();
   background->pressedScale = 1.0f;
-  ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 90}, {780, 90}), "通信エラー", 52,
-               Hex(ui::palette::kDanger), true);
+  kit::UiText* title = ui::MakeText(*shell.panel, "Title", RectTransform::At({0.5f, 0}, {0, 90}, {780, 90}),
+                                    NetworkErrorPopup::kErrorTitle, 52, Hex(ui::palette::kDanger), true);
   kit::UiText* message = ui::MakeText(*shell.panel, "Message", RectTransform::At({0.5f, 0}, {0, 300}, {780, 300}), "",
                                       42, Hex(ui::palette::kInk));
   message->wrap = true;
   ui::ButtonParts retry =
       ui::MakeButton(*shell.panel, "NetworkErrorRetryButton", RectTransform::At({0.5f, 1}, {0, -110}, {480, 130}),
                      "リトライ", 48, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  ui::ButtonParts close =
+      ui::MakeButton(*shell.panel, "NetworkErrorCloseButton", RectTransform::At({0.5f, 1}, {0, -110}, {480, 130}),
+                     "閉じる", 48, Hex(ui::palette::kMuted), Hex(0xFFFFFF));
   kit::UiText* hint = ui::MakeText(*shell.panel, "QuitHint", RectTransform::At({0.5f, 1}, {0, -110}, {780, 80}),
                                    "画面をタップすると終了します", 38, Hex(ui::palette::kMuted));
-  auto* popup = shell.root->AddComponent<NetworkErrorPopup>(
-      NetworkErrorPopup::Parts{retry.button, background, message, &hint->gameObject()}, pointSystem, std::move(quit));
+  NetworkErrorPopup::Parts parts{retry.button, background, message, &hint->gameObject()};
+  parts.closeButton = close.button;
+  parts.title = title;
+  parts.freeTop = ScreenFrame::kBandHeight;
+  auto* popup = shell.root->AddComponent<NetworkErrorPopup>(parts, pointSystem, std::move(quit));
   popup->Initialize();
   return popup;
 }
@@ -108,11 +125,20 @@ RootLifetimeScope::RootLifetimeScope(SceneSettings settings, const ScreensEnviro
   _handleError = std::make_unique<HandleGameServerError>(*_errorPresenter);
   // The handling routines live on the root's object: they survive scene loads.
   _errorController = std::make_unique<GameServerErrorController>(client, *_handleError, *_settings.routines);
+  _claims = std::make_unique<ClaimedRequests>();
+  _errorController->SetClaims(_claims.get());
 
   _loadingPresenter = std::make_unique<LoadingPresenter>(*_settings.loadingScreen);
   _showLoading = std::make_unique<ShowLoading>(*_loadingPresenter);
+  _errorController->SetLoading(_showLoading.get());
 
-  _loadSceneDomain = std::make_unique<LoadSceneDomain>(_environment.loadScene);
+  // Leaving a screen takes its loading indicator and its error popup (unless
+  // it only quits) with it: the screen's waits end with it.
+  _loadSceneDomain = std::make_unique<LoadSceneDomain>([this](const std::string& sceneName) {
+    _settings.networkErrorPopup->Release();
+    _showLoading->End();
+    if (_environment.loadScene) _environment.loadScene(sceneName);
+  });
   _loadSceneController = std::make_unique<PsLoadSceneController>(*_loadSceneDomain);
 
   _user = std::make_unique<QzpsUserEntity>();

@@ -45,6 +45,7 @@ class RootLifetimeScope : public kit::Component {
   NetworkErrorPopup& ErrorPopup() { return *_settings.networkErrorPopup; }
   LoadingScreen& Loading() { return *_settings.loadingScreen; }
   IShowLoadingInputPort& ShowLoadingPort() { return *_showLoading; }
+  ClaimedRequests& Claims() { return *_claims; }
   LoadSceneDomain& Scenes() { return *_loadSceneDomain; }
   PsLoadSceneController& LoadSceneController() { return *_loadSceneController; }
   QzpsUserEntity& User() { return *_user; }
@@ -64,6 +65,7 @@ class RootLifetimeScope : public kit::Component {
   std::unique_ptr<GameServerErrorPresenter> _errorPresenter;
   std::unique_ptr<HandleGameServerError> _handleError;
   std::unique_ptr<GameServerErrorController> _errorController;
+  std::unique_ptr<ClaimedRequests> _claims;
   // 4. loading
   std::unique_ptr<LoadingPresenter> _loadingPresenter;
   std::unique_ptr<ShowLoading> _showLoading;
