@@ -123,7 +123,11 @@ TEST_F(HouseAdFixture, WithoutARegistrationIdNothingIsAskedAndNoSpinnerTurns) {
   EXPECT_EQ(manager->GetState(), QzADManager::State::None);
 }
 
-TEST_F(HouseAdFixture, AServerThatNeverAnswersTimesOutAfterSixtySecondsOfRealTime) {
+// The spinner turns while the server keeps quiet; 10 s of real time after
+// the request the advert is given up for the run (it would otherwise come up
+// in the middle of play), and the request's own time-out at 60 s changes
+// nothing any more.
+TEST_F(HouseAdFixture, AServerThatNeverAnswersIsGivenUpAfterTenSecondsOfRealTime) {
   kit::testing::LoopbackServer server;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
@@ -140,11 +144,17 @@ TEST_F(HouseAdFixture, AServerThatNeverAnswersTimesOutAfterSixtySecondsOfRealTim
   Step();
   EXPECT_FLOAT_EQ(spinner->Angle(), angle + HouseAdLoadingTrigger::kDegreesPerFrame);
   kit::Clock::Main().SetTimeScale(0);  // real time, not game time
-  StepSeconds(59.9);
-  EXPECT_FALSE(log.Contains("Connection time out!"));
+  StepSeconds(9.9);
+  EXPECT_TRUE(spinner->IsShowing());
+  EXPECT_FALSE(log.Contains("not ready"));
   StepSeconds(0.2);
-  EXPECT_TRUE(log.Contains("AdRequestCompletedCallback: Connection time out!"));
+  EXPECT_TRUE(log.Contains("house ad: not ready 10 s after its request; not shown in this run"));
   EXPECT_FALSE(spinner->IsShowing());
+  EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
+  EXPECT_EQ(events, std::vector<std::string>{"finish"});
+  StepSeconds(50.1);
+  EXPECT_EQ(NetworkManager::getInstance().Queued(), 0u) << "the request timed out";
+  EXPECT_FALSE(log.Contains("Connection time out!")) << "its answer comes too late to count";
   EXPECT_EQ(events, std::vector<std::string>{"finish"});
   release.set_value();
 }

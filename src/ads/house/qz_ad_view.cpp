@@ -5,6 +5,11 @@
 #include "kit/ui/ui_image.h"
 
 namespace zorbel {
+namespace {
+
+constexpr float kSpinnerDisc = 220;
+
+}  // namespace
 
 QzAdCode* MakeQzAdView(kit::Scene& scene, QzADManager& manager, const HouseAdSettings& settings) {
   kit::GameObject* view = scene.CreateObject(QzADManager::kAdViewObjectName);
@@ -15,9 +20,14 @@ QzAdCode* MakeQzAdView(kit::Scene& scene, QzADManager& manager, const HouseAdSet
   code->houseAdId_ios = settings.idIos;
   code->houseAdId_and = settings.idAndroid;
 
+  // A small disc with the turning dots: it says that something is on its
+  // way without covering the game or taking a touch.
   kit::GameObject* background = view->CreateChild("HouseAdSpinnerBackground");
-  background->Rect() = kit::RectTransform::Fill();
-  background->AddComponent<kit::UiImage>()->color = kit::Color{0, 0, 0, 0.5f};
+  background->Rect() = kit::RectTransform::At({0.5f, 0.5f}, {0, 0}, {kSpinnerDisc, kSpinnerDisc});
+  auto* disc = background->AddComponent<kit::UiImage>();
+  disc->color = kit::Color{0, 0, 0, 0.45f};
+  disc->cornerRadius = kSpinnerDisc / 2;
+  disc->raycastTarget = false;
   kit::GameObject* spinner = view->CreateChild("HouseAdSpinner");
   spinner->Rect() = kit::RectTransform::At({0.5f, 0.5f}, {0, 0}, {200, 200});
   view->AddComponent<HouseAdLoadingTrigger>(*code, *background, *spinner);
