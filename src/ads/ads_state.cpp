@@ -56,7 +56,8 @@ void AddAdsState(nlohmann::ordered_json& state) {
   a["show_popup_count"] = util.ShowPopupCount();
   a["has_show_ad"] = util.HasShowAd();
   TrapAdManager* traps = AdServices::Traps();
-  a["trap"] = {{"scheduled", traps->WillShow()}, {"shown", traps->IsShowing()}, {"checks", traps->CallCount()}};
+  a["trap"] = {{"scheduled", traps->WillShow()}, {"shown", traps->IsShowing()}, {"checks", traps->CallCount()},
+               {"shown_count", traps->ShownCount()}};
   a["house_ad"] = QzADManager::StateName(AdServices::HouseAds()->GetState());
   state["ads"] = a;
 }
