@@ -159,6 +159,37 @@ TEST_F(HouseAdFixture, AServerThatNeverAnswersIsGivenUpAfterTenSecondsOfRealTime
   release.set_value();
 }
 
+// The answer is in but its picture is slow: nothing of the advert is up to
+// take a touch meanwhile, and a picture still missing at 10 s gives it up.
+TEST_F(HouseAdFixture, WhileThePictureDownloadsNothingOfTheAdvertIsUp) {
+  kit::testing::LoopbackServer server;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  server.On("GET", "/housead/", [&](const kit::testing::LoopbackServer::Request&) {
+    return kit::testing::LoopbackServer::Reply{
+        200,
+        R"({"app_url":"https://example.com/app","image_url":")" + server.Url("/img.png") + "\"}",
+        "application/json",
+        {}};
+  });
+  server.On("GET", "/img.png", [released](const kit::testing::LoopbackServer::Request&) {
+    released.wait_for(std::chrono::seconds(10));
+    return kit::testing::LoopbackServer::Reply{404, "late", "text/plain", {}};
+  });
+  code->houseAdUrl = server.Url("/housead/");
+  code->LoadQzAD();
+  ASSERT_TRUE(RunUntil([&] { return manager->GetState() == QzADManager::State::Shown; }));
+  kit::GameObject* canvas = manager->gameObject().FindChild("AdCanvas");
+  ASSERT_NE(canvas, nullptr);
+  for (const char* part : {"AdBG", "AdImage"}) EXPECT_FALSE(canvas->FindChild(part)->ActiveSelf()) << part;
+  kit::log::ScopedCapture log;
+  StepSeconds(QzADManager::kReadySeconds);
+  EXPECT_TRUE(log.Contains("not shown in this run"));
+  EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
+  for (const char* part : {"AdBG", "AdImage"}) EXPECT_FALSE(canvas->FindChild(part)->ActiveSelf()) << part;
+  release.set_value();
+}
+
 TEST_F(HouseAdFixture, AnAnswerWithBothAddressesShowsThePictureAndTheCloseControlClosesIt) {
   std::filesystem::path png = std::filesystem::temp_directory_path() / "zorbel_house_ad_test.png";
   std::vector<std::uint8_t> pixels(40 * 20 * 4, 200);
