@@ -18,6 +18,8 @@ const char* MediationStateName(MediationManager::State s) {
       return "not_initialised";
     case MediationManager::State::Initialising:
       return "initialising";
+    case MediationManager::State::WaitingForPrivacy:
+      return "waiting_for_privacy";
     case MediationManager::State::Initialised:
       return "initialised";
     case MediationManager::State::Finished:
@@ -35,6 +37,11 @@ void AddAdsState(nlohmann::ordered_json& state) {
   const auto* banner = sdk ? sdk->Banner() : nullptr;
   const auto* rect = sdk ? sdk->Rectangle() : nullptr;
   a["mediation"] = MediationStateName(AdServices::Mediation()->GetState());
+  auto flag = [](std::optional<bool> v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
+  a["privacy"] = {{"do_not_sell", flag(sdk ? sdk->DoNotSell() : std::nullopt)},
+                  {"has_user_consent", flag(sdk ? sdk->HasUserConsent() : std::nullopt)},
+                  {"personalised", sdk && sdk->Personalised()}};
+  a["requests"] = sdk ? sdk->Requests() : 0;
   a["banner"] = banner && banner->loaded && banner->shown;
   a["rectangle"] = {{"shown", rect && rect->loaded && rect->shown},
                     {"position", ads::AdViewPositionName(rect ? rect->position : ads::AdViewPosition::BottomCenter)}};
@@ -49,7 +56,8 @@ void AddAdsState(nlohmann::ordered_json& state) {
   a["show_popup_count"] = util.ShowPopupCount();
   a["has_show_ad"] = util.HasShowAd();
   TrapAdManager* traps = AdServices::Traps();
-  a["trap"] = {{"scheduled", traps->WillShow()}, {"shown", traps->IsShowing()}, {"checks", traps->CallCount()}};
+  a["trap"] = {{"scheduled", traps->WillShow()}, {"shown", traps->IsShowing()}, {"checks", traps->CallCount()},
+               {"shown_count", traps->ShownCount()}};
   a["house_ad"] = QzADManager::StateName(AdServices::HouseAds()->GetState());
   state["ads"] = a;
 }

@@ -5,16 +5,20 @@
 #include "ads/ad_services.h"
 #include "ads/house/qz_ad_view.h"
 #include "ads/mediation/ad_manager.h"
+#include "ads/mediation/mediation_manager.h"
 #include "ads/trap/trap_canvas.h"
 #include "ads/trap/trap_initializer.h"
 #include "app/app_context.h"
 #include "app/country_checker.h"
 #include "app/house_ad_loader.h"
 #include "app/time_manager_timers.h"
+#include "consent/privacy_tracking_consent_prefs.h"
+#include "kit/log/log.h"
 #include "kit/app/engine.h"
 #include "kit/platform/platform.h"
 #include "kit/scene/scene_manager.h"
 #include "shared/config/build_settings.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {
@@ -25,6 +29,23 @@ class SceneAdvertising : public kit::Component {
   explicit SceneAdvertising(QzAdCode& code) : loader(code) {}
   HouseAdLoader loader;
 };
+
+// A scene with adverts reached without the launch and "Load" (a
+// development run's --start-scene): the stored privacy choice (adverts
+// without personalisation when there is none) and the built-in settings
+// stand in for what they would have settled.
+void StandInForTheLaunch() {
+  MediationManager* mediation = AdServices::Mediation();
+  if (mediation && !mediation->PrivacyHeld()) {
+    const bool approved =
+        PrivacyTrackingConsentPrefs::ConsentDialogShown() && PrivacyTrackingConsentPrefs::TrackingApproved();
+    kit::log::Info("ads: no launch in this run; adverts %s personalisation", approved ? "with" : "without");
+    mediation->SetDoNotSell(!approved);
+    mediation->SetHasUserConsent(approved);
+  }
+  ConfigManager* config = ConfigManager::Instance();
+  if (config && !config->SheetRead()) config->MarkSheetRead();
+}
 
 std::string SystemLanguage() {
   kit::Engine* engine = kit::Engine::Current();
@@ -53,6 +74,7 @@ void StartAdvertising() {
 
 IHouseAdLoader& BuildSceneAdvertising(kit::Scene& scene) {
   StartAdvertising();
+  StandInForTheLaunch();
   scene.CreateObject("TrapInitializer")
       ->AddComponent<TrapInitializer>(
           *AdServices::Traps(), *AdServices::Ads(), [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);

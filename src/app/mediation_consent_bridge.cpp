@@ -6,8 +6,22 @@
 #include "app/advertising.h"
 
 namespace zorbel {
+namespace {
+
+MediationManager* StartedMediation() {
+  StartAdvertising();
+  return AdServices::Mediation();
+}
+
+}  // namespace
 
 bool MediationConsentBridge::IsInitialized() const {
+  MediationManager* mediation = AdServices::Mediation();
+  if (!mediation) return false;
+  return mediation->SdkInitialized() || mediation->GetState() == MediationManager::State::Finished;
+}
+
+bool MediationConsentBridge::AdvertsStarted() {
   MediationManager* mediation = AdServices::Mediation();
   if (!mediation) return false;
   auto state = mediation->GetState();
@@ -24,11 +38,13 @@ void MediationConsentBridge::ShowConsentFlowForExistingUser(std::function<void()
 void MediationConsentBridge::SetDoNotSell(bool doNotSell) {
   _doNotSell = doNotSell;
   SdkJournal::Main().Record(kName, "set_do_not_sell", {{"do_not_sell", doNotSell}});
+  if (MediationManager* mediation = StartedMediation()) mediation->SetDoNotSell(doNotSell);
 }
 
 void MediationConsentBridge::SetHasUserConsent(bool hasUserConsent) {
   _hasUserConsent = hasUserConsent;
   SdkJournal::Main().Record(kName, "set_has_user_consent", {{"has_user_consent", hasUserConsent}});
+  if (MediationManager* mediation = StartedMediation()) mediation->SetHasUserConsent(hasUserConsent);
 }
 
 kit::Subscription MediationConsentBridge::SubscribeAdImpressions(std::function<void(const Impression&)> handler) {

@@ -1,8 +1,9 @@
 #pragma once
 // The consent flow's view of the ad mediation SDK, over the run's advert
-// services: starting the SDK starts them; the privacy flags and the
-// existing user's consent form are recorded in the SDK journal (the local
-// mediation SDK has no consent form of its own: it closes at once).
+// services: starting the SDK starts them; the privacy flags go to the
+// mediation layer, which asks for no advert before it holds both, and are
+// recorded in the SDK journal with the existing user's consent form (the
+// local mediation SDK has no consent form of its own: it closes at once).
 #include <optional>
 
 #include "consent/tools/i_mediation_consent_sdk.h"
@@ -14,6 +15,9 @@ class MediationConsentBridge : public IMediationConsentSdk {
   static constexpr const char* kName = "mediation";
 
   bool IsInitialized() const override;
+  // The adverts have started: the SDK is up and holds the privacy choice
+  // (or the build has no adverts).
+  static bool AdvertsStarted();
   void StartInitialization() override;
   void ShowConsentFlowForExistingUser(std::function<void()> done) override;
   void SetDoNotSell(bool doNotSell) override;

@@ -6,6 +6,13 @@
 #include "kit/routine/awaitables.h"
 
 namespace zorbel {
+namespace {
+
+kit::Task<> InitOne(IPrivacyTrackingTool& tool, std::optional<bool> optIn) {
+  return optIn ? tool.Init(*optIn) : tool.InitUndecided();
+}
+
+}  // namespace
 
 PrivacyTrackingConsent::PrivacyTrackingConsent(Parts parts)
     : _privacyTrackingTools(std::move(parts.privacyTrackingTools)),
@@ -22,16 +29,17 @@ PrivacyTrackingConsent::~PrivacyTrackingConsent() {
 }
 
 kit::Task<> PrivacyTrackingConsent::Initialize(bool hasOptInDefaultValue, bool optInDefaultValue) {
-  bool optIn;
+  std::optional<bool> optIn;
   if (PrivacyTrackingConsentPrefs::ConsentDialogShown()) {
     optIn = PrivacyTrackingConsentPrefs::TrackingApproved();
   } else {
     optIn = co_await DecideByRegionCheck(hasOptInDefaultValue, optInDefaultValue);
   }
+  _undecided = !optIn.has_value();
   co_await InitAll(_privacyTrackingTools, optIn);
 }
 
-kit::Task<bool> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefaultValue, bool optInDefaultValue) {
+kit::Task<std::optional<bool>> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefaultValue, bool optInDefaultValue) {
   auto answer = std::make_shared<std::optional<std::optional<std::string>>>();
   if (_regionRequest) {
     ++_regionChecks;
@@ -50,10 +58,10 @@ kit::Task<bool> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefault
     if (!response) kit::log::Warning("consent: the region check's answer is not JSON");
   }
   if (!response) {
-    // No usable answer: opted in for this run; nothing is stored, so the
-    // check repeats at the next start.
-    kit::log::Info("consent: the region check failed; opted in for this run");
-    co_return optInDefaultValue;
+    // No usable answer is no consent: nothing is tracked in this run, and
+    // nothing is stored, so the check repeats at the next start.
+    kit::log::Info("consent: the region check failed; nothing is tracked in this run, the next start asks again");
+    co_return std::nullopt;
   }
   bool optIn;
   if (!hasOptInDefaultValue && response->HasMessage()) {
@@ -71,14 +79,15 @@ kit::Task<bool> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefault
   co_return optIn;
 }
 
-kit::Task<> PrivacyTrackingConsent::InitAll(const std::vector<IPrivacyTrackingTool*>& tools, bool optIn) {
+kit::Task<> PrivacyTrackingConsent::InitAll(const std::vector<IPrivacyTrackingTool*>& tools,
+                                            std::optional<bool> optIn) {
   // Started in order, awaited together.
   std::vector<kit::RoutineHandle> running;
   for (IPrivacyTrackingTool* tool : tools) {
     if (_routines)
-      running.push_back(_routines->Start(tool->Init(optIn)));
+      running.push_back(_routines->Start(InitOne(*tool, optIn)));
     else
-      co_await tool->Init(optIn);
+      co_await InitOne(*tool, optIn);
   }
   // A named function, not a lambda temporary in the co_await expression
   // (g++ 12 destroys those twice).
@@ -91,16 +100,20 @@ kit::Task<> PrivacyTrackingConsent::InitAll(const std::vector<IPrivacyTrackingTo
 }
 
 kit::Task<> PrivacyTrackingConsent::LazyInitialize() {
-  co_await InitAll(_lazyPrivacyTrackingTools, PrivacyTrackingConsentPrefs::TrackingApproved());
+  std::optional<bool> optIn;
+  if (!_undecided) optIn = PrivacyTrackingConsentPrefs::TrackingApproved();
+  co_await InitAll(_lazyPrivacyTrackingTools, optIn);
 }
 
 void PrivacyTrackingConsent::OptIn() {
+  _undecided = false;
   for (IPrivacyTrackingTool* tool : _privacyTrackingTools) tool->OptIn();
   for (IPrivacyTrackingTool* tool : _lazyPrivacyTrackingTools) tool->OptIn();
   _onOptInEvent.OnNext({});
 }
 
 void PrivacyTrackingConsent::OptOut() {
+  _undecided = false;
   for (IPrivacyTrackingTool* tool : _privacyTrackingTools) tool->OptOut();
   for (IPrivacyTrackingTool* tool : _lazyPrivacyTrackingTools) tool->OptOut();
   _onOptOutEvent.OnNext({});

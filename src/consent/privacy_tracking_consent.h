@@ -49,13 +49,18 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
   const PrivacyTrackingDeveloperInfo& DeveloperInfo() const { return _developerInfo; }
   // Region checks sent in this run.
   int RegionChecks() const { return _regionChecks; }
+  // The region check failed and nothing else decided: the run tracks
+  // nothing, every tool stays undecided, and the next start asks again.
+  bool Undecided() const { return _undecided; }
 
   // The live consent, or null.
   static PrivacyTrackingConsent* Controller() { return controller_; }
 
  private:
-  kit::Task<bool> DecideByRegionCheck(bool hasOptInDefaultValue, bool optInDefaultValue);
-  kit::Task<> InitAll(const std::vector<IPrivacyTrackingTool*>& tools, bool optIn);
+  // The decision, or none when the check failed.
+  kit::Task<std::optional<bool>> DecideByRegionCheck(bool hasOptInDefaultValue, bool optInDefaultValue);
+  // Init(*optIn) on every tool, or InitUndecided() without a decision.
+  kit::Task<> InitAll(const std::vector<IPrivacyTrackingTool*>& tools, std::optional<bool> optIn);
 
   std::vector<IPrivacyTrackingTool*> _privacyTrackingTools;
   std::vector<IPrivacyTrackingTool*> _lazyPrivacyTrackingTools;
@@ -65,6 +70,7 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
   kit::Scheduler* _routines;
   kit::Subject<kit::Unit> _onOptInEvent, _onOptOutEvent;
   int _regionChecks = 0;
+  bool _undecided = false;
   inline static PrivacyTrackingConsent* controller_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "consent/url_parameter_handler.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "consent/privacy_tracking_consent_prefs.h"
@@ -53,12 +54,36 @@ void UrlParameterHandler::CheckUrlParameter() {
   auto pairs = ParseQuery(query);
   auto it = pairs.find(OptoutKey);
   if (it == pairs.end()) return;
+  // Only "1" (refuse) and "0" (allow) are answers; anything else in a link
+  // from outside decides nothing.
+  if (it->second != "1" && it->second != "0") {
+    kit::log::Warning("consent: the opening URL's optout=%s is neither 0 nor 1; ignored",
+                      LoggableValue(it->second).c_str());
+    return;
+  }
   if (it->second == "1")
     PrivacyTrackingConsentPrefs::DisapproveTracking();
   else
     PrivacyTrackingConsentPrefs::ApproveTracking();
   PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
   kit::log::Info("consent: the opening URL's optout=%s is stored", it->second.c_str());
+}
+
+std::string UrlParameterHandler::LoggableValue(const std::string& value) {
+  constexpr std::size_t kShown = 32;
+  std::string out;
+  for (std::size_t i = 0; i < value.size() && i < kShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(value[i]);
+    if (c < 0x20 || c == 0x7F || c == '\\') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (value.size() > kShown) out += "... (" + std::to_string(value.size()) + " bytes)";
+  return out;
 }
 
 }  // namespace zorbel

@@ -1,9 +1,10 @@
 #pragma once
 // The opt-out switch of the URL that opened the app: a query with
-// "optout=1" stores disapproval, any other value approval, and records the
-// decision as taken. Checked when the handler starts and whenever the app
-// comes back from the background. The SDKs are not switched here: the
-// stored decision applies from the next start.
+// "optout=1" stores disapproval, "optout=0" approval, and either records the
+// decision as taken; any other value is ignored (and logged). Checked when
+// the handler starts and whenever the app comes back from the background.
+// The SDKs are not switched here: the stored decision applies from the next
+// start.
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,9 @@ class UrlParameterHandler : public kit::Component {
   // name → value of the pairs of `query`; parts that do not split into
   // exactly two pieces at "=" are left out, a later name wins.
   static std::map<std::string, std::string> ParseQuery(const std::string& query);
+  // `value` fit for a log line: at most 32 bytes, control characters and
+  // backslashes as \xNN, and the full length when it was cut.
+  static std::string LoggableValue(const std::string& value);
 
  private:
   kit::Subscription _subscription;

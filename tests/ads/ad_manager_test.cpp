@@ -24,6 +24,7 @@ class AdManagerFixture : public testing::AdsFixture {
     MediationManager* m = MediationManager::Instance();
     m->Configure(Ids(), &overlay->Sdk());
     m->Init();
+    HoldPrivacy(*m);
     AdManager& ads = MakeAdManager(*m);
     StepSeconds(1.0);  // initialised and loaded
     return ads;
@@ -212,10 +213,21 @@ TEST_F(AdManagerFixture, TheRectangleShowsOnlyInJapan) {
   }
 }
 
-TEST_F(AdManagerFixture, TheFooterBannerFollowsTheSheet) {
+TEST_F(AdManagerFixture, TheFooterBannerWaitsForTheSheetThenFollowsIt) {
+  // The launch: no sheet read yet.
+  kit::SceneManager::Main().Destroy(&ConfigManager::Instance()->gameObject());
+  Step();
+  ConfigManager::ResetForTests();
+  ASSERT_FALSE(ConfigManager::Instance()->SheetRead());
   AdManager& ads = Start();
   Step();
-  EXPECT_TRUE(Sdk().Banner()->shown && Sdk().Banner()->loaded);
+  ASSERT_TRUE(Sdk().Banner()->loaded);
+  EXPECT_FALSE(Sdk().Banner()->shown) << "not before the sheet is read";
+  ConfigManager::Instance()->SetJson(R"({"show_banner":false})");
+  ConfigManager::Instance()->MarkSheetRead();
+  EXPECT_FALSE(Sdk().Banner()->shown) << "the sheet says no";
+  SetSheet("{}");  // a sheet read later in the run (a restarted start-up)
+  EXPECT_TRUE(Sdk().Banner()->shown) << "the default says yes";
   SetSheet(R"({"show_banner":false})");
   ads.ShowFooterBanner();
   EXPECT_FALSE(Sdk().Banner()->shown);

@@ -64,13 +64,22 @@ class AdsFixture : public ::testing::Test {
   }
   void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-  // The settings sheet, and whether the device is in Japan.
+  // The settings sheet (read, as after the start-up's request), and
+  // whether the device is in Japan.
   void SetSheet(const std::string& json, bool japan = true) {
     ConfigManager::Instance()->SetJson(json);
+    ConfigManager::Instance()->MarkSheetRead();
     _japan = japan;
     ConfigManager::Instance()->SetIsJapanSource([this] { return _japan; });
   }
   bool Japan() const { return _japan; }
+
+  // The user's privacy choice as the consent step hands it over: without
+  // it no advert is asked for.
+  static void HoldPrivacy(MediationManager& mediation, bool personalised = true) {
+    mediation.SetDoNotSell(!personalised);
+    mediation.SetHasUserConsent(personalised);
+  }
 
   // A configured advert manager on `mediation`.
   AdManager& MakeAdManager(MediationManager& mediation) {

@@ -37,6 +37,8 @@ class FakeMediationSdk : public ads::IMediationSdk {
   void InitializeSdk() override { Record("InitializeSdk", ""); }
   bool IsInitialized() const override { return true; }
   void ShowMediationDebugger() override { Record("ShowMediationDebugger", ""); }
+  void SetDoNotSell(bool v) override { Record("SetDoNotSell", v ? "true" : "false"); }
+  void SetHasUserConsent(bool v) override { Record("SetHasUserConsent", v ? "true" : "false"); }
   void SetInterstitialCallbacks(ads::FullscreenAdCallbacks cb) override { interstitial = std::move(cb); }
   void LoadInterstitial(const std::string& id) override { Record("LoadInterstitial", id); }
   bool IsInterstitialReady(const std::string&) const override { return interstitialReady; }

@@ -123,7 +123,11 @@ TEST_F(HouseAdFixture, WithoutARegistrationIdNothingIsAskedAndNoSpinnerTurns) {
   EXPECT_EQ(manager->GetState(), QzADManager::State::None);
 }
 
-TEST_F(HouseAdFixture, AServerThatNeverAnswersTimesOutAfterSixtySecondsOfRealTime) {
+// The spinner turns while the server keeps quiet; 10 s of real time after
+// the request the advert is given up for the run (it would otherwise come up
+// in the middle of play), and the request's own time-out at 60 s changes
+// nothing any more.
+TEST_F(HouseAdFixture, AServerThatNeverAnswersIsGivenUpAfterTenSecondsOfRealTime) {
   kit::testing::LoopbackServer server;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
@@ -140,12 +144,49 @@ TEST_F(HouseAdFixture, AServerThatNeverAnswersTimesOutAfterSixtySecondsOfRealTim
   Step();
   EXPECT_FLOAT_EQ(spinner->Angle(), angle + HouseAdLoadingTrigger::kDegreesPerFrame);
   kit::Clock::Main().SetTimeScale(0);  // real time, not game time
-  StepSeconds(59.9);
-  EXPECT_FALSE(log.Contains("Connection time out!"));
+  StepSeconds(9.9);
+  EXPECT_TRUE(spinner->IsShowing());
+  EXPECT_FALSE(log.Contains("not ready"));
   StepSeconds(0.2);
-  EXPECT_TRUE(log.Contains("AdRequestCompletedCallback: Connection time out!"));
+  EXPECT_TRUE(log.Contains("house ad: not ready 10 s after its request; not shown in this run"));
   EXPECT_FALSE(spinner->IsShowing());
+  EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
   EXPECT_EQ(events, std::vector<std::string>{"finish"});
+  StepSeconds(50.1);
+  EXPECT_EQ(NetworkManager::getInstance().Queued(), 0u) << "the request timed out";
+  EXPECT_FALSE(log.Contains("Connection time out!")) << "its answer comes too late to count";
+  EXPECT_EQ(events, std::vector<std::string>{"finish"});
+  release.set_value();
+}
+
+// The answer is in but its picture is slow: nothing of the advert is up to
+// take a touch meanwhile, and a picture still missing at 10 s gives it up.
+TEST_F(HouseAdFixture, WhileThePictureDownloadsNothingOfTheAdvertIsUp) {
+  kit::testing::LoopbackServer server;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  server.On("GET", "/housead/", [&](const kit::testing::LoopbackServer::Request&) {
+    return kit::testing::LoopbackServer::Reply{
+        200,
+        R"({"app_url":"https://example.com/app","image_url":")" + server.Url("/img.png") + "\"}",
+        "application/json",
+        {}};
+  });
+  server.On("GET", "/img.png", [released](const kit::testing::LoopbackServer::Request&) {
+    released.wait_for(std::chrono::seconds(10));
+    return kit::testing::LoopbackServer::Reply{404, "late", "text/plain", {}};
+  });
+  code->houseAdUrl = server.Url("/housead/");
+  code->LoadQzAD();
+  ASSERT_TRUE(RunUntil([&] { return manager->GetState() == QzADManager::State::Shown; }));
+  kit::GameObject* canvas = manager->gameObject().FindChild("AdCanvas");
+  ASSERT_NE(canvas, nullptr);
+  for (const char* part : {"AdBG", "AdImage"}) EXPECT_FALSE(canvas->FindChild(part)->ActiveSelf()) << part;
+  kit::log::ScopedCapture log;
+  StepSeconds(QzADManager::kReadySeconds);
+  EXPECT_TRUE(log.Contains("not shown in this run"));
+  EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
+  for (const char* part : {"AdBG", "AdImage"}) EXPECT_FALSE(canvas->FindChild(part)->ActiveSelf()) << part;
   release.set_value();
 }
 

@@ -16,11 +16,13 @@ MediationSettings Ids(bool development = false) {
 
 class MediationFixture : public testing::AdsFixture {
  public:
-  MediationManager& Started(MediationSettings settings = Ids()) {
+  // Started with the privacy choice held unless `privacy` is false.
+  MediationManager& Started(MediationSettings settings = Ids(), bool privacy = true) {
     MediationManager* m = MediationManager::Instance();
     m->Configure(std::move(settings), &sdk);
     finishes = 0;
     _subs += m->ObservableFinishInit().Subscribe([this](const kit::Unit&) { ++finishes; });
+    if (privacy) HoldPrivacy(*m);
     m->Init();
     return *m;
   }
@@ -59,9 +61,11 @@ TEST_F(MediationFixture, StartsTheSdkThenLoadsEveryFormatAndReportsTheEnd) {
   MediationManager& m = Started(Ids(true));
   EXPECT_EQ(finishes, 0);
   ASSERT_TRUE(sdk.initialized);
-  EXPECT_EQ(sdk.calls[0].what, "SetSdkKey");
-  EXPECT_EQ(sdk.calls[1].what, "SetUserId");
-  EXPECT_EQ(sdk.calls[1].adUnitId, "USER_ID");
+  EXPECT_EQ(sdk.calls[0].what, "SetDoNotSell");
+  EXPECT_EQ(sdk.calls[1].what, "SetHasUserConsent");
+  EXPECT_EQ(sdk.calls[2].what, "SetSdkKey");
+  EXPECT_EQ(sdk.calls[3].what, "SetUserId");
+  EXPECT_EQ(sdk.calls[3].adUnitId, "USER_ID");
   EXPECT_EQ(sdk.Count("ShowMediationDebugger"), 1);
   sdk.initialized();
   EXPECT_EQ(finishes, 1);
@@ -69,6 +73,31 @@ TEST_F(MediationFixture, StartsTheSdkThenLoadsEveryFormatAndReportsTheEnd) {
   for (const char* call : {"LoadInterstitial", "LoadRewardedAd", "CreateBanner", "ClearBannerBackground", "CreateMRec"})
     EXPECT_EQ(sdk.Count(call), 1) << call;
   EXPECT_TRUE(sdk.interstitial.onHidden && sdk.rewarded.onRewardReceived && sdk.banner.onLoaded && sdk.mrec.onClicked);
+}
+
+// The SDK may start (its consent flow runs then), but no advert is asked for
+// and the start-up does not end before both privacy flags are held.
+TEST_F(MediationFixture, NoAdvertIsAskedForBeforeBothPrivacyFlagsAreHeld) {
+  MediationManager& m = Started(Ids(), false);
+  sdk.initialized();
+  EXPECT_EQ(m.GetState(), MediationManager::State::WaitingForPrivacy);
+  m.ShowBanner();
+  m.ShowRectangle();
+  m.SetDoNotSell(true);
+  for (const char* call : {"LoadInterstitial", "LoadRewardedAd", "CreateBanner", "CreateMRec", "ShowBanner", "ShowMRec"})
+    EXPECT_EQ(sdk.Count(call), 0) << call;
+  EXPECT_EQ(finishes, 0);
+  EXPECT_FALSE(m.CanShowInterstitial());
+  m.SetHasUserConsent(false);
+  EXPECT_EQ(m.GetState(), MediationManager::State::Initialised);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(sdk.Count("LoadInterstitial"), 1);
+  EXPECT_EQ(sdk.Count("ShowBanner"), 1) << "the ask made meanwhile applies";
+  EXPECT_EQ(sdk.TimesOf("SetHasUserConsent").size(), 1u);
+  m.SetHasUserConsent(true);  // a later change goes to the SDK, nothing loads twice
+  EXPECT_EQ(sdk.Count("SetHasUserConsent"), 2);
+  EXPECT_EQ(sdk.Count("LoadInterstitial"), 1);
+  EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(MediationFixture, FailedLoadsBackOffOnOneCounterThatEitherSuccessResets) {

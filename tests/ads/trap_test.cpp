@@ -43,6 +43,7 @@ class TrapSceneFixture : public testing::AdsFixture {
     MediationManager* m = MediationManager::Instance();
     m->Configure({std::string(86, 'k'), "inter", "video", "banner", "rect", false}, &overlay->Sdk());
     m->Init();
+    HoldPrivacy(*m);
     ads = &MakeAdManager(*m);
     traps = TrapAdManager::Instance();
     auto make = [this]() -> TrapAdView* { return scene->CreateObject("TrapCanvas")->AddComponent<TrapAdView>(); };

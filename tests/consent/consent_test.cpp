@@ -22,7 +22,7 @@ namespace {
 
 using Prefs = PrivacyTrackingConsentPrefs;
 
-// A tool that records its switches.
+// A tool that records its switches (none for a start without a decision).
 class FakeTool : public IPrivacyTrackingTool {
  public:
   explicit FakeTool(std::string name) : _name(std::move(name)) {}
@@ -31,11 +31,15 @@ class FakeTool : public IPrivacyTrackingTool {
     _optedIn = isOptIn;
     co_return;
   }
+  kit::Task<> InitUndecided() override {
+    inits.push_back(std::nullopt);
+    co_return;
+  }
   void OptIn() override { _optedIn = true; }
   void OptOut() override { _optedIn = false; }
   std::string Name() const override { return _name; }
   std::optional<bool> OptedIn() const override { return _optedIn; }
-  std::vector<bool> inits;
+  std::vector<std::optional<bool>> inits;
 
  private:
   std::string _name;
@@ -108,8 +112,9 @@ class ConsentTest : public ::testing::Test, public testing::SceneFixture {
     for (int i = 0; i < 300 && !done; ++i) Step();
     ASSERT_TRUE(done);
   }
-  std::vector<bool> StartUpInits() const {
-    std::vector<bool> all;
+  using Inits = std::vector<std::optional<bool>>;
+  Inits StartUpInits() const {
+    Inits all;
     for (const FakeTool* t : {&social, &analytics, &mediation}) {
       EXPECT_EQ(t->inits.size(), 1u) << t->Name();
       if (!t->inits.empty()) all.push_back(t->inits[0]);
@@ -141,7 +146,7 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
     std::optional<std::string> answer;
     bool agree;
     int dialogs;
-    bool optIn;
+    std::optional<bool> optIn;  // none: every tool undecided
     int storedApproval;  // -1: nothing stored
     bool dialogShown;
   } cases[] = {
@@ -150,8 +155,8 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
       {"an empty message", std::string(R"({"message":""})"), false, 0, true, 1, false},
       {"a blank message", std::string(R"({"message":" \t\n"})"), false, 0, true, 1, false},
       {"no message member", std::string(R"({"country_code":"FR"})"), false, 0, true, 1, false},
-      {"a failed check", std::nullopt, false, 0, true, -1, false},
-      {"an answer that is not JSON", std::string("<html>captive portal</html>"), false, 0, true, -1, false},
+      {"a failed check", std::nullopt, false, 0, std::nullopt, -1, false},
+      {"an answer that is not JSON", std::string("<html>captive portal</html>"), false, 0, std::nullopt, -1, false},
   };
   for (const Case& c : cases) {
     kit::PlayerPrefs::UseInMemory();
@@ -161,7 +166,8 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
     dialog.agree = c.agree;
     Launch();
     EXPECT_EQ(dialogsShown, c.dialogs) << c.name;
-    EXPECT_EQ(StartUpInits(), std::vector<bool>(3, c.optIn)) << c.name;
+    EXPECT_EQ(StartUpInits(), Inits(3, c.optIn)) << c.name;
+    EXPECT_EQ(consent->Undecided(), !c.optIn.has_value()) << c.name;
     EXPECT_EQ(kit::PlayerPrefs::HasKey(Prefs::kTrackingApprovedKey)
                   ? kit::PlayerPrefs::GetInt(Prefs::kTrackingApprovedKey)
                   : -1,
@@ -170,6 +176,28 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
     EXPECT_EQ(Prefs::ConsentDialogShown(), c.dialogShown) << c.name;
     EXPECT_TRUE(attribution.inits.empty()) << "the lazy tool waits for LazyInitialize";
   }
+}
+
+// A failed check is no consent: the run tracks nothing (the lazy tool too)
+// and, with nothing stored, the next start asks the region again.
+TEST_F(ConsentTest, AFailedRegionCheckLeavesTheRunUndecidedAndTheNextStartAsksAgain) {
+  regionAnswer = std::nullopt;
+  Launch();
+  EXPECT_EQ(StartUpInits(), Inits(3, std::nullopt));
+  owner->Routines().Start(consent->LazyInitialize());
+  Step();
+  EXPECT_EQ(attribution.inits, Inits({std::nullopt}));
+  for (FakeTool* t : {&social, &analytics, &mediation, &attribution}) EXPECT_EQ(t->OptedIn(), std::nullopt);
+  EXPECT_FALSE(kit::PlayerPrefs::HasKey(Prefs::kTrackingApprovedKey));
+
+  for (FakeTool* t : {&social, &analytics, &mediation, &attribution}) t->inits.clear();
+  regionAnswer = R"({"message":"Agree?"})";
+  dialog.agree = false;
+  Launch();
+  EXPECT_EQ(requested.size(), 2u);
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_EQ(StartUpInits(), Inits(3, false));
+  EXPECT_FALSE(consent->Undecided());
 }
 
 TEST_F(ConsentTest, TheDialogGetsTheMessageWithTheDevelopersValuesAndTheLinks) {
@@ -187,7 +215,7 @@ TEST_F(ConsentTest, AStoredDecisionIsUsedWithoutARegionCheck) {
   Prefs::ActivateConsentDialogShown();
   Launch();
   EXPECT_TRUE(requested.empty());
-  EXPECT_EQ(StartUpInits(), std::vector<bool>(3, false));
+  EXPECT_EQ(StartUpInits(), Inits(3, false));
 }
 
 TEST_F(ConsentTest, AConsentPlatformDecisionIsStoredBeforeTheConsentStep) {
@@ -199,21 +227,21 @@ TEST_F(ConsentTest, AConsentPlatformDecisionIsStoredBeforeTheConsentStep) {
   EXPECT_TRUE(Prefs::ConsentDialogShown());
   EXPECT_TRUE(requested.empty()) << "the stored value decides";
   EXPECT_EQ(dialogsShown, 0);
-  EXPECT_EQ(StartUpInits(), std::vector<bool>(3, true));
+  EXPECT_EQ(StartUpInits(), Inits(3, true));
 
   kit::PlayerPrefs::UseInMemory();
   for (FakeTool* t : {&social, &analytics, &mediation}) t->inits.clear();
   status.status = CmpStatus::Rejection;
   Launch();
   EXPECT_FALSE(Prefs::TrackingApproved());
-  EXPECT_EQ(StartUpInits(), std::vector<bool>(3, false));
+  EXPECT_EQ(StartUpInits(), Inits(3, false));
 }
 
 TEST_F(ConsentTest, TheConsentPlatformsLaterAnswerSwitchesEveryTool) {
   Launch();
   owner->Routines().Start(consent->LazyInitialize());
   Step();
-  EXPECT_EQ(attribution.inits, std::vector<bool>({true}));
+  EXPECT_EQ(attribution.inits, Inits({true}));
   status.status = CmpStatus::Rejection;
   cmpService->ShowForExistingUser();
   Step(2);
@@ -231,8 +259,9 @@ TEST_F(ConsentTest, TheOpeningUrlsOptoutSwitch) {
   struct Case {
     const char* query;
     int approved;  // -1: nothing stored
-  } cases[] = {{"a=1&optout=1", 0},      {"optout=0", 1}, {"optout=yes", 1}, {"optout", -1}, {"optout=1=2", -1},
-               {"optout=1&optout=0", 1}, {"", -1},        {"   ", -1},       {"a=1", -1}};
+  } cases[] = {{"a=1&optout=1", 0}, {"optout=0", 1},     {"optout=yes", -1},        {"optout=", -1},
+               {"optout=01", -1},    {"optout=1%0A", -1}, {"optout=\x1b[2J1", -1}, {"optout", -1},
+               {"optout=1=2", -1},   {"optout=1&optout=0", 1}, {"", -1}, {"   ", -1}, {"a=1", -1}};
   for (const Case& c : cases) {
     kit::PlayerPrefs::UseInMemory();
     query = c.query;
@@ -247,6 +276,15 @@ TEST_F(ConsentTest, TheOpeningUrlsOptoutSwitch) {
     kit::SceneManager::Main().Destroy(&handler->gameObject());
     Step();
   }
+}
+
+TEST_F(ConsentTest, AnOptoutValueThatMeansNothingIsLoggedShortAndEscaped) {
+  query = "optout=" + std::string("\x1b[2J") + std::string(200, 'A');
+  kit::log::ScopedCapture log;
+  scene->CreateObject("UrlParameterHandler")->AddComponent<UrlParameterHandler>()->CheckUrlParameter();
+  EXPECT_TRUE(log.Contains("optout=\\x1B[2J" + std::string(28, 'A') + "... (204 bytes) is neither 0 nor 1"));
+  EXPECT_FALSE(log.Contains(std::string(29, 'A')));
+  EXPECT_FALSE(Prefs::ConsentDialogShown());
 }
 
 TEST_F(ConsentTest, TheUrlIsCheckedAgainWhenTheAppComesBack) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "e2e/point_system_e2e.h"
+#include "support/fault_proxy.h"
 
 namespace zorbel::e2e {
 namespace {
@@ -56,7 +57,7 @@ class LaunchE2e : public ::testing::Test {
   }
   void StartGame(std::vector<std::string> extra = {}) {
     extra.insert(extra.end(), {"--language", "ja"});
-    game = std::make_unique<GameProcess>(data(), server->Url(), extra);
+    game = std::make_unique<GameProcess>(data(), proxy ? proxy->Url("/") : server->Url(), extra);
   }
   fs::path data() const { return dir.path / "data"; }
   json Consent() { return game->State()["consent"]; }
@@ -70,6 +71,7 @@ class LaunchE2e : public ::testing::Test {
   TestDir dir;
   fs::path seed;
   std::unique_ptr<ServerProcess> server;
+  std::unique_ptr<kit::testing::FaultProxy> proxy;
   std::unique_ptr<GameProcess> game;
 };
 
@@ -82,6 +84,14 @@ TEST_F(LaunchE2e, AConsentMessageShowsTheDialogAndDisagreeingStartsEveryToolOpte
   EXPECT_EQ(game->Node("ConsentDisagreeButton")["text"], "同意しない");
   game->Step(120);
   EXPECT_TRUE(DialogOpen()) << "nothing decides but the player";
+  // Consent first: the advert layer asks for nothing and shows nothing
+  // until the choice is in.
+  json ads = game->State()["ads"];
+  EXPECT_EQ(ads["banner"], false);
+  EXPECT_EQ(ads["requests"], 0);
+  EXPECT_EQ(ads["privacy"]["do_not_sell"], nullptr);
+  EXPECT_NE(ads["mediation"], "initialised");
+  EXPECT_TRUE(game->Node("AdBanner").is_null());
 
   ASSERT_TRUE(game->Click("ConsentDisagreeButton"));
   ASSERT_TRUE(game->ReachMain());
@@ -89,6 +99,10 @@ TEST_F(LaunchE2e, AConsentMessageShowsTheDialogAndDisagreeingStartsEveryToolOpte
   EXPECT_EQ(consent["approved"], false);
   EXPECT_EQ(consent["dialog_shown"], true);
   for (const char* tool : {"social", "analytics", "mediation", "attribution"}) EXPECT_EQ(consent[tool], false) << tool;
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return s["ads"]["banner"] == true; }));
+  EXPECT_EQ(game->State()["ads"]["privacy"], json({{"do_not_sell", true}, {"has_user_consent", false},
+                                                   {"personalised", false}}))
+      << "the mediation layer holds the choice";
 
   auto journal = Journal(data());
   EXPECT_EQ(CountCalls(journal, "social", "set_auto_log_app_events_enabled",
@@ -111,6 +125,45 @@ TEST_F(LaunchE2e, AConsentMessageShowsTheDialogAndDisagreeingStartsEveryToolOpte
   consent = Consent();
   EXPECT_EQ(consent["region_checks"], 0);
   EXPECT_EQ(consent["analytics"], false);
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// A region check that fails is no consent: the run tracks nothing (every
+// tool undecided, adverts without personalisation) and stores nothing, so the
+// next start asks again and the dialog comes.
+TEST_F(LaunchE2e, AFailedRegionCheckTracksNothingAndTheNextStartAsksAgain) {
+  StartServer(kConsentText);
+  proxy = std::make_unique<kit::testing::FaultProxy>(server->Port());
+  proxy->Inject("/apps/tracking/", kit::testing::Fault::Refuse);
+  StartGame();
+  ASSERT_TRUE(game->ReachMain());
+  json consent = Consent();
+  EXPECT_EQ(consent["region_checks"], 1);
+  EXPECT_EQ(consent["dialog_shown"], false);
+  for (const char* tool : {"social", "analytics", "mediation", "attribution"})
+    EXPECT_EQ(consent[tool], nullptr) << tool;
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return s["ads"]["banner"] == true; }));
+  EXPECT_EQ(game->State()["ads"]["privacy"]["personalised"], false);
+  // The player plays on: a merge, which would send design events when tracked.
+  json a, b;
+  ASSERT_TRUE(GameProcess::FindPair(game->Settled(), a, b));
+  game->Drag(a, b);
+  game->Settled();
+  auto journal = Journal(data());
+  EXPECT_EQ(CountCalls(journal, "analytics", "design_event"), 0);
+  EXPECT_EQ(CountCalls(journal, "social", "activate_app"), 0);
+  EXPECT_EQ(CountCalls(journal, "attribution", "connect"), 0);
+  EXPECT_EQ(CountCalls(journal, "mediation", "set_has_user_consent",
+                       [](const json& v) { return v["has_user_consent"] == true; }),
+            0);
+
+  proxy->ClearAll();
+  Restart();
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return s["consent"].value("dialog_open", false); }));
+  EXPECT_EQ(Consent()["region_checks"], 1);
+  ASSERT_TRUE(game->Click("ConsentAgreeButton"));
+  ASSERT_TRUE(game->ReachMain());
+  EXPECT_EQ(Consent()["analytics"], true);
   EXPECT_EQ(game->Quit(), 0);
 }
 
@@ -192,6 +245,20 @@ TEST_F(LaunchE2e, AnOpeningUrlWithOptoutStoresDisapprovalAndTheNextStartRunsOpte
   EXPECT_EQ(consent["region_checks"], 0);
   EXPECT_EQ(consent["approved"], false);
   for (const char* tool : {"social", "analytics", "mediation", "attribution"}) EXPECT_EQ(consent[tool], false) << tool;
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// Only "0" and "1" are answers: any other optout value stores nothing, and
+// the region check and its dialog ask the player as on any first start.
+TEST_F(LaunchE2e, AnOpeningUrlWithAnotherOptoutValueDecidesNothing) {
+  StartServer(kConsentText);
+  StartGame({"--open-url", "zorbel://open?optout=yes"});
+  ASSERT_TRUE(game->WaitFor([](const json& s) { return s["consent"].value("dialog_open", false); }));
+  EXPECT_EQ(Consent()["dialog_shown"], false);
+  EXPECT_EQ(Consent()["region_checks"], 1);
+  ASSERT_TRUE(game->Click("ConsentDisagreeButton"));
+  ASSERT_TRUE(game->ReachMain());
+  EXPECT_EQ(Consent()["approved"], false);
   EXPECT_EQ(game->Quit(), 0);
 }
 

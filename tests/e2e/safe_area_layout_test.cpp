@@ -251,6 +251,54 @@ TEST_P(SafeAreaLayout, BigBallPopupsKeepTheirControlsInsideTheSafeArea) {
   }
 }
 
+// A trap over the big-ball popup, with every advert view it can meet: in
+// Japanese the rectangle in its middle; in another language the popup's
+// rectangle left at the bottom with the footer banner. The trap's close
+// lies clear of every advert view and closes the trap at a tap.
+TEST_P(SafeAreaLayout, TheTrapsCloseStaysClearOfEveryAdvert) {
+  for (const char* language : {"ja", "en"}) {
+    const fs::path data = dir.path / (std::string("trap-") + language);
+    StoreBoardWithAPair(data / "game", 5, 2);
+    fs::path seed = CopySeed(data);
+    for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
+      json config = ReadJson(DataHostFile(seed, name));
+      config.update({{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"f_trap_popup", 1}});
+      WriteJson(DataHostFile(seed, name), config);
+    }
+    ServerProcess server(data / "server.sqlite", seed);
+    ASSERT_TRUE(server.Ready());
+    GameProcess game(data / "game", server.Url(), Args({"--language", language}), Render());
+    Tour tour(GetParam(), game, std::string("trap-") + language);
+    ASSERT_TRUE(game.ReachMain());
+    game.Step(120);
+    json state = game.Settled();
+    auto slots = BoardSlots();
+    game.Drag(BallNear(state, slots[0]), BallNear(state, slots[1]));
+    ASSERT_TRUE(game.StepUntil([](const json& s) { return s["ads"]["trap"]["shown"].get<bool>(); }, 900))
+        << tour.At("trap");
+    game.Step(45);
+    const json ads = game.State()["ads"];
+    const bool japanese = std::string(language) == "ja";
+    EXPECT_TRUE(ads["rectangle"]["shown"].get<bool>()) << tour.At("trap");
+    EXPECT_EQ(ads["rectangle"]["position"], japanese ? "centered" : "bottom_center") << tour.At("trap");
+    EXPECT_EQ(ads["banner"], !japanese) << tour.At("trap");
+    tour.Stop("trap");
+    const json close = game.Node("TrapCloseButton");
+    ASSERT_FALSE(close.is_null()) << tour.At("trap");
+    for (const json& ad : game.NodesStartingWith("Ad")) {
+      const bool apart = close["x"].get<double>() >= ad["x"].get<double>() + ad["w"].get<double>() ||
+                         ad["x"].get<double>() >= close["x"].get<double>() + close["w"].get<double>() ||
+                         close["y"].get<double>() >= ad["y"].get<double>() + ad["h"].get<double>() ||
+                         ad["y"].get<double>() >= close["y"].get<double>() + close["h"].get<double>();
+      EXPECT_TRUE(apart) << ad["name"] << " covers the trap's close " << tour.At("trap");
+    }
+    ASSERT_TRUE(game.Click("TrapCloseButton"));
+    EXPECT_TRUE(game.StepUntil([](const json& s) { return !s["ads"]["trap"]["shown"].get<bool>(); }, 30))
+        << "a tap on the close closes the trap " << tour.At("trap");
+    EXPECT_EQ(game.Quit(), 0);
+  }
+}
+
 // The board at rest after 200 merges of autoplay (played without drawing,
 // then shown again from its save).
 TEST_P(SafeAreaLayout, TheBoardAfterTwoHundredMergesOfAutoplay) {

@@ -118,6 +118,7 @@ void QzADManager::ReleaseTexture() {
 
 void QzADManager::Update(float) {
   NetworkManager::getInstance().update();
+  GiveUpWhenLate();
   if (!_group || _fade == Fade::None) return;
   const float dt = kit::Clock::Main().UnscaledDeltaTime();
   if (adClicked) {
@@ -137,6 +138,18 @@ void QzADManager::Update(float) {
   }
 }
 
+void QzADManager::GiveUpWhenLate() {
+  const bool waiting = _state == State::Loading || (_state == State::Shown && !_hasImage);
+  if (!waiting || kit::Clock::Main().RealTime() < _requestedAt + kReadySeconds) return;
+  // Later it would come up in the middle of play: not this run.
+  kit::log::Warning("house ad: not ready %.0f s after its request; not shown in this run", kReadySeconds);
+  if (_imageRequest) Http().Cancel(_imageRequest);
+  _imageRequest = 0;
+  adImageGO->SetActive(false);
+  adBGGO->SetActive(false);
+  Close();
+}
+
 // --- the request and its answer ---
 
 void QzADManager::SendAdRequest() {
@@ -145,9 +158,17 @@ void QzADManager::SendAdRequest() {
   param.funcId = funcId;
   param.regId = regId;
   param.pList.push_back({"none", "none", KeyValue::VALUE_TYPE_STRING});
-  param.callback = [this](NetStatusID id, const std::string& text) { AdRequestCompletedCallback(id, text); };
+  param.callback = [this](NetStatusID id, const std::string& text) {
+    // An answer after the advert was given up (see Update) is too late.
+    if (_state != State::Loading) {
+      kit::log::Debug("house ad: an answer came after the advert was given up; ignored");
+      return;
+    }
+    AdRequestCompletedCallback(id, text);
+  };
   NetworkManager::getInstance().connect(std::move(param));
   _state = State::Loading;
+  _requestedAt = kit::Clock::Main().RealTime();
 }
 
 void QzADManager::AdRequestCompletedCallback(NetStatusID errorID, const std::string& text) {
@@ -200,8 +221,8 @@ void QzADManager::Close() {
 
 void QzADManager::Show() {
   _state = State::Shown;
-  adImageGO->SetActive(true);
-  adBGGO->SetActive(true);
+  // The picture and its backdrop come up once the picture is in: nothing
+  // takes the player's touches while it downloads.
   DownloadImage();
   if (QzAdCode* view = AdView()) {
     view->ShowQzAD();
@@ -244,6 +265,8 @@ void QzADManager::OnImage(const kit::HttpResponse& response) {
     _texture = engine->GetRenderer().CreateTexture(image->width, image->height, image->rgba);
   }
   adImage->texture = _texture;
+  adImageGO->SetActive(true);
+  adBGGO->SetActive(true);
   // Its native size, scaled down only to fit the screen.
   kit::Vec2 canvas{kit::Canvas::kReferenceWidth, kit::Canvas::kReferenceHeight};
   if (kit::Engine* engine = kit::Engine::Current()) canvas = engine->Ui().CanvasSize();

@@ -3,7 +3,9 @@
 // reads its answer, downloads the picture and shows it over a dimmed
 // background with fades; a tap on the picture opens the advertised app's
 // page, the close control closes it. Every failure ends in the close path
-// with one log line.
+// with one log line. Nothing of it takes touches before the picture is in,
+// and an advert whose picture is not in kReadySeconds after the request is
+// given up for the run (it would otherwise come up in the middle of play).
 //
 // Its canvas: "AdCanvas" (the faded group) holding "AdBG" and "AdImage";
 // the picture is the button "HouseAdImage" and the close control
@@ -30,6 +32,8 @@ class QzADManager : public kit::Singleton<QzADManager> {
   static constexpr int kSortingOrder = 900;
   // Canvas units the ad is moved by to take it off screen.
   static constexpr float kOffScreenX = 4000;
+  // Seconds of real time from the request to the picture on screen.
+  static constexpr double kReadySeconds = 10.0;
 
   enum class State { None, Loading, Shown, Closed };
 
@@ -71,6 +75,7 @@ class QzADManager : public kit::Singleton<QzADManager> {
   void Show();
   void Close();
   void DownloadImage();
+  void GiveUpWhenLate();
   void OnImage(const kit::HttpResponse& response);
   void ReleaseTexture();
   kit::HttpClient& Http() { return _http ? *_http : kit::HttpClient::Default(); }
@@ -91,6 +96,7 @@ class QzADManager : public kit::Singleton<QzADManager> {
   kit::TextureId _texture = kit::kNoTexture;
   kit::HttpClient* _http = nullptr;
   kit::HttpRequestId _imageRequest = 0;
+  double _requestedAt = 0;  // real time
   kit::SubscriptionBag _subscriptions;
 };
 

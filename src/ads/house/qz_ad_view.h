@@ -1,7 +1,7 @@
 #pragma once
 // The scene's house-advert objects: "QzAdView" with its QzAdCode (the
 // server address and registration ids of the build) and the loading
-// spinner "HouseAdSpinner" over a dimmed background.
+// spinner "HouseAdSpinner" on a small disc, which takes no touches.
 #include <string>
 
 #include "ads/house/qz_ad_code.h"

@@ -9,6 +9,9 @@ namespace zorbel {
 
 void AdManager::Start() {
   ShowFooterBanner();
+  // The banner follows the sheet, which is not read yet at the launch.
+  if (ConfigManager* config = ConfigManager::Instance())
+    _sheetRead = config->OnSheetRead().Subscribe([this](const kit::Unit&) { ShowFooterBanner(); });
   if (_services.timers) _services.timers->SetNewTimer(INSTE_TIME_KEY);
 }
 
@@ -21,6 +24,7 @@ void AdManager::Update(float) {
 
 void AdManager::OnDestroy() {
   Singleton::OnDestroy();
+  _sheetRead.Dispose();
   _active.reset();
 }
 
@@ -29,7 +33,7 @@ void AdManager::OnDestroy() {
 void AdManager::ShowFooterBanner() {
   const ConfigManager* config = ConfigManager::Instance();
   if (!_services.mediation) return;
-  if (config && config->GetShowBanner()) {
+  if (config && config->SheetRead() && config->GetShowBanner()) {
     _services.mediation->ShowBanner();
   } else {
     _services.mediation->HideBanner();

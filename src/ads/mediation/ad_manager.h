@@ -40,6 +40,8 @@ class AdManager : public kit::Singleton<AdManager>, public IAdManager {
   void Update(float delta_seconds) override;
   void OnDestroy() override;
 
+  // Shows the banner when the sheet has been read and says "show_banner";
+  // hides it otherwise (before the sheet, too).
   void ShowFooterBanner();
   void HideFooterBanner();
   void RectangleAdjustCenter();
@@ -79,6 +81,7 @@ class AdManager : public kit::Singleton<AdManager>, public IAdManager {
   Services _services;
   bool _isFirstInterstitial = true;
   std::optional<Active> _active;
+  kit::Subscription _sheetRead;
   kit::Subject<kit::Unit> _onShowedInterstitial, _onFinishedInterstitial, _onShowedVideoReward, _onShowedFullscreenAd,
       _onFinishedFullscreenAd;
 };

@@ -21,6 +21,9 @@ kit::Routine After(double seconds, std::function<void()> call) {
 void MediationManager::Configure(MediationSettings settings, ads::IMediationSdk* sdk) {
   _settings = std::move(settings);
   _sdk = sdk;
+  if (!_sdk || !CanUseMediation()) return;
+  if (_doNotSell) _sdk->SetDoNotSell(*_doNotSell);
+  if (_hasUserConsent) _sdk->SetHasUserConsent(*_hasUserConsent);
 }
 
 const std::string& MediationManager::GetADUnitID(const MediationSettings& s, AdType type) {
@@ -64,11 +67,33 @@ void MediationManager::Init() {
 
 void MediationManager::OnInitialized() {
   if (_state != State::Initialising) return;
-  _state = State::Initialised;
+  _state = State::WaitingForPrivacy;
   RegisterInterstitialCallbacks();
   RegisterRewardedCallbacks();
+  StartAdvertsWhenAllowed();
+}
+
+void MediationManager::StartAdvertsWhenAllowed() {
+  if (_state != State::WaitingForPrivacy) return;
+  if (!PrivacyHeld()) {
+    kit::log::Debug("ads: the SDK is up; no advert is asked for before the privacy choice");
+    return;
+  }
+  _state = State::Initialised;
   LoadAds();
   _finishInit.OnNext({});
+}
+
+void MediationManager::SetDoNotSell(bool doNotSell) {
+  _doNotSell = doNotSell;
+  if (_sdk && CanUseMediation()) _sdk->SetDoNotSell(doNotSell);
+  StartAdvertsWhenAllowed();
+}
+
+void MediationManager::SetHasUserConsent(bool hasUserConsent) {
+  _hasUserConsent = hasUserConsent;
+  if (_sdk && CanUseMediation()) _sdk->SetHasUserConsent(hasUserConsent);
+  StartAdvertsWhenAllowed();
 }
 
 void MediationManager::LoadAds() {

@@ -3,6 +3,11 @@
 // finished, loads and reloads the adverts (one back-off counter shared by
 // interstitial and rewarded loads: 2, 4, 8, 16, 32, then 64 s), shows them
 // when asked and turns the SDK's callbacks into streams.
+//
+// Nothing is requested before the user's privacy choice is held here: the
+// SDK may start (its own consent flow runs then), but the first load, and
+// with it the end of the start-up, waits for both privacy flags.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,7 +25,9 @@ class MediationManager : public kit::Singleton<MediationManager>, public IAdAnal
   static constexpr const char* kUserId = "USER_ID";
   static constexpr int kMaxRetryExponent = 6;
 
-  enum class State { NotInitialised, Initialising, Initialised, Finished };
+  // WaitingForPrivacy: the SDK is up, no advert asked for until both
+  // privacy flags are held. Initialised: the adverts load and show.
+  enum class State { NotInitialised, Initialising, WaitingForPrivacy, Initialised, Finished };
 
   // Set before Init; the SDK must outlive the manager's use of it.
   void Configure(MediationSettings settings, ads::IMediationSdk* sdk);
@@ -28,6 +35,14 @@ class MediationManager : public kit::Singleton<MediationManager>, public IAdAnal
   // The launched event: starts the SDK (once per run; later calls do nothing).
   void Init();
   void LoadAds();
+  // The user's choice for the SDK (kept for it when it is not up yet).
+  void SetDoNotSell(bool doNotSell);
+  void SetHasUserConsent(bool hasUserConsent);
+  bool PrivacyHeld() const { return _doNotSell.has_value() && _hasUserConsent.has_value(); }
+  std::optional<bool> DoNotSell() const { return _doNotSell; }
+  std::optional<bool> HasUserConsent() const { return _hasUserConsent; }
+  // The SDK is up (its consent flow is done), whether or not adverts load yet.
+  bool SdkInitialized() const { return _state == State::WaitingForPrivacy || _state == State::Initialised; }
   void LoadInterstitial();
   void LoadRewardedAd();
   void ShowInterstitial();
@@ -75,6 +90,7 @@ class MediationManager : public kit::Singleton<MediationManager>, public IAdAnal
 
  private:
   void OnInitialized();
+  void StartAdvertsWhenAllowed();
   void RegisterInterstitialCallbacks();
   void RegisterRewardedCallbacks();
   void RegisterViewCallbacks();
@@ -87,6 +103,8 @@ class MediationManager : public kit::Singleton<MediationManager>, public IAdAnal
   ads::IMediationSdk* _sdk = nullptr;
   State _state = State::NotInitialised;
   int retryAttempt = 0;
+  std::optional<bool> _doNotSell;
+  std::optional<bool> _hasUserConsent;
   // What the game last asked of the banner and the rectangle, applied when
   // they are created after the ask.
   bool _bannerWanted = false;

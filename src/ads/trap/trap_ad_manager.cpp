@@ -37,6 +37,7 @@ void TrapAdManager::Create() {
     return;
   }
   _view = view;
+  ++_shownCount;
   _viewSubscriptions += view->OnShowed().Subscribe([this](const kit::Unit&) { Show(); });
   _viewSubscriptions += view->OnClosed().Subscribe([this](const kit::Unit&) { Close(); });
 }

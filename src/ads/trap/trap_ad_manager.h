@@ -30,6 +30,8 @@ class TrapAdManager : public kit::Singleton<TrapAdManager>, public ITrapAdManage
   // A trap canvas is on screen.
   bool IsShowing() const { return _view != nullptr; }
   int CallCount() const { return _callCount; }
+  // Trap canvases brought up in this run.
+  int ShownCount() const { return _shownCount; }
 
   const kit::Observable<kit::Unit>& OnShowed() const { return _onShowed; }
   const kit::Observable<kit::Unit>& OnClosed() const { return _onClosed; }
@@ -37,6 +39,7 @@ class TrapAdManager : public kit::Singleton<TrapAdManager>, public ITrapAdManage
  private:
   TrapStatus _trapStatus;
   int _callCount = 0;
+  int _shownCount = 0;
   bool _willShow = false;
   Template _template;
   TrapAdView* _view = nullptr;

@@ -67,7 +67,7 @@ void BuildLaunchScene(kit::Scene& scene, RunServices& services) {
   kit::GameObject* launch = scene.CreateObject("AppLauncher");
   auto* launcher = launch->AddComponent<AppLauncher>(*consent);
   launch->AddComponent<LaunchFinishTrigger>(
-      LaunchFinishTrigger::Deps{*launcher, StartAdvertising, [consent] { return consent->Mediation().IsInitialized(); },
+      LaunchFinishTrigger::Deps{*launcher, StartAdvertising, MediationConsentBridge::AdvertsStarted,
                                 [] { kit::SceneManager::Main().LoadScene(kLoadSceneName); }});
 }
 

@@ -187,9 +187,14 @@ LoadScene::Services ServicesFor(PointSystemHost* host, const LoadServices& app) 
     remote.AddDidLoad(std::move(ended));
     remote.Setup();
   };
-  s.requestSettingsSheet = [&sheet = app.settingsSheet, &remote = app.remoteConfig](std::function<void()> done) {
+  s.requestSettingsSheet = [&sheet = app.settingsSheet, &remote = app.remoteConfig,
+                            &config = app.config](std::function<void()> done) {
+    auto read = [done, &config] {
+      config.MarkSheetRead();
+      done();
+    };
     sheet.Request(
-        remote.GetConfigName(), [done](DateTime) { done(); }, [done] { done(); });
+        remote.GetConfigName(), [read](DateTime) { read(); }, [read] { read(); });
   };
   s.reportTestName = [&analytics = app.analytics, &config = app.config] {
     std::string name = config.GetTestName();

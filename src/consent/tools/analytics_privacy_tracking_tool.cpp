@@ -16,6 +16,14 @@ void AnalyticsPrivacyTrackingTool::OptOut() {
   kit::log::Debug("consent: analytics SDK opted out");
 }
 
+kit::Task<> AnalyticsPrivacyTrackingTool::InitUndecided() {
+  // Started all the same: the remote configuration comes through it.
+  _sdk.SetEnabledEventSubmission(false);
+  _sdk.Initialize();
+  kit::log::Debug("consent: analytics SDK undecided: no events submitted");
+  co_return;
+}
+
 kit::Task<> AnalyticsPrivacyTrackingTool::Init(bool isOptIn) {
   if (isOptIn)
     OptIn();

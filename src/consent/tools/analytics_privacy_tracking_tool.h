@@ -9,6 +9,7 @@ class AnalyticsPrivacyTrackingTool : public IPrivacyTrackingTool {
  public:
   explicit AnalyticsPrivacyTrackingTool(LocalAnalyticsSdk& sdk) : _sdk(sdk) {}
   kit::Task<> Init(bool isOptIn) override;
+  kit::Task<> InitUndecided() override;
   void OptIn() override;
   void OptOut() override;
   std::string Name() const override { return "analytics"; }

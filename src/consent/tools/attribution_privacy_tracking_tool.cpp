@@ -16,6 +16,13 @@ void AttributionPrivacyTrackingTool::OptOut() {
   kit::log::Debug("consent: attribution SDK opted out");
 }
 
+kit::Task<> AttributionPrivacyTrackingTool::InitUndecided() {
+  // Not connected, and silent for whatever else is told to it.
+  _sdk.OptOut();
+  kit::log::Debug("consent: attribution SDK undecided: not connected");
+  co_return;
+}
+
 kit::Task<> AttributionPrivacyTrackingTool::Init(bool isOptIn) {
   if (isOptIn)
     OptIn();

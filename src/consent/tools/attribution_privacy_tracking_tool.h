@@ -13,6 +13,7 @@ class AttributionPrivacyTrackingTool : public IPrivacyTrackingTool {
   AttributionPrivacyTrackingTool(LocalAttributionSdk& sdk, IMediationConsentSdk* mediation)
       : _sdk(sdk), _mediation(mediation) {}
   kit::Task<> Init(bool isOptIn) override;
+  kit::Task<> InitUndecided() override;
   void OptIn() override;
   void OptOut() override;
   std::string Name() const override { return "attribution"; }

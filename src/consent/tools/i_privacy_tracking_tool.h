@@ -12,6 +12,10 @@ class IPrivacyTrackingTool {
   virtual ~IPrivacyTrackingTool() = default;
   // Applies the decision and starts the SDK; ends when the tool is ready.
   virtual kit::Task<> Init(bool isOptIn) = 0;
+  // Starts the SDK as far as the game needs it when no decision could be
+  // had (the region check failed): nothing is tracked or personalised, and
+  // the switch stays undecided (OptedIn() none) for the run.
+  virtual kit::Task<> InitUndecided() = 0;
   virtual void OptIn() = 0;
   virtual void OptOut() = 0;
   // For the automation state: the tool's name and its last switch (none

@@ -19,15 +19,26 @@ void MediationPrivacyTrackingTool::OptOut() {
   kit::log::Debug("consent: mediation SDK opted out");
 }
 
+kit::Task<> MediationPrivacyTrackingTool::WaitForSdk() {
+  if (_sdk.IsInitialized()) co_return;
+  _sdk.StartInitialization();
+  while (!_sdk.IsInitialized()) co_await kit::WaitRealSeconds(0.1);
+}
+
 kit::Task<> MediationPrivacyTrackingTool::Init(bool isOptIn) {
-  if (!_sdk.IsInitialized()) {
-    _sdk.StartInitialization();
-    while (!_sdk.IsInitialized()) co_await kit::WaitRealSeconds(0.1);
-  }
+  co_await WaitForSdk();
   if (isOptIn)
     OptIn();
   else
     OptOut();
+}
+
+kit::Task<> MediationPrivacyTrackingTool::InitUndecided() {
+  co_await WaitForSdk();
+  // Adverts all the same, none of them personalised.
+  _sdk.SetDoNotSell(true);
+  _sdk.SetHasUserConsent(false);
+  kit::log::Debug("consent: mediation SDK undecided: adverts without personalisation");
 }
 
 }  // namespace zorbel

@@ -9,12 +9,14 @@ class MediationPrivacyTrackingTool : public IPrivacyTrackingTool {
  public:
   explicit MediationPrivacyTrackingTool(IMediationConsentSdk& sdk) : _sdk(sdk) {}
   kit::Task<> Init(bool isOptIn) override;
+  kit::Task<> InitUndecided() override;
   void OptIn() override;
   void OptOut() override;
   std::string Name() const override { return "mediation"; }
   std::optional<bool> OptedIn() const override { return _optedIn; }
 
  private:
+  kit::Task<> WaitForSdk();
   IMediationConsentSdk& _sdk;
   std::optional<bool> _optedIn;
 };

@@ -26,6 +26,14 @@ void SocialPrivacyTrackingTool::Apply(bool isOptIn) {
   _sdk.ActivateApp();
 }
 
+kit::Task<> SocialPrivacyTrackingTool::InitUndecided() {
+  // Not started and no activation reported; its event logging off meanwhile.
+  _sdk.SetAutoLogAppEventsEnabled(false);
+  _sdk.SetDataProcessingOptions({"LDU"}, 0, 0);
+  kit::log::Debug("consent: social SDK undecided: no app events");
+  co_return;
+}
+
 kit::Task<> SocialPrivacyTrackingTool::Init(bool isOptIn) {
   // The task does not wait for the SDK.
   if (_sdk.IsInitialized())

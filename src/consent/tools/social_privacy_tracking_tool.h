@@ -9,6 +9,7 @@ class SocialPrivacyTrackingTool : public IPrivacyTrackingTool {
  public:
   explicit SocialPrivacyTrackingTool(LocalSocialSdk& sdk) : _sdk(sdk) {}
   kit::Task<> Init(bool isOptIn) override;
+  kit::Task<> InitUndecided() override;
   void OptIn() override;
   void OptOut() override;
   std::string Name() const override { return "social"; }

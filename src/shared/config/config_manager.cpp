@@ -79,6 +79,11 @@ void ConfigManager::SetJson(std::string_view json) {
   }
 }
 
+void ConfigManager::MarkSheetRead() {
+  _sheetRead = true;
+  _onSheetRead.OnNext({});
+}
+
 std::optional<std::string> ConfigManager::TextOf(std::string_view key) const {
   if (!_configData) return std::nullopt;
   auto it = _configData->find(std::string(key));

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/scene/singleton.h"
+#include "kit/stream/subject.h"
 
 namespace zorbel {
 
@@ -20,6 +21,13 @@ class ConfigManager : public kit::Singleton<ConfigManager> {
   // parse, or a top level that is not an object, leaves no sheet (all
   // defaults). Never reports an error.
   void SetJson(std::string_view json);
+
+  // The run's request for the sheet has ended: read, or failed with the
+  // defaults in force. What follows the sheet from the start of the run (the
+  // footer banner) waits for this. Announced on every call.
+  void MarkSheetRead();
+  bool SheetRead() const { return _sheetRead; }
+  const kit::Observable<kit::Unit>& OnSheetRead() const { return _onSheetRead; }
 
   std::string GetString(std::string_view key, std::string def) const;
   int GetInt(std::string_view key, int def) const;
@@ -89,6 +97,8 @@ class ConfigManager : public kit::Singleton<ConfigManager> {
   // Empty object at start; nullopt once a sheet could not be read.
   std::optional<nlohmann::json> _configData = nlohmann::json::object();
   std::function<bool()> is_japan_;
+  bool _sheetRead = false;
+  kit::Subject<kit::Unit> _onSheetRead;
 };
 
 }  // namespace zorbel

@@ -26,6 +26,10 @@ class IMediationSdk {
   virtual bool IsInitialized() const = 0;
   virtual void ShowMediationDebugger() = 0;
 
+  // --- privacy: the user's choice, held by the SDK for every later request ---
+  virtual void SetDoNotSell(bool doNotSell) = 0;
+  virtual void SetHasUserConsent(bool hasUserConsent) = 0;
+
   // --- interstitial ---
   virtual void SetInterstitialCallbacks(FullscreenAdCallbacks callbacks) = 0;
   virtual void LoadInterstitial(const std::string& adUnitId) = 0;

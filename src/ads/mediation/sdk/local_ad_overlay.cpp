@@ -76,7 +76,8 @@ void LocalAdOverlay::Build() {
       Panel(safe, "AdBanner", RectTransform::At({0.5f, 1}, {0, 0}, {1080, kBannerHeight}, {0.5f, 1}), kCreativeTop, 0);
   _banner->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*_banner, "Stripe", RectTransform::At({0, 0.5f}, {40, 0}, {110, 110}, {0, 0.5f}), kCreativeBottom, 24, false);
-  Text(*_banner, "Label", RectTransform::At({0.5f, 0.5f}, {60, 0}, {760, 110}), "テスト広告  ZORBEL ADS", 48, kInk);
+  _bannerText =
+      Text(*_banner, "Label", RectTransform::At({0.5f, 0.5f}, {60, 0}, {760, 110}), "テスト広告  ZORBEL ADS", 48, kInk);
   AdTag(*_banner, {10, 8});
   _subscriptions +=
       _banner->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { _sdk->ClickBanner(); });
@@ -88,7 +89,8 @@ void LocalAdOverlay::Build() {
   _rectangle->AddComponent<kit::Button>()->pressedScale = 1.0f;
   Panel(*_rectangle, "Art", RectTransform::At({0.5f, 0}, {0, 60}, {600, 300}, {0.5f, 0}), kCreativeTop, 30, false);
   Text(*_rectangle, "Label", RectTransform::At({0.5f, 0}, {0, 210}, {600, 100}), "テスト広告", 64, kInk);
-  Text(*_rectangle, "Size", RectTransform::At({0.5f, 1}, {0, -130}, {640, 70}), "300 × 250", 44, kInk, false);
+  _rectangleText =
+      Text(*_rectangle, "Size", RectTransform::At({0.5f, 1}, {0, -130}, {640, 70}), "300 × 250", 44, kInk, false);
   Text(*_rectangle, "Call", RectTransform::At({0.5f, 1}, {0, -60}, {640, 70}), "タップして詳しく", 40, kInk, false);
   AdTag(*_rectangle, {12, 12});
   _subscriptions += _rectangle->GetComponent<kit::Button>()->OnClick().Subscribe(
@@ -139,6 +141,11 @@ void LocalAdOverlay::Sync() {
     }
     r.anchoredPosition = {0, 0};
   };
+  // Without the user's consent the network serves adverts that are not
+  // personalised; the test creatives say which kind they are.
+  const bool personalised = _sdk->Personalised();
+  _bannerText->text = personalised ? "テスト広告  ZORBEL ADS" : "テスト広告  パーソナライズなし";
+  _rectangleText->text = personalised ? "300 × 250" : "300 × 250  パーソナライズなし";
   const auto* banner = _sdk->Banner();
   _banner->SetActive(banner && banner->loaded && banner->shown);
   if (banner) place(*_banner, banner->position);

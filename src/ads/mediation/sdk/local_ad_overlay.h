@@ -48,6 +48,8 @@ class LocalAdOverlay : public kit::Component {
   kit::UiText* _countdownText = nullptr;
   kit::GameObject* _closeButton = nullptr;
   kit::GameObject* _banner = nullptr;
+  kit::UiText* _bannerText = nullptr;
+  kit::UiText* _rectangleText = nullptr;
   kit::GameObject* _rectangle = nullptr;
   kit::SubscriptionBag _subscriptions;
 };

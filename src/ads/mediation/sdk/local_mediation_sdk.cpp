@@ -102,6 +102,26 @@ void LocalMediationSdk::ShowMediationDebugger() {
   }
 }
 
+// --- privacy ---
+
+void LocalMediationSdk::SetDoNotSell(bool doNotSell) {
+  _doNotSell = doNotSell;
+  kit::log::Debug("ads: do-not-sell %s", doNotSell ? "on" : "off");
+  Changed();
+}
+
+void LocalMediationSdk::SetHasUserConsent(bool hasUserConsent) {
+  _hasUserConsent = hasUserConsent;
+  kit::log::Debug("ads: user consent %s", hasUserConsent ? "given" : "not given");
+  Changed();
+}
+
+void LocalMediationSdk::CountRequest(const char* what, const std::string& adUnitId) {
+  ++_requests;
+  if (!_doNotSell || !_hasUserConsent)
+    kit::log::Warning("ads: %s %s asked for before the privacy flags were set", what, adUnitId.c_str());
+}
+
 // --- full-screen formats ---
 
 const LocalFormatSettings& LocalMediationSdk::SettingsOf(Fullscreen format) const {
@@ -122,6 +142,7 @@ void LocalMediationSdk::Load(Fullscreen format, const std::string& adUnitId) {
   }
   Unit& unit = UnitsOf(format)[adUnitId];
   if (unit.loading || unit.ready) return;
+  CountRequest(Name(format), adUnitId);
   unit.loading = true;
   const LocalFormatSettings& s = SettingsOf(format);
   const bool fills = s.fill && unit.loads >= s.loadFailures;
@@ -221,6 +242,7 @@ void LocalMediationSdk::ClickFullscreen() {
 void LocalMediationSdk::CreateView(std::optional<ViewState>& view, const LocalFormatSettings& settings,
                                    ViewAdCallbacks& callbacks, const std::string& adUnitId, AdViewPosition position) {
   view = ViewState{adUnitId, position};
+  CountRequest(&view == &_banner ? "banner" : "rectangle", adUnitId);
   if (!settings.fill) return;  // no fill: the view stays empty
   Post(settings.latency, [this, &view, &callbacks, adUnitId] {
     if (!view || view->adUnitId != adUnitId || view->loaded) return;

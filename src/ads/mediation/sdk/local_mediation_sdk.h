@@ -68,6 +68,16 @@ class LocalMediationSdk : public IMediationSdk {
   void InitializeSdk() override;
   bool IsInitialized() const override { return _initialized; }
   void ShowMediationDebugger() override;
+  void SetDoNotSell(bool doNotSell) override;
+  void SetHasUserConsent(bool hasUserConsent) override;
+
+  // The privacy flags as the SDK holds them (none before they are set), and
+  // whether its adverts may be personalised: consent given, selling allowed.
+  std::optional<bool> DoNotSell() const { return _doNotSell; }
+  std::optional<bool> HasUserConsent() const { return _hasUserConsent; }
+  bool Personalised() const { return _hasUserConsent == true && _doNotSell == false; }
+  // Advert requests so far (full-screen loads, banner and rectangle creations).
+  int Requests() const { return _requests; }
 
   void SetInterstitialCallbacks(FullscreenAdCallbacks callbacks) override {
     _interstitialCallbacks = std::move(callbacks);
@@ -125,6 +135,7 @@ class LocalMediationSdk : public IMediationSdk {
   void CreateView(std::optional<ViewState>& view, const LocalFormatSettings& settings, ViewAdCallbacks& callbacks,
                   const std::string& adUnitId, AdViewPosition position);
   ViewState* ViewFor(std::optional<ViewState>& view, const std::string& adUnitId, const char* what);
+  void CountRequest(const char* what, const std::string& adUnitId);
 
   LocalAdSettings _settings;
   kit::Clock& _clock;
@@ -138,6 +149,9 @@ class LocalMediationSdk : public IMediationSdk {
   bool _initializing = false;
   bool _initialized = false;
   bool _debuggerAsked = false;
+  std::optional<bool> _doNotSell;
+  std::optional<bool> _hasUserConsent;
+  int _requests = 0;
 
   FullscreenAdCallbacks _interstitialCallbacks;
   FullscreenAdCallbacks _rewardedCallbacks;
