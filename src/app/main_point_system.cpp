@@ -58,7 +58,7 @@ void BuildMissionCompleteNotice(kit::Scene& scene, PointSystemInstaller& install
 LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& installer, IAdManager& ads) {
   SlotUtil::SetClock(&installer.Clock());
   SlotSceneServices services;
-  services.pointSystem = &installer;
+  services.prizes = &installer.MissionPrize();
   services.config = ConfigManager::Instance();
   services.ads = &ads;
   services.seed = AppContext::Current().seed;

@@ -6,9 +6,9 @@
 #include "kit/render3d/renderers.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
-#include "pointsystem/ingame/flow/point_system_installer.h"
 #include "shared/ads/i_ad_manager.h"
 #include "shared/config/config_manager.h"
+#include "shared/mission/i_mission_prize_controller.h"
 #include "slot/load_slot_scene_button.h"
 #include "slot/object_switcher.h"
 #include "slot/slot_animation_controller.h"
@@ -30,7 +30,7 @@ namespace {
 // completes, as a request that keeps failing would.
 class UnpaidSlotMissionController : public ISlotMissionController {
  public:
-  kit::Task<bool> GetPoint(int missionId, kit::CancellationToken) override {
+  kit::Task<bool> GetPoint(int missionId, std::string, bool, kit::CancellationToken) override {
     kit::log::Error("slot: no point system; mission %d is not paid", missionId);
     co_return false;
   }
@@ -41,10 +41,9 @@ class UnpaidSlotMissionController : public ISlotMissionController {
 class SlotSceneRoot : public kit::Component {
  public:
   explicit SlotSceneRoot(const SlotSceneServices& services) : random(services.seed) {
-    if (PointSystemInstaller* ps = services.pointSystem) {
-      clearUseCase = std::make_unique<SlotMissionClearUseCase>(ps->Loading(), ps->MissionActionCase(),
-                                                               ps->MissionCompleteCase(), ps->MissionActions());
-      missions = std::make_unique<SlotMissionController>(*clearUseCase, ps->MissionFailedCase());
+    if (IMissionPrizeController* prizes = services.prizes) {
+      clearUseCase = std::make_unique<SlotMissionClearUseCase>(*prizes);
+      missions = std::make_unique<SlotMissionController>(*clearUseCase, *prizes);
     } else {
       missions = std::make_unique<UnpaidSlotMissionController>();
     }

@@ -3,6 +3,7 @@
 #include "kit/app/engine.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/game_object.h"
+#include "kit/stream/subscription.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
@@ -72,6 +73,21 @@ kit::GameObject* MakeResultImage(kit::GameObject& parent, const char* name, cons
   return card;
 }
 
+// Shows its object while the manager's unpaid notice is up.
+class UnpaidNoticeSwitch : public kit::Component {
+ public:
+  UnpaidNoticeSwitch(SlotManager& manager, kit::GameObject* notice) : _manager(manager), _notice(notice) {}
+  void Awake() override {
+    _subscription = _manager.OnChangedUnpaidNotice().Subscribe([this](const bool& shown) { _notice->SetActive(shown); });
+  }
+  void OnDestroy() override { _subscription = {}; }
+
+ private:
+  SlotManager& _manager;
+  kit::GameObject* _notice;
+  kit::Subscription _subscription;
+};
+
 void BuildStandbyButtons(kit::GameObject& canvas, SlotManager& manager, const SlotUiActions& actions,
                          std::vector<ObjectSwitcher::PhaseObject>& phases) {
   // In the safe area, above the footer banner.
@@ -89,6 +105,16 @@ void BuildStandbyButtons(kit::GameObject& canvas, SlotManager& manager, const Sl
   video.image->outline = kit::Outline{Hex(0xFFFFFF), 8};
   video.object->AddComponent<ButtonScaleAnimation>();
   group->AddComponent<SlotStartButtonSwitcher>(manager, start.object, video.object);
+
+  // Over the buttons: the word for a prize that stays unpaid.
+  kit::GameObject* notice = ui::MakePanel(*group, "SlotUnpaidNotice",
+                                          RectTransform::At({0.5f, 1}, {0, -ui::kFooterBannerHeight - 360}, {960, 190}),
+                                          Hex(0x1A1028, 0.88f), 40);
+  notice->GetComponent<kit::UiImage>()->raycastTarget = false;
+  ui::MakeText(*notice, "Text", RectTransform::At({0.5f, 0.5f}, {0, 0}, {900, 170}), SlotManager::kUnpaidNoticeText,
+               42, Hex(0xFFFFFF), true)
+      ->wrap = true;
+  group->AddComponent<UnpaidNoticeSwitch>(manager, notice);
 }
 
 void BuildLeverButton(kit::GameObject& canvas, SlotManager& manager, kit::GameObject* knob,
