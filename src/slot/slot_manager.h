@@ -46,7 +46,7 @@ class SlotManager : public kit::Component {
   static constexpr float kBackgroundFadeSeconds = 0.5f;
   // Shown at Standby while a prize of this opening stays unpaid.
   static constexpr const char* kUnpaidNoticeText =
-      "ポイントの受け取りが完了していません。次にスロットを開いたときにもう一度受け取ります。";
+      "ポイントの受け取りが完了していません。\n次にスロットを開いたときに受け取ります。";
 
   // Everything given must outlive the manager; `slotCounter` and `bgSprite`
   // may be null.
