@@ -11,8 +11,8 @@
 //
 // With ZORBEL_E2E_SCREENSHOTS=DIR the game draws its frames and each row
 // saves what the player sees while the fault lasts (DIR/slot-<row>.png),
-// once the popups are dealt with (-after.png) and at the next opening where
-// there is one (-next-opening.png).
+// once the popups are dealt with (-after.png), and the prize popup as it
+// shows in that opening (-paid.png) or at the next one (-next-opening.png).
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -207,6 +207,7 @@ class SlotFaultTable : public ::testing::TestWithParam<PrizeFault> {
 
 TEST_P(SlotFaultTable, ThePrizeIsPaidOnceAndShown) {
   const PrizeFault& row = GetParam();
+  bool nextOpening = false;
   auto game = StartGame();
   ASSERT_TRUE(OpenSlot(*game)) << NodeTexts(*game);
   ASSERT_TRUE(game->StepUntil([](const json& s) { return Phase(s) == "Standby"; }, 120));
@@ -225,7 +226,7 @@ TEST_P(SlotFaultTable, ThePrizeIsPaidOnceAndShown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     game = StartGame();
     ASSERT_TRUE(OpenSlot(*game));
-    Screenshot(*game, "-next-opening");
+    nextOpening = true;
   } else {
     SettlesToThePrize(*game);
     json state = game->State();
@@ -248,10 +249,12 @@ TEST_P(SlotFaultTable, ThePrizeIsPaidOnceAndShown) {
     ASSERT_TRUE(CloseSlot(*game));
     ASSERT_TRUE(OpenSlot(*game));
     paid = SettlesToThePrize(*game);
-    Screenshot(*game, "-next-opening");
+    nextOpening = true;
   }
   ASSERT_TRUE(paid) << "the prize was not paid: " << game->State().dump();
   CheckThePrizeShows(*game);
+  game->StepUntil([](const json& s) { return !Shown(s, "LoadingPopup"); }, 120);
+  Screenshot(*game, nextOpening ? "-next-opening" : "-paid");
   CheckBooks(*game);
   EXPECT_EQ(game->State()["slot"]["unpaid_prizes"], 0);
 
