@@ -4,6 +4,7 @@
 #include "kit/render3d/renderers.h"
 #include "kit/routine/awaitables.h"
 #include "kit/tween/tweens.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "shared/config/config_manager.h"
 #include "slot/slot_counter.h"
 #include "slot/slot_lottery.h"
@@ -62,7 +63,7 @@ void SlotManager::SlotStart() {
   if (!CanPlay() || _playing) return;
   _playing = true;
   _leverPulled = false;
-  _unpaidNotice.SetValue(false);
+  _notice.SetValue("");
   if (slotCounter) {
     slotCounter->Use();
   } else {
@@ -102,6 +103,11 @@ void SlotManager::ClosedPopup() {
 }
 
 void SlotManager::CloseSlot() { SlotSceneUtil::CloseSlotScene(); }
+
+void SlotManager::ShowNoVideoNotice() {
+  if (UnpaidNotice()) return;
+  _notice.SetValue(kNoRewardedVideoText);
+}
 
 void SlotManager::SetLotteryResult() {
   _reactiveResult.SetValueAndForceNotify(SlotLottery::Draw(_random, _config.GetFirstSlotPrizeCount()));
@@ -148,7 +154,7 @@ kit::Routine SlotManager::PlayRoutine() {
   if (_destroyed) co_return;
   if (!paid) {
     kit::log::Info("slot: the prize of mission %d stays owed until the next opening", missionId);
-    _unpaidNotice.SetValue(true);
+    _notice.SetValue(kUnpaidNoticeText);
     EndPlay();
     co_return;
   }
@@ -168,7 +174,7 @@ kit::Routine SlotManager::SettleOwedRoutine() {
     const bool paid = co_await pay;
     if (_destroyed) co_return;
     if (!paid) {
-      _unpaidNotice.SetValue(true);
+      _notice.SetValue(kUnpaidNoticeText);
       break;
     }
     SlotPrizeBook::Paid(prize.ticket);

@@ -46,7 +46,7 @@ class SlotManager : public kit::Component {
   static constexpr float kBackgroundFadeSeconds = 0.5f;
   // Shown at Standby while a prize of this opening stays unpaid.
   static constexpr const char* kUnpaidNoticeText =
-      "ポイントの受け取りが完了していません。\n次にスロットを開いたときに受け取ります。";
+      "ポイントの受け取りが完了していません。次にスロットを開いたときに受け取ります。";
 
   // Everything given must outlive the manager; `slotCounter` and `bgSprite`
   // may be null.
@@ -83,9 +83,14 @@ class SlotManager : public kit::Component {
   const kit::Observable<SlotPhase>& OnChangedPhase() const { return _reactivePhase; }
   const kit::Observable<LotteryResult>& OnSetLotteryResult() const { return _reactiveResult; }
   const kit::Observable<bool>& OnPlayableChecked() const { return _onPlayableChecked; }
-  // Whether the unpaid notice shows (notified at once on subscription).
-  bool UnpaidNotice() const { return _unpaidNotice.Value(); }
-  const kit::Observable<bool>& OnChangedUnpaidNotice() const { return _unpaidNotice; }
+  // The word shown over the Standby buttons, "" for none (notified at once
+  // on subscription): the unpaid notice, or that no video is ready. The next
+  // start takes it away.
+  const std::string& Notice() const { return _notice.Value(); }
+  bool UnpaidNotice() const { return Notice() == kUnpaidNoticeText; }
+  const kit::Observable<std::string>& OnChangedNotice() const { return _notice; }
+  // The video button found no video ready; an unpaid notice stays.
+  void ShowNoVideoNotice();
 
  private:
   void SetOdds();
@@ -102,7 +107,7 @@ class SlotManager : public kit::Component {
   kit::ReactiveProperty<SlotPhase> _reactivePhase{SlotPhase::Standby};
   kit::ReactiveProperty<LotteryResult> _reactiveResult{LotteryResult::FirstPrize};
   kit::Subject<bool> _onPlayableChecked;
-  kit::ReactiveProperty<bool> _unpaidNotice{false};
+  kit::ReactiveProperty<std::string> _notice{std::string()};
   kit::CancellationSource _cancel;
   std::string _ticket;    // the prize of the play under way, "" for none
   bool _playing = false;  // from start until the play is back at Standby

@@ -7,6 +7,7 @@
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
 #include "shared/ads/i_ad_manager.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "shared/config/config_manager.h"
 #include "shared/mission/i_mission_prize_controller.h"
 #include "slot/load_slot_scene_button.h"
@@ -102,7 +103,8 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
     }
     // A video watched to its end after the slot was closed still grants
     // its plays; they wait for the next opening.
-    ads->ShowReward(
+    OfferRewardedVideo(
+        *ads,
         [manager, alive, rewardPlays] {
           if (*alive) {
             manager->ShowVideo();
@@ -110,7 +112,10 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
             SlotUtil::SetSlotCount(SlotUtil::SlotCount() + rewardPlays);
           }
         },
-        [] {});
+        [] {},
+        [manager, alive] {
+          if (*alive) manager->ShowNoVideoNotice();
+        });
   };
   BuildSlotUi(scene, ui, *manager, actions, set.leverKnob, *set.camera);
 

@@ -30,6 +30,7 @@ void AddSlotState(nlohmann::ordered_json& state) {
   auto* popup = kit::SceneManager::Main().FindObjectOfType<SlotResultPopup>();
   slot["result_text"] = popup && popup->popup.IsShown() && popup->resultText ? popup->resultText->text : "";
   slot["unpaid_notice"] = manager->UnpaidNotice();
+  slot["notice"] = manager->Notice();
   slot["unpaid_prizes"] = SlotPrizeBook::Owed().size();
   state["slot"] = slot;
 }
