@@ -27,8 +27,8 @@
 namespace zorbel {
 namespace {
 
-// Without the run's point system nothing can be paid: the award never
-// completes, as a request that keeps failing would.
+// Without the run's point system nothing can be paid: every award ends
+// unpaid, and its prize stays owed for an opening that has one.
 class UnpaidSlotMissionController : public ISlotMissionController {
  public:
   kit::Task<bool> GetPoint(int missionId, std::string, bool, kit::CancellationToken) override {
