@@ -246,7 +246,7 @@ void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
 kit::GameObject* NoAdvertNotice(kit::GameObject& panel, const char* name, Vec2 at, float width) {
   std::string words = kNoRewardedVideoText;
   if (const auto stop = words.find("。"); stop != std::string::npos) words.insert(stop + std::string("。").size(), "\n");
-  kit::UiText* text = ui::MakeText(panel, name, RectTransform::At({0.5f, 0}, at, {width, 96}), words, 34,
+  kit::UiText* text = ui::MakeText(panel, name, RectTransform::At({0.5f, 0}, at, {width, 88}), words, 32,
                                    Hex(ui::palette::kDanger), true);
   text->wrap = true;
   text->gameObject().SetActive(false);
@@ -340,7 +340,7 @@ BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}));
   popup->rewardNameText = ui::MakeText(*shell.panel, "RewardName", RectTransform::At({0.5f, 0}, {0, 830}, {820, 56}),
                                        "", 40, Hex(ui::palette::kInk));
-  popup->noAdvertObj = NoAdvertNotice(*shell.panel, "BigBallNoAdvertText", {0, 838}, 820);
+  popup->noAdvertObj = NoAdvertNotice(*shell.panel, "BigBallNoAdvertText", {0, 828}, 820);
   AddCallbackButton(*shell.panel, "BigBallRewardButton", RectTransform::At({0.5f, 1}, {0, -210}, {640, 130}),
                     "動画を見てもらう", Hex(ui::palette::kPositive), [&root] { root.bigBall->ShowReward(); });
   ui::ButtonParts close =
