@@ -59,7 +59,7 @@ LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& ins
                                     const ConfigManager& config) {
   SlotUtil::SetClock(&installer.Clock());
   SlotSceneServices services;
-  services.pointSystem = &installer;
+  services.prizes = &installer.MissionPrize();
   services.config = &config;
   services.ads = &ads;
   services.seed = AppContext::Current().seed;

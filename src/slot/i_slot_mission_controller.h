@@ -1,8 +1,12 @@
 #pragma once
-// How the slot pays a prize: through a server mission outside the sheet.
-// Each task ends true once the server has answered, false when cancelled
-// first; a failed request keeps it waiting (the point system reports the
-// failure).
+// How the slot pays a prize: through a server mission outside the sheet,
+// under the prize's ticket (SlotPrizeBook), so that it is paid once however
+// often it is tried. Each task ends true once the service has paid, false
+// when the player gave the request up or it was cancelled first (the prize
+// is then still owed); a failed request keeps it waiting meanwhile (the
+// point system reports the failure).
+#include <string>
+
 #include "kit/routine/cancellation.h"
 #include "kit/routine/task.h"
 
@@ -12,7 +16,10 @@ class ISlotMissionController {
  public:
   virtual ~ISlotMissionController() = default;
   // Starts and completes the mission: the server grants its points.
-  virtual kit::Task<bool> GetPoint(int missionId, kit::CancellationToken cancel) = 0;
+  // `triedBefore`: the prize is owed from an earlier try, which the
+  // service's history may show paid already.
+  virtual kit::Task<bool> GetPoint(int missionId, std::string ticket, bool triedBefore,
+                                   kit::CancellationToken cancel) = 0;
   // Reports the mission's open attempt as abandoned.
   virtual kit::Task<bool> MissionFailed(int missionId, kit::CancellationToken cancel) = 0;
 };

@@ -4,9 +4,11 @@
 #include "kit/render3d/renderers.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/tweens.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "shared/config/config_manager.h"
 #include "slot/slot_counter.h"
 #include "slot/slot_lottery.h"
+#include "slot/slot_prize_book.h"
 #include "slot/slot_scene_util.h"
 #include "slot/slot_util.h"
 
@@ -20,9 +22,11 @@ void SlotManager::Start() {
     kit::DoFade(&bgSprite->gameObject(), bgSprite->color.a, kBackgroundAlpha, kBackgroundFadeSeconds).SetUnscaled();
   }
   CheckCount();
+  if (!SlotPrizeBook::Owed().empty()) StartRoutine(SettleOwedRoutine());
 }
 
 void SlotManager::OnDestroy() {
+  _destroyed = true;
   _cancel.Cancel();
   SlotUtil::HasPlayedFirstDaySlot();
 }
@@ -59,6 +63,7 @@ void SlotManager::SlotStart() {
   if (!CanPlay() || _playing) return;
   _playing = true;
   _leverPulled = false;
+  _notice.SetValue("");
   if (slotCounter) {
     slotCounter->Use();
   } else {
@@ -89,10 +94,20 @@ void SlotManager::TapLever() {
 void SlotManager::ClosedPopup() {
   if (Phase() != SlotPhase::ShowResultPopup) return;
   CheckCount();
+  // Paying what is owed goes on with the next prize, if any.
+  if (_settlingOwed) {
+    _reactivePhase.SetValue(SlotPhase::Standby);
+    return;
+  }
   EndPlay();
 }
 
 void SlotManager::CloseSlot() { SlotSceneUtil::CloseSlotScene(); }
+
+void SlotManager::ShowNoVideoNotice() {
+  if (UnpaidNotice()) return;
+  _notice.SetValue(kNoRewardedVideoText);
+}
 
 void SlotManager::SetLotteryResult() {
   _reactiveResult.SetValueAndForceNotify(SlotLottery::Draw(_random, _config.GetFirstSlotPrizeCount()));
@@ -105,6 +120,10 @@ void SlotManager::EndPlay() {
 
 kit::Routine SlotManager::StandbyRoutine() {
   SetLotteryResult();
+  // Owed from the draw on: a play killed or closed before its prize was paid
+  // is paid at the next opening.
+  const int missionId = MissionIdOf(Result());
+  _ticket = Result() != LotteryResult::NoPrize && missionId > 0 ? SlotPrizeBook::Owe(missionId, Result()) : "";
   _reactivePhase.SetValue(SlotPhase::Standby);
   co_await kit::WaitSeconds(GetInterval(SlotPhase::Standby));
   _reactivePhase.SetValue(SlotPhase::WaitTapLever);
@@ -130,8 +149,42 @@ kit::Routine SlotManager::PlayRoutine() {
     EndPlay();
     co_return;
   }
-  if (!co_await _slotMissionController.GetPoint(missionId, _cancel.Token())) co_return;
+  auto pay = _slotMissionController.GetPoint(missionId, _ticket, false, _cancel.Token());
+  const bool paid = co_await pay;
+  if (_destroyed) co_return;
+  if (!paid) {
+    kit::log::Info("slot: the prize of mission %d stays owed until the next opening", missionId);
+    _notice.SetValue(kUnpaidNoticeText);
+    EndPlay();
+    co_return;
+  }
+  SlotPrizeBook::Paid(_ticket);
   _reactivePhase.SetValue(SlotPhase::ShowResultPopup);
+}
+
+kit::Routine SlotManager::SettleOwedRoutine() {
+  _playing = true;
+  _settlingOwed = true;
+  for (const OwedSlotPrize& prize : SlotPrizeBook::Owed()) {
+    kit::log::Info("slot: paying the prize owed from an earlier play (%s, mission %d)", LotteryResultName(prize.result),
+                   prize.missionId);
+    _reactiveResult.SetValueAndForceNotify(prize.result);
+    _reactivePhase.SetValue(SlotPhase::ShowResult);
+    auto pay = _slotMissionController.GetPoint(prize.missionId, prize.ticket, true, _cancel.Token());
+    const bool paid = co_await pay;
+    if (_destroyed) co_return;
+    if (!paid) {
+      _notice.SetValue(kUnpaidNoticeText);
+      break;
+    }
+    SlotPrizeBook::Paid(prize.ticket);
+    _reactivePhase.SetValue(SlotPhase::ShowResultPopup);
+    kit::WaitUntil closed([this] { return Phase() != SlotPhase::ShowResultPopup; });
+    co_await closed;
+  }
+  _settlingOwed = false;
+  CheckCount();
+  EndPlay();
 }
 
 }  // namespace zorbel

@@ -7,10 +7,17 @@
 //   --popup closed--> Standby
 //
 // A play is paid for at start (count -1), before the lever; the result is
-// drawn then too. Waits count game seconds from `slotPhaseIntervals`. A
-// prize is paid through the slot mission controller before the popup shows;
-// while that request fails the play stays at ShowResult (the close button
-// still leaves the slot). Buttons pressed out of turn do nothing.
+// drawn then too, and a prize drawn is entered in the SlotPrizeBook at once.
+// Waits count game seconds from `slotPhaseIntervals`. A prize is paid through
+// the slot mission controller before the popup shows; while that request
+// fails the play stays at ShowResult (the close button still leaves the
+// slot). A prize whose request the player gives up stays owed: the play ends
+// at Standby with the unpaid notice. Buttons pressed out of turn do nothing.
+//
+// Opening the slot with prizes owed pays them first, oldest first, each
+// shown with its reels and popup as if just won; the first one that stays
+// unpaid ends that (notice shown) until the next opening.
+#include <string>
 #include <vector>
 
 #include "kit/routine/cancellation.h"
@@ -37,6 +44,9 @@ class SlotManager : public kit::Component {
  public:
   static constexpr float kBackgroundAlpha = 0.9f;
   static constexpr float kBackgroundFadeSeconds = 0.5f;
+  // Shown at Standby while a prize of this opening stays unpaid.
+  static constexpr const char* kUnpaidNoticeText =
+      "ポイントの受け取りが完了していません。次にスロットを開いたときに受け取ります。";
 
   // Everything given must outlive the manager; `slotCounter` and `bgSprite`
   // may be null.
@@ -73,6 +83,14 @@ class SlotManager : public kit::Component {
   const kit::Observable<SlotPhase>& OnChangedPhase() const { return _reactivePhase; }
   const kit::Observable<LotteryResult>& OnSetLotteryResult() const { return _reactiveResult; }
   const kit::Observable<bool>& OnPlayableChecked() const { return _onPlayableChecked; }
+  // The word shown over the Standby buttons, "" for none (notified at once
+  // on subscription): the unpaid notice, or that no video is ready. The next
+  // start takes it away.
+  const std::string& Notice() const { return _notice.Value(); }
+  bool UnpaidNotice() const { return Notice() == kUnpaidNoticeText; }
+  const kit::Observable<std::string>& OnChangedNotice() const { return _notice; }
+  // The video button found no video ready; an unpaid notice stays.
+  void ShowNoVideoNotice();
 
  private:
   void SetOdds();
@@ -80,6 +98,7 @@ class SlotManager : public kit::Component {
   void SetLotteryResult();
   kit::Routine StandbyRoutine();
   kit::Routine PlayRoutine();
+  kit::Routine SettleOwedRoutine();
   void EndPlay();
 
   ISlotMissionController& _slotMissionController;
@@ -88,9 +107,13 @@ class SlotManager : public kit::Component {
   kit::ReactiveProperty<SlotPhase> _reactivePhase{SlotPhase::Standby};
   kit::ReactiveProperty<LotteryResult> _reactiveResult{LotteryResult::FirstPrize};
   kit::Subject<bool> _onPlayableChecked;
+  kit::ReactiveProperty<std::string> _notice{std::string()};
   kit::CancellationSource _cancel;
+  std::string _ticket;    // the prize of the play under way, "" for none
   bool _playing = false;  // from start until the play is back at Standby
+  bool _settlingOwed = false;
   bool _leverPulled = false;
+  bool _destroyed = false;
 };
 
 }  // namespace zorbel

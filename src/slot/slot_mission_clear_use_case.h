@@ -1,39 +1,27 @@
 #pragma once
-// Pays one prize: the loading popup shows, the prize's mission is actioned
-// with mission number -1 (the server opens an attempt), that same attempt is
-// completed (the server credits its points once), and the loading ends.
-//
-// The completion names the attempt by the option data the action stored, so
-// a re-send of it, or a completion that reached the server before its answer
-// got lost, is answered with the one approval and pays nothing more; nor can
-// it close an older attempt left open by an award that never finished.
-// An award that ends unfinished (cancelled, or its routine ended with the
-// slot) ends the loads it started.
+// Pays one prize through the point system's prize door: the loading popup
+// shows, the prize's mission is actioned under the prize's ticket (the
+// server opens the attempt; a repeat answers the same one), that attempt is
+// completed (the server credits its points once), and the loading ends. A
+// lost answer and a prize tried before are settled from the service's point
+// history by the point system.
+#include <string>
+
 #include "kit/routine/cancellation.h"
 #include "kit/routine/task.h"
 
 namespace zorbel {
 
-class LoadingPresenter;
-class MissionActionRepository;
-class MissionActionUseCase;
-class MissionCompleteUseCase;
+class IMissionPrizeController;
 
 class SlotMissionClearUseCase {
  public:
-  static constexpr int kMissionNumber = -1;
+  explicit SlotMissionClearUseCase(IMissionPrizeController& prizes) : _prizes(prizes) {}
 
-  SlotMissionClearUseCase(LoadingPresenter& loading, MissionActionUseCase& action, MissionCompleteUseCase& complete,
-                          const MissionActionRepository& actions)
-      : _loading(loading), _action(action), _complete(complete), _actions(actions) {}
-
-  kit::Task<bool> Execute(int missionId, kit::CancellationToken cancel);
+  kit::Task<bool> Execute(int missionId, std::string ticket, bool triedBefore, kit::CancellationToken cancel);
 
  private:
-  LoadingPresenter& _loading;
-  MissionActionUseCase& _action;
-  MissionCompleteUseCase& _complete;
-  const MissionActionRepository& _actions;
+  IMissionPrizeController& _prizes;
 };
 
 }  // namespace zorbel

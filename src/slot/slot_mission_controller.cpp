@@ -1,15 +1,18 @@
 #include "slot/slot_mission_controller.h"
 
-#include "pointsystem/ingame/flow/mission_failed_use_case.h"
+#include "shared/mission/i_mission_prize_controller.h"
 
 namespace zorbel {
 
-kit::Task<bool> SlotMissionController::GetPoint(int missionId, kit::CancellationToken cancel) {
-  co_return co_await _clear.Execute(missionId, std::move(cancel));
+kit::Task<bool> SlotMissionController::GetPoint(int missionId, std::string ticket, bool triedBefore,
+                                                kit::CancellationToken cancel) {
+  auto pay = _clear.Execute(missionId, std::move(ticket), triedBefore, std::move(cancel));
+  co_return co_await pay;
 }
 
 kit::Task<bool> SlotMissionController::MissionFailed(int missionId, kit::CancellationToken cancel) {
-  co_return co_await _failed.Drive(missionId, SlotMissionClearUseCase::kMissionNumber, std::move(cancel));
+  auto report = _prizes.ReportPrizeFailed(missionId, std::move(cancel));
+  co_return co_await report;
 }
 
 }  // namespace zorbel

@@ -6,9 +6,10 @@
 #include "kit/render3d/renderers.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene_manager.h"
-#include "pointsystem/ingame/flow/point_system_installer.h"
 #include "shared/ads/i_ad_manager.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "shared/config/config_manager.h"
+#include "shared/mission/i_mission_prize_controller.h"
 #include "slot/load_slot_scene_button.h"
 #include "slot/object_switcher.h"
 #include "slot/slot_animation_controller.h"
@@ -26,11 +27,11 @@
 namespace zorbel {
 namespace {
 
-// Without the run's point system nothing can be paid: the award never
-// completes, as a request that keeps failing would.
+// Without the run's point system nothing can be paid: every award ends
+// unpaid, and its prize stays owed for an opening that has one.
 class UnpaidSlotMissionController : public ISlotMissionController {
  public:
-  kit::Task<bool> GetPoint(int missionId, kit::CancellationToken) override {
+  kit::Task<bool> GetPoint(int missionId, std::string, bool, kit::CancellationToken) override {
     kit::log::Error("slot: no point system; mission %d is not paid", missionId);
     co_return false;
   }
@@ -41,10 +42,9 @@ class UnpaidSlotMissionController : public ISlotMissionController {
 class SlotSceneRoot : public kit::Component {
  public:
   explicit SlotSceneRoot(const SlotSceneServices& services) : random(services.seed) {
-    if (PointSystemInstaller* ps = services.pointSystem) {
-      clearUseCase = std::make_unique<SlotMissionClearUseCase>(ps->Loading(), ps->MissionActionCase(),
-                                                               ps->MissionCompleteCase(), ps->MissionActions());
-      missions = std::make_unique<SlotMissionController>(*clearUseCase, ps->MissionFailedCase());
+    if (IMissionPrizeController* prizes = services.prizes) {
+      clearUseCase = std::make_unique<SlotMissionClearUseCase>(*prizes);
+      missions = std::make_unique<SlotMissionController>(*clearUseCase, *prizes);
     } else {
       missions = std::make_unique<UnpaidSlotMissionController>();
     }
@@ -103,7 +103,8 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
     }
     // A video watched to its end after the slot was closed still grants
     // its plays; they wait for the next opening.
-    ads->ShowReward(
+    OfferRewardedVideo(
+        *ads,
         [manager, alive, rewardPlays] {
           if (*alive) {
             manager->ShowVideo();
@@ -111,7 +112,10 @@ void SlotSceneInstaller::Install(kit::Scene& scene) {
             SlotUtil::SetSlotCount(SlotUtil::SlotCount() + rewardPlays);
           }
         },
-        [] {});
+        [] {},
+        [manager, alive] {
+          if (*alive) manager->ShowNoVideoNotice();
+        });
   };
   BuildSlotUi(scene, ui, *manager, actions, set.leverKnob, *set.camera);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The slot scene's composition root. Install builds "Slot" over the game
 // scene with the services of the game's LoadSlotSceneButton: one shared
-// SlotMissionController and SlotMissionClearUseCase on the run's point
-// system, the manager with its counter, the machine and its animation, the
+// SlotMissionController and SlotMissionClearUseCase on the point system's
+// prize door, the manager with its counter, the machine and its animation, the
 // interface (counter, start and video buttons, lever button, result image
 // and popup, close button) and what the app lays over it; then it reports
 // the scene loaded.

@@ -1,6 +1,6 @@
 #pragma once
 // What the slot scene is built with, handed over by the game scene that
-// opens it. The point system and the advert manager must outlive the slot.
+// opens it. The prize door and the advert manager must outlive the slot.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,10 +11,10 @@ namespace zorbel {
 
 class ConfigManager;
 class IAdManager;
-class PointSystemInstaller;
+class IMissionPrizeController;
 
 struct SlotSceneServices {
-  PointSystemInstaller* pointSystem = nullptr;  // the run's; null: prizes cannot be paid
+  IMissionPrizeController* prizes = nullptr;  // the point system's; null: prizes cannot be paid
   const ConfigManager* config = nullptr;        // null: the defaults
   IAdManager* ads = nullptr;                    // null: the video button grants nothing
   std::optional<std::uint64_t> seed;            // fixes the draws

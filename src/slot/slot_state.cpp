@@ -4,6 +4,7 @@
 #include "kit/ui/ui_text.h"
 #include "slot/slot_animation_controller.h"
 #include "slot/slot_manager.h"
+#include "slot/slot_prize_book.h"
 #include "slot/slot_result_popup.h"
 #include "slot/slot_util.h"
 #include "ui/base_popup_view.h"
@@ -28,6 +29,9 @@ void AddSlotState(nlohmann::ordered_json& state) {
   // What the prize popup says while it shows.
   auto* popup = kit::SceneManager::Main().FindObjectOfType<SlotResultPopup>();
   slot["result_text"] = popup && popup->popup.IsShown() && popup->resultText ? popup->resultText->text : "";
+  slot["unpaid_notice"] = manager->UnpaidNotice();
+  slot["notice"] = manager->Notice();
+  slot["unpaid_prizes"] = SlotPrizeBook::Owed().size();
   state["slot"] = slot;
 }
 

@@ -3,6 +3,7 @@
 #include "kit/app/engine.h"
 #include "kit/render3d/renderers.h"
 #include "kit/scene/game_object.h"
+#include "kit/stream/subscription.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
@@ -72,6 +73,40 @@ kit::GameObject* MakeResultImage(kit::GameObject& parent, const char* name, cons
   return card;
 }
 
+// "A。B。" as "A。\nB。".
+std::string SentenceALine(const std::string& text) {
+  static const std::string kStop = "。";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t stop; (stop = text.find(kStop, from)) != std::string::npos;) {
+    const std::size_t end = stop + kStop.size();
+    out += text.substr(from, end - from);
+    if (end < text.size()) out += '\n';
+    from = end;
+  }
+  return out + text.substr(from);
+}
+
+// Shows the manager's notice, a sentence to a line, while there is one.
+class NoticeSwitch : public kit::Component {
+ public:
+  NoticeSwitch(SlotManager& manager, kit::GameObject* panel, kit::UiText* text)
+      : _manager(manager), _panel(panel), _text(text) {}
+  void Awake() override {
+    _subscription = _manager.OnChangedNotice().Subscribe([this](const std::string& notice) {
+      _panel->SetActive(!notice.empty());
+      _text->text = SentenceALine(notice);
+    });
+  }
+  void OnDestroy() override { _subscription = {}; }
+
+ private:
+  SlotManager& _manager;
+  kit::GameObject* _panel;
+  kit::UiText* _text;
+  kit::Subscription _subscription;
+};
+
 void BuildStandbyButtons(kit::GameObject& canvas, SlotManager& manager, const SlotUiActions& actions,
                          std::vector<ObjectSwitcher::PhaseObject>& phases) {
   // In the safe area, above the footer banner.
@@ -89,6 +124,16 @@ void BuildStandbyButtons(kit::GameObject& canvas, SlotManager& manager, const Sl
   video.image->outline = kit::Outline{Hex(0xFFFFFF), 8};
   video.object->AddComponent<ButtonScaleAnimation>();
   group->AddComponent<SlotStartButtonSwitcher>(manager, start.object, video.object);
+
+  // Over the buttons: the word for a prize that stays unpaid, or for no video.
+  kit::GameObject* notice = ui::MakePanel(*group, "SlotNotice",
+                                          RectTransform::At({0.5f, 1}, {0, -ui::kFooterBannerHeight - 360}, {960, 190}),
+                                          Hex(0x1A1028, 0.88f), 40);
+  notice->GetComponent<kit::UiImage>()->raycastTarget = false;
+  kit::UiText* noticeText =
+      ui::MakeText(*notice, "Text", RectTransform::At({0.5f, 0.5f}, {0, 0}, {900, 170}), "", 42, Hex(0xFFFFFF), true);
+  noticeText->wrap = true;
+  group->AddComponent<NoticeSwitch>(manager, notice, noticeText);
 }
 
 void BuildLeverButton(kit::GameObject& canvas, SlotManager& manager, kit::GameObject* knob,

@@ -1,11 +1,16 @@
 // What our SDK layers record: everything they are told while opted in, the
 // opt-out itself, and nothing after it.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "analytics/scene_fixture.h"
 #include "analytics/sdk/local_analytics_sdk.h"
 #include "analytics/sdk/local_attribution_sdk.h"
 #include "analytics/sdk/local_social_sdk.h"
+#include "analytics/sdk/sdk_journal.h"
 
 namespace zorbel {
 namespace {
@@ -62,6 +67,65 @@ TEST_F(SdkLayersTest, TheAttributionSdkEvaluatesTheStoredTcfData) {
   sdk.OptOut();
   sdk.SendEvent("show_interstitial_5");
   EXPECT_NE(Calls("attribution").back(), "event {\"name\":\"show_interstitial_5\"}") << "opted out: not sent";
+}
+
+}  // namespace
+}  // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+std::vector<std::string> FileLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A long run neither fills memory nor the data folder: the latest entries
+// stay in memory, and the file is rotated to one older file before it
+// would pass its limit, so no more than two limits' worth are kept.
+TEST(SdkJournal, KeepsTheLatestEntriesAndRotatesItsFileAtTheLimit) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zorbel-journal-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto path = dir / SdkJournal::kFileName;
+  const auto older = dir / (std::string(SdkJournal::kFileName) + SdkJournal::kRotatedSuffix);
+  constexpr std::size_t kLimit = 2000;
+  {
+    SdkJournal journal;
+    journal.SetLimits(10, kLimit);
+    journal.Open(path.string());
+    for (int i = 0; i < 100; ++i) journal.Record("analytics", "design_event", {{"event_id", "e" + std::to_string(i)}});
+    ASSERT_EQ(journal.Entries().size(), 10u);
+    EXPECT_EQ(journal.Entries().front().values["event_id"], "e90");
+    EXPECT_EQ(journal.Entries().back().values["event_id"], "e99");
+  }
+  ASSERT_TRUE(std::filesystem::exists(older));
+  EXPECT_LE(std::filesystem::file_size(path), kLimit);
+  EXPECT_LE(std::filesystem::file_size(older), kLimit);
+  const auto lines = FileLines(path);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("\"e99\""), std::string::npos) << "the newest line is in the present file";
+  const auto before = FileLines(older);
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(nlohmann::json::parse(before.back())["values"]["event_id"].get<std::string>().substr(1),
+            std::to_string(std::stoi(nlohmann::json::parse(lines.front())["values"]["event_id"]
+                                         .get<std::string>()
+                                         .substr(1)) -
+                           1))
+      << "the older file ends where the present one begins";
+
+  // A later run appends to the present file and counts what it holds.
+  {
+    SdkJournal journal;
+    journal.SetLimits(10, kLimit);
+    journal.Open(path.string());
+    for (int i = 0; i < 30; ++i) journal.Record("analytics", "design_event", {{"event_id", "f" + std::to_string(i)}});
+  }
+  EXPECT_LE(std::filesystem::file_size(path), kLimit);
+  EXPECT_LE(std::filesystem::file_size(older), kLimit);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

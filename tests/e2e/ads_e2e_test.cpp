@@ -99,10 +99,13 @@ TEST_F(AdsE2e, ClosingTheVideoEarlyForfeitsTheReward) {
 struct FailingAds {
   const char* name;
   json ads;
+  bool noVideo = false;  // no rewarded video is ever ready
 };
 
 class AdsFailureE2e : public AdsE2e, public ::testing::WithParamInterface<FailingAds> {};
 
+// With no video ready the shop stays open (it says so) and the player
+// closes it; a video that was shown closes the shop when it ends.
 TEST_P(AdsFailureE2e, TheShopsFlowGoesOnWithoutTheItem) {
   Start(GetParam().ads);
   const int before = Hammers();
@@ -112,7 +115,13 @@ TEST_P(AdsFailureE2e, TheShopsFlowGoesOnWithoutTheItem) {
   EXPECT_TRUE(game->WaitFor([](const json& s) { return !s["ads"]["fullscreen_waiting"].get<bool>(); },
                             std::chrono::seconds(60)));
   game->Step(30);
-  EXPECT_FALSE(ShopOpen());
+  EXPECT_EQ(ShopOpen(), GetParam().noVideo);
+  if (ShopOpen()) {
+    EXPECT_FALSE(game->Node("ItemShopRewardButton").is_null()) << "the shop stays usable";
+    ASSERT_TRUE(game->Click("ItemShopCloseButton"));
+    game->Step(30);
+    EXPECT_FALSE(ShopOpen());
+  }
   EXPECT_EQ(Ads()["game_time_scale"], 1.0);
   EXPECT_EQ(Hammers(), before) << "no reward without a watched video";
   // And the puzzle still plays: the board is whole and can be touched.
@@ -122,7 +131,7 @@ TEST_P(AdsFailureE2e, TheShopsFlowGoesOnWithoutTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, AdsFailureE2e,
-    ::testing::Values(FailingAds{"NeverFills", {{"interstitial", {{"fill", false}}}, {"rewarded", {{"fill", false}}}}},
+    ::testing::Values(FailingAds{"NeverFills", {{"interstitial", {{"fill", false}}}, {"rewarded", {{"fill", false}}}}, true},
                       FailingAds{"DisplayFails", {{"rewarded", {{"display_failure", true}}}}},
                       FailingAds{
                           "NeverCloses",

@@ -45,13 +45,25 @@ struct ScriptedRandom : ISlotRandom {
   }
 };
 
-// Pays when told: each GetPoint waits until Pay() (or forever).
+// Pays when told: each GetPoint waits until Pay() (or forever), or until
+// GiveUp() (the player closed the failure).
 struct ScriptedMissions : ISlotMissionController {
+  struct Ask {
+    int missionId;
+    std::string ticket;
+    bool triedBefore;
+  };
   std::vector<int> asked;
+  std::vector<Ask> asks;
   kit::Completion<bool> paid;
-  kit::Task<bool> GetPoint(int missionId, kit::CancellationToken cancel) override {
+  kit::Task<bool> GetPoint(int missionId, std::string ticket, bool triedBefore,
+                           kit::CancellationToken cancel) override {
     asked.push_back(missionId);
-    co_return co_await PaidWait(paid, std::move(cancel));
+    asks.push_back({missionId, ticket, triedBefore});
+    kit::Completion<bool> answer = paid;
+    auto wait = PaidWait(answer, std::move(cancel));
+    const bool answered = co_await wait;
+    co_return answered && answer.Value();
   }
   // Made outside the coroutine: g++ 12 destroys a lambda written inside a
   // co_await expression twice.
@@ -60,6 +72,9 @@ struct ScriptedMissions : ISlotMissionController {
   }
   kit::Task<bool> MissionFailed(int, kit::CancellationToken) override { co_return true; }
   void Pay() { paid.Set(true); }
+  void GiveUp() { paid.Set(false); }
+  // The next GetPoint waits again.
+  void Rearm() { paid = {}; }
 };
 
 inline constexpr const char* kPrizeMissions =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/log/log.h"
+#include "slot/slot_prize_book.h"
 #include "slot/slot_scene_util.h"
 #include "slot_fixture.h"
 
@@ -107,6 +108,67 @@ TEST(SlotManager, APrizeShowsItsPopupOnlyOnceThePrizeMissionIsPaid) {
   f.manager->ClosedPopup();
   EXPECT_EQ(f.manager->Phase(), SlotPhase::Standby);
   EXPECT_EQ(f.playable->checks.back(), false) << "the day's play is spent";
+}
+
+// A prize is owed from its draw until it is paid: a play given up (or
+// killed, or closed) keeps it, and the next opening pays it first, asking
+// whether an earlier try went through, under the same ticket.
+TEST(SlotManager, AnUnpaidPrizeStaysOwedAndTheNextOpeningPaysIt) {
+  SlotFixture f;  // first play: the guarantee's fourth prize
+  f.manager->SlotStart();
+  ASSERT_EQ(SlotPrizeBook::Owed().size(), 1u) << "owed from the draw";
+  const std::string ticket = SlotPrizeBook::Owed()[0].ticket;
+  f.Until(SlotPhase::WaitTapLever);
+  f.manager->TapLever();
+  f.Until(SlotPhase::ShowResult);
+  f.Seconds(5);
+  ASSERT_EQ(f.missions.asks.size(), 1u);
+  f.missions.GiveUp();  // the player closed the failure popup
+  f.Step(2);
+  EXPECT_EQ(f.manager->Phase(), SlotPhase::Standby) << "the play ends";
+  EXPECT_TRUE(f.manager->UnpaidNotice());
+  ASSERT_EQ(SlotPrizeBook::Owed().size(), 1u);
+  EXPECT_EQ(f.missions.asks.back().ticket, ticket);
+  EXPECT_FALSE(f.missions.asks.back().triedBefore);
+
+  f.missions.Rearm();
+  f.Open();  // the next opening, the same day
+  EXPECT_EQ(f.manager->Phase(), SlotPhase::ShowResult);
+  EXPECT_EQ(f.manager->Result(), LotteryResult::FourthPrize);
+  EXPECT_FALSE(f.manager->UnpaidNotice());
+  ASSERT_EQ(f.missions.asks.size(), 2u);
+  EXPECT_EQ(f.missions.asks.back().ticket, ticket) << "the same attempt";
+  EXPECT_TRUE(f.missions.asks.back().triedBefore);
+  f.manager->SlotStart();  // no play while the prize is being paid
+  EXPECT_EQ(SlotUtil::SlotCount(), 0);
+  f.missions.Pay();
+  f.Step(2);
+  EXPECT_EQ(f.manager->Phase(), SlotPhase::ShowResultPopup);
+  EXPECT_TRUE(SlotPrizeBook::Owed().empty());
+  f.manager->ClosedPopup();
+  f.Step(2);
+  EXPECT_EQ(f.manager->Phase(), SlotPhase::Standby);
+  EXPECT_FALSE(f.manager->UnpaidNotice());
+
+  f.Open();  // paid: nothing more is asked
+  f.Step(5);
+  EXPECT_EQ(f.missions.asks.size(), 2u);
+  EXPECT_EQ(f.manager->Phase(), SlotPhase::Standby);
+}
+
+TEST(SlotManager, APaidPrizeAndALosingPlayLeaveNothingOwed) {
+  SlotFixture f;
+  f.manager->SlotStart();
+  f.Until(SlotPhase::WaitTapLever);
+  f.manager->TapLever();
+  f.missions.Pay();
+  ASSERT_GE(f.Until(SlotPhase::ShowResultPopup), 0);
+  EXPECT_TRUE(SlotPrizeBook::Owed().empty());
+  f.manager->ClosedPopup();
+  SlotUtil::SetSlotCount(1);
+  f.manager->SlotStart();  // the guarantee is over: 50 draws nothing
+  EXPECT_EQ(f.manager->Result(), LotteryResult::NoPrize);
+  EXPECT_TRUE(SlotPrizeBook::Owed().empty());
 }
 
 TEST(SlotManager, APrizeWithoutAMissionIsNotAnnounced) {

@@ -60,7 +60,7 @@ class SlotSceneFixture {
       button->AddComponent<kit::Button>();
       scene.CreateObject("OverlayCanvas")->AddComponent<kit::Canvas>()->sortingOrder = 20;
       SlotSceneServices services;
-      services.pointSystem = installer.get();
+      services.prizes = &installer->MissionPrize();
       services.config = &config;
       services.ads = &ads;
       services.seed = 7;

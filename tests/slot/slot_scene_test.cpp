@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/ui/ui_text.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "slot/slot_animation_controller.h"
 #include "slot_scene_fixture.h"
 
@@ -78,6 +79,27 @@ TEST(SlotScene, AVideoClosedWithoutItsRewardGrantsNothing) {
   f.Step();
   EXPECT_EQ(SlotUtil::SlotCount(), 0);
   EXPECT_EQ(f.Manager()->Phase(), SlotPhase::Standby);
+}
+
+TEST(SlotScene, NoVideoReadySaysSoAndTheButtonStaysForALaterTap) {
+  SlotSceneFixture f;
+  f.entry->OpenSlot();
+  f.Step(2);
+  ASSERT_TRUE(f.PlayUntil(SlotPhase::ShowResultPopup));
+  f.Seconds(0.7);
+  ASSERT_TRUE(f.Tap("SlotResultCloseButton"));
+  f.Seconds(0.5);
+  f.ads.ready = false;
+  ASSERT_TRUE(f.Tap("SlotVideoButton"));
+  f.Step();
+  EXPECT_EQ(f.Manager()->Notice(), kNoRewardedVideoText);
+  EXPECT_TRUE(f.Listed("SlotVideoButton"));
+  EXPECT_EQ(SlotUtil::SlotCount(), 0);
+  f.ads.ready = true;
+  ASSERT_TRUE(f.Tap("SlotVideoButton"));
+  f.ads.Finish(true);
+  EXPECT_TRUE(f.Until(SlotPhase::WaitTapLever, 2));
+  EXPECT_EQ(f.Manager()->Notice(), "") << "the play takes the word away";
 }
 
 TEST(SlotScene, AVideoWatchedAfterTheSlotClosedKeepsItsPlaysForTheNextOpening) {

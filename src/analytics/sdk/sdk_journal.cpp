@@ -1,5 +1,6 @@
 #include "analytics/sdk/sdk_journal.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,28 +39,59 @@ void SdkJournal::Record(const std::string& sdk, const std::string& call, nlohman
     }
   }
   _entries.push_back({sdk, call, std::move(values)});
+  while (_entries.size() > _maxEntries) _entries.pop_front();
+}
+
+void SdkJournal::SetLimits(std::size_t maxEntries, std::size_t maxFileBytes) {
+  if (maxEntries > 0) _maxEntries = maxEntries;
+  if (maxFileBytes > 0) _maxFileBytes = maxFileBytes;
+  while (_entries.size() > _maxEntries) _entries.pop_front();
+}
+
+bool SdkJournal::OpenFile() {
+  // A regular file of the player's alone, opened without blocking or
+  // following a link; anything else in its place is moved aside.
+  std::string error;
+  int fd = kit::DataFile::OpenAppend(_path, &error);
+  if (fd < 0) {
+    kit::log::Warning("analytics: %s", error.c_str());
+    return false;
+  }
+  struct stat st {};
+  _fileBytes = ::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  _file = ::fdopen(fd, "a");
+  if (!_file) {
+    ::close(fd);
+    return false;
+  }
+  return true;
 }
 
 bool SdkJournal::AppendLine(const std::string& text) {
-  if (!_file) {
-    // A regular file of the player's alone, opened without blocking or
-    // following a link; anything else in its place is moved aside.
-    std::string error;
-    int fd = kit::DataFile::OpenAppend(_path, &error);
-    if (fd < 0) {
-      kit::log::Warning("analytics: %s", error.c_str());
-      return false;
-    }
-    _file = ::fdopen(fd, "a");
-    if (!_file) {
-      ::close(fd);
-      return false;
-    }
+  if (!_file && !OpenFile()) return false;
+  if (_fileBytes > 0 && _fileBytes + text.size() > _maxFileBytes) {
+    Rotate();
+    if (!_file && !OpenFile()) return false;
   }
   bool ok = std::fwrite(text.data(), 1, text.size(), _file) == text.size();
   ok = std::fflush(_file) == 0 && ok;
-  if (!ok) CloseFile();  // opened again at the next line
-  return ok;
+  if (!ok) {
+    CloseFile();  // opened again at the next line
+    return false;
+  }
+  _fileBytes += text.size();
+  return true;
+}
+
+void SdkJournal::Rotate() {
+  CloseFile();
+  const std::string older = _path + kRotatedSuffix;
+  // rename() replaces the older file in one step; should it fail, the lines
+  // go on in the present file rather than be lost.
+  if (std::rename(_path.c_str(), older.c_str()) != 0) {
+    kit::log::Warning("analytics: cannot rotate %s", _path.c_str());
+    if (OpenFile()) _fileBytes = 0;  // tried again after another limit's worth
+  }
 }
 
 void SdkJournal::CloseFile() {

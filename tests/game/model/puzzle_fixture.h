@@ -59,7 +59,9 @@ struct RecordingAnalytics : IAnalyticsManager {
 
 struct FakeAds : IAdManager, IAdUtil, ITrapAdManager {
   std::vector<std::string> calls;
-  bool elapsed = true, overed = false, watch = true;
+  // `ready`: a rewarded video can be shown (else the close comes at once,
+  // without a reward); `watch`: a shown one is watched to its reward.
+  bool elapsed = true, overed = false, watch = true, ready = true;
   int popupCount = 0;
   void ShowRectangle() override { calls.push_back("ShowRectangle"); }
   void HideRectangle() override { calls.push_back("HideRectangle"); }
@@ -69,7 +71,7 @@ struct FakeAds : IAdManager, IAdUtil, ITrapAdManager {
   }
   void ShowReward(std::function<void()> reward, std::function<void()> close) override {
     calls.push_back("ShowReward");
-    if (watch) reward();
+    if (ready && watch) reward();
     close();
   }
   void ResetTimer() override { calls.push_back("ResetTimer"); }

@@ -131,8 +131,13 @@ struct FakeBigBallPopup : IBigBallPopupView {
   void SetBall(kit::Color, BallMark, const std::string& t) override { text = t; }
   void ShowRewardIcon(ItemType reward) override { icon = reward; }
   void SetCloseButtonActive(bool active) override { closeActive = active; }
-  void ShowPopup() override { ++shown; }
+  void ShowPopup() override {
+    ++shown;
+    noAdvertNotice = false;
+  }
   void HidePopup(float) override { ++hidden; }
+  void ShowNoAdvertNotice() override { noAdvertNotice = true; }
+  bool noAdvertNotice = false;
 };
 
 struct BigBallScene {
@@ -194,9 +199,24 @@ TEST(BigBallPopup, WatchedRewardAddsTheChosenItem) {
   EXPECT_EQ(s.p.installer.GetItemPresenter().GetItemCount(ItemType::Heart), 2);
   EXPECT_EQ(s.p.analytics.rewards, std::vector<std::string>{"get_Heart"});
   EXPECT_EQ(s.popup.hidden, 1);
-  s.ads.watch = false;  // closed without watching
+  EXPECT_FALSE(s.popup.noAdvertNotice);
+}
+
+TEST(BigBallPopup, NoVideoReadyKeepsThePopupWithAWordAndALaterTapStillPays) {
+  BigBallScene s;
+  s.p.random.ints = {1};
+  s.presenter.ShowPopup(9);
+  s.ads.ready = false;
+  s.presenter.ShowReward();
+  EXPECT_EQ(s.p.installer.GetItemPresenter().GetItemCount(ItemType::Heart), 1);
+  EXPECT_TRUE(s.popup.noAdvertNotice);
+  EXPECT_EQ(s.popup.hidden, 0) << "the popup stays";
+  s.ads.ready = true;
   s.presenter.ShowReward();
   EXPECT_EQ(s.p.installer.GetItemPresenter().GetItemCount(ItemType::Heart), 2);
+  EXPECT_EQ(s.popup.hidden, 1);
+  s.presenter.ShowPopup(10);
+  EXPECT_FALSE(s.popup.noAdvertNotice) << "the word goes with the popup";
 }
 
 TEST(Score, AddsAndPersists) {

@@ -1,6 +1,7 @@
 #include "game/model/bigball/big_ball_popup_presenter.h"
 
 #include "kit/routine/awaitables.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "shared/config/config_manager.h"
 
 namespace zorbel {
@@ -59,12 +60,13 @@ void BigBallPopupPresenter::Close() {
 
 void BigBallPopupPresenter::ShowReward() {
   ItemType reward = _rewardItemType;
-  _deps.ads.ShowReward(
+  OfferRewardedVideo(
+      _deps.ads,
       [this, reward] {
         _deps.items.Add(reward, 1);
         _deps.analytics.SendRewardEvent("get_" + ItemTypeName(reward));
       },
-      [this] { Close(); });
+      [this] { Close(); }, [this] { _deps.popup.ShowNoAdvertNotice(); });
 }
 
 }  // namespace zorbel

@@ -20,6 +20,8 @@ class IBigBallPopupView {
   virtual void SetCloseButtonActive(bool active) = 0;
   virtual void ShowPopup() = 0;
   virtual void HidePopup(float seconds) = 0;
+  // The word that no rewarded video is ready; until the popup shows again.
+  virtual void ShowNoAdvertNotice() = 0;
 };
 
 }  // namespace zorbel

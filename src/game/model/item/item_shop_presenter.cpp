@@ -1,5 +1,7 @@
 #include "game/model/item/item_shop_presenter.h"
 
+#include "shared/ads/rewarded_video_offer.h"
+
 namespace zorbel {
 
 ItemShopPresenter::ItemShopPresenter(IItemPresenter& items, IAdManager& ads, IAnalyticsManager& analytics,
@@ -16,12 +18,13 @@ void ItemShopPresenter::Open(ItemType type) {
 
 void ItemShopPresenter::ShowReward() {
   ItemType type = _type;
-  _ads.ShowReward(
+  OfferRewardedVideo(
+      _ads,
       [this, type] {
         _items.Add(type, 1);
         _analytics.SendRewardEvent("get_" + ItemTypeName(type));
       },
-      [this] { Close(); });
+      [this] { Close(); }, [this] { _popup.ShowNoAdvertNotice(); });
 }
 
 }  // namespace zorbel

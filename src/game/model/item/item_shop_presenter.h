@@ -1,6 +1,7 @@
 #pragma once
 // The item shop: opens on the shop button or when a used item has none left;
-// a watched rewarded video adds one of that item.
+// a watched rewarded video adds one of that item and closes the shop. When no
+// video is ready the shop stays open and says so.
 #include "game/model/item/i_item_presenter.h"
 #include "game/model/item/i_item_shop_popup_view.h"
 #include "kit/stream/subscription.h"

@@ -18,4 +18,15 @@ void BigBallPopup::ShowRewardIcon(ItemType reward) {
   if (rewardNameText) rewardNameText->text = ItemIconOf(reward).name + "を1つもらう";
 }
 
+void BigBallPopup::ShowPopup() {
+  if (rewardNameText) rewardNameText->gameObject().SetActive(true);
+  if (noAdvertObj) noAdvertObj->SetActive(false);
+  Show();
+}
+
+void BigBallPopup::ShowNoAdvertNotice() {
+  if (rewardNameText) rewardNameText->gameObject().SetActive(false);
+  if (noAdvertObj) noAdvertObj->SetActive(true);
+}
+
 }  // namespace zorbel

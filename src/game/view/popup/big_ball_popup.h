@@ -25,14 +25,17 @@ class BigBallPopup : public BasePopupView, public IBigBallPopupView {
   std::vector<kit::GameObject*> itemIcons;
   kit::UiText* rewardNameText = nullptr;
   kit::GameObject* closeBtnObj = nullptr;
+  // The word that no video is ready, in place of the reward's name.
+  kit::GameObject* noAdvertObj = nullptr;
 
   void SetBall(kit::Color color, BallMark mark, const std::string& levelText) override;
   void ShowRewardIcon(ItemType reward) override;
   void SetCloseButtonActive(bool active) override {
     if (closeBtnObj) closeBtnObj->SetActive(active);
   }
-  void ShowPopup() override { Show(); }
+  void ShowPopup() override;
   void HidePopup(float seconds) override { Hide(nullptr, seconds); }
+  void ShowNoAdvertNotice() override;
 };
 
 }  // namespace zorbel

@@ -10,7 +10,14 @@ void ItemShopPopup::ShowPopup(ItemType type) {
     if (icons[i]) icons[i]->SetActive(static_cast<int>(i) == static_cast<int>(type));
   }
   if (nameText) nameText->text = ItemIconOf(type).name;
+  if (offerObj) offerObj->SetActive(true);
+  if (noAdvertObj) noAdvertObj->SetActive(false);
   Show();
+}
+
+void ItemShopPopup::ShowNoAdvertNotice() {
+  if (offerObj) offerObj->SetActive(false);
+  if (noAdvertObj) noAdvertObj->SetActive(true);
 }
 
 }  // namespace zorbel

@@ -17,9 +17,13 @@ class ItemShopPopup : public BasePopupView, public IItemShopPopupView {
   // Icons indexed by the ItemType value; objects of this popup.
   std::vector<kit::GameObject*> icons;
   kit::UiText* nameText = nullptr;
+  // The offer's line, and the word that no video is ready in its place.
+  kit::GameObject* offerObj = nullptr;
+  kit::GameObject* noAdvertObj = nullptr;
 
   void ShowPopup(ItemType type) override;
   void HidePopup(float seconds) override { Hide(nullptr, seconds); }
+  void ShowNoAdvertNotice() override;
 };
 
 }  // namespace zorbel

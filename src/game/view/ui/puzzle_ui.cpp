@@ -37,6 +37,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
+#include "shared/ads/rewarded_video_offer.h"
 #include "ui/callback_button.h"
 #include "ui/icon_image.h"
 #include "ui/scale_to_fit.h"
@@ -240,6 +241,18 @@ void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
 
 // --- popups ------------------------------------------------------------------
 
+// The word of a reward popup when no rewarded video is ready; hidden until then.
+// Its two sentences on two lines.
+kit::GameObject* NoAdvertNotice(kit::GameObject& panel, const char* name, Vec2 at, float width) {
+  std::string words = kNoRewardedVideoText;
+  if (const auto stop = words.find("。"); stop != std::string::npos) words.insert(stop + std::string("。").size(), "\n");
+  kit::UiText* text = ui::MakeText(panel, name, RectTransform::At({0.5f, 0}, at, {width, 88}), words, 32,
+                                   Hex(ui::palette::kDanger), true);
+  text->wrap = true;
+  text->gameObject().SetActive(false);
+  return &text->gameObject();
+}
+
 ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   ui::PopupShell shell = ui::MakePopupShell(canvas, "ItemShopPopup", {880, 960});
   auto* popup = shell.root->AddComponent<ItemShopPopup>();
@@ -249,8 +262,10 @@ ItemShopPopup* BuildItemShopPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->icons = MakeItemDiscs(*shell.panel, "ShopIcon", RectTransform::At({0.5f, 0}, {0, 320}, {260, 260}));
   popup->nameText = ui::MakeText(*shell.panel, "ItemName", RectTransform::At({0.5f, 0}, {0, 510}, {800, 70}), "", 52,
                                  Hex(ui::palette::kInk), true);
-  ui::MakeText(*shell.panel, "Offer", RectTransform::At({0.5f, 0}, {0, 590}, {800, 60}), "動画を見ると1つもらえます",
-               38, Hex(ui::palette::kInk));
+  popup->offerObj = &ui::MakeText(*shell.panel, "Offer", RectTransform::At({0.5f, 0}, {0, 590}, {800, 60}),
+                                  "動画を見ると1つもらえます", 38, Hex(ui::palette::kInk))
+                        ->gameObject();
+  popup->noAdvertObj = NoAdvertNotice(*shell.panel, "ItemShopNoAdvertText", {0, 600}, 800);
   AddCallbackButton(*shell.panel, "ItemShopRewardButton", RectTransform::At({0.5f, 1}, {0, -230}, {600, 130}),
                     "動画を見る", Hex(ui::palette::kPositive), [&root] { root.itemShop->ShowReward(); });
   AddCallbackButton(*shell.panel, "ItemShopCloseButton", RectTransform::At({0.5f, 1}, {0, -85}, {360, 100}), "閉じる",
@@ -325,6 +340,7 @@ BigBallPopup* BuildBigBallPopup(kit::GameObject& canvas, PuzzleUiRoot& root) {
   popup->itemIcons = MakeItemDiscs(*shell.panel, "RewardIcon", RectTransform::At({0.5f, 0}, {0, 700}, {180, 180}));
   popup->rewardNameText = ui::MakeText(*shell.panel, "RewardName", RectTransform::At({0.5f, 0}, {0, 830}, {820, 56}),
                                        "", 40, Hex(ui::palette::kInk));
+  popup->noAdvertObj = NoAdvertNotice(*shell.panel, "BigBallNoAdvertText", {0, 828}, 820);
   AddCallbackButton(*shell.panel, "BigBallRewardButton", RectTransform::At({0.5f, 1}, {0, -210}, {640, 130}),
                     "動画を見てもらう", Hex(ui::palette::kPositive), [&root] { root.bigBall->ShowReward(); });
   ui::ButtonParts close =

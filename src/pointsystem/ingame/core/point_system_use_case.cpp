@@ -41,18 +41,20 @@ void PointSystemUseCase::OnFailed(const CallPtr& call, const PSServerRequestPtr&
   const bool transport = failure.kind == RequestFailure::Kind::Transport;
   if (!transport && policy.settleRefusal && policy.settleRefusal(failure.code)) return;
   if (transport && policy.settleLost && policy.settleLost(failure)) return;
-  if (transport && policy.retry) {
-    std::weak_ptr<Call> weak = call;
-    std::weak_ptr<bool> alive = _alive;
-    failure.retry = [this, alive, weak, request] {
-      CallPtr c = weak.lock();
-      if (alive.expired() || !c || c->Ended()) return;
-      kit::log::Info("point system: sending %s again", request->Url().c_str());
-      _loading.LoadStart();
-      _client.system.Retry(request);
-    };
-  }
+  if (transport && policy.retry) failure.retry = ResendOf(call, request);
   PublishFailure(call, std::move(failure));
+}
+
+std::function<void()> PointSystemUseCase::ResendOf(const CallPtr& call, PSServerRequestPtr request) {
+  std::weak_ptr<Call> weak = call;
+  std::weak_ptr<bool> alive = _alive;
+  return [this, alive, weak, request] {
+    CallPtr c = weak.lock();
+    if (alive.expired() || !c || c->Ended()) return;
+    kit::log::Info("point system: sending %s again", request->Url().c_str());
+    _loading.LoadStart();
+    _client.system.Retry(request);
+  };
 }
 
 void PointSystemUseCase::PublishFailure(const CallPtr& call, RequestFailure failure) {

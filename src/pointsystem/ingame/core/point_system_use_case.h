@@ -112,6 +112,9 @@ class PointSystemUseCase {
   }
   // Publishes a failure for the player; closing it gives `call` up.
   void PublishFailure(const CallPtr& call, RequestFailure failure);
+  // What "retry" does for `call`: sends `request` again through the client,
+  // unless the call has ended meanwhile.
+  std::function<void()> ResendOf(const CallPtr& call, Qz::PointSystem::Shared::PSServerRequestPtr request);
 
   PointSystemClient _client;
   Qz::PointSystem::IQzPointSystemRequest& _request;

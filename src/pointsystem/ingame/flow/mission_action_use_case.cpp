@@ -12,16 +12,28 @@ kit::Task<bool> MissionActionUseCase::Drive(int missionId, int missionNumber, ki
     co_return true;
   }
   CallPtr call = NewCall();
-  _request.SendMissionAction(missionId,
-                             OnResult<MissionActionResult>(call, [this, missionNumber](const MissionActionResult& r) {
-                               _loading.Complete();
-                               // Stored before the confirmation goes out, so whatever reacts to it
-                               // finds the attempt already known.
-                               _actions.SaveOptionData(missionNumber, r.option_data);
-                               _presenter.ActionMission(missionNumber);
-                             }));
+  _request.SendMissionAction(missionId, OnAnswer(call, missionNumber));
   Watch(call, FailurePolicy::Resendable());
   co_return co_await WaitFor(call, std::move(cancel));
+}
+
+kit::Task<bool> MissionActionUseCase::Drive(int missionId, int missionNumber, std::string optionData,
+                                            kit::CancellationToken cancel) {
+  _loading.LoadStart();
+  CallPtr call = NewCall();
+  _request.SendMissionAction(missionId, std::move(optionData), OnAnswer(call, missionNumber));
+  Watch(call, FailurePolicy::Resendable());
+  co_return co_await WaitFor(call, std::move(cancel));
+}
+
+Qz::PointSystem::MissionActionCallback MissionActionUseCase::OnAnswer(const CallPtr& call, int missionNumber) {
+  return OnResult<MissionActionResult>(call, [this, missionNumber](const MissionActionResult& r) {
+    _loading.Complete();
+    // Stored before the confirmation goes out, so whatever reacts to it
+    // finds the attempt already known.
+    _actions.SaveOptionData(missionNumber, r.option_data);
+    _presenter.ActionMission(missionNumber);
+  });
 }
 
 }  // namespace zorbel

@@ -21,6 +21,7 @@
 #include "pointsystem/ingame/flow/action_mission_presenter.h"
 #include "pointsystem/ingame/flow/mission_failed_presenter.h"
 #include "pointsystem/ingame/core/point_system_client.h"
+#include "pointsystem/ingame/flow/mission_prize_controller.h"
 #include "pointsystem/ingame/flow/point_system_controller.h"
 #include "pointsystem/ingame/core/request_failure_presenter.h"
 #include "pointsystem/ingame/flow/request_mission_data_manager.h"
@@ -66,11 +67,8 @@ class PointSystemInstaller {
   ICompleteMissionNoticeController& CompleteMissionNotice() { return _completeMissionNoticeController; }
   IResetMissionProgressController& ResetMissionProgress() { return _resetMissionProgressController; }
   IAnyMessageController& AnyMessage() { return _anyMessageController; }
-  // The mission use cases themselves, for a caller that actions and
-  // completes a mission outside the sheet (the slot's prizes).
-  MissionActionUseCase& MissionActionCase() { return _missionActionUseCase; }
-  MissionCompleteUseCase& MissionCompleteCase() { return _missionCompleteUseCase; }
-  MissionFailedUseCase& MissionFailedCase() { return _missionFailedUseCase; }
+  // Prizes paid through missions outside the sheet (the slot's).
+  IMissionPrizeController& MissionPrize() { return _missionPrizeController; }
 
   LoadingPresenter& Loading() { return _loadingPresenter; }
   RequestFailurePresenter& RequestFailures() { return _requestFailurePresenter; }
@@ -183,6 +181,8 @@ class PointSystemInstaller {
   CompleteMissionNoticeController _completeMissionNoticeController{_completeMissionNoticePresenter};
   ResetMissionProgressController _resetMissionProgressController{_resetMissionProgressUseCase};
   AnyMessageController _anyMessageController{_anyMessagePresenter};
+  MissionPrizeController _missionPrizeController{_loadingPresenter, _missionActionUseCase, _missionCompleteUseCase,
+                                                 _missionFailedUseCase, _missionCompletePresenter};
 };
 
 }  // namespace zorbel

@@ -104,20 +104,32 @@ TEST(ItemShopPopup, UsingAnItemWithNoneLeftOpensTheShopForIt) {
   EXPECT_EQ(f.puzzle.installer.GetInputPhaseManager().Phase(), InputPhase::Playing);
 }
 
+// A watched video adds one and closes the shop; with no video ready the
+// shop stays open, says so, and adds nothing; opened again, the word is gone.
 TEST(ItemShopPopup, WatchedVideoAddsOneAndAVideoNotShownAddsNothing) {
   struct Case {
-    bool watch;
+    bool ready;
     int count;
   };
   for (Case c : {Case{true, 2}, Case{false, 1}}) {
     ShopFixture f;
-    f.ads.watch = c.watch;
+    f.popup->offerObj = f.popup->Panel()->CreateChild("Offer");
+    f.popup->noAdvertObj = f.popup->Panel()->CreateChild("NoAdvert");
+    f.ads.ready = c.ready;
     f.puzzle.installer.GetItemPresenter().OpenItemShop(ItemType::Heart);
     f.Step(38);
+    EXPECT_FALSE(f.popup->noAdvertObj->ActiveSelf());
     f.shop->ShowReward();
     EXPECT_EQ(f.puzzle.installer.GetItemPresenter().GetItemCount(ItemType::Heart), c.count);
     f.Step(19);
-    EXPECT_FALSE(f.popup->IsShown()) << "closes either way";
+    EXPECT_EQ(f.popup->IsShown(), !c.ready);
+    EXPECT_EQ(f.popup->noAdvertObj->ActiveSelf(), !c.ready);
+    EXPECT_EQ(f.popup->offerObj->ActiveSelf(), c.ready);
+    if (c.ready) continue;
+    f.shop->Close();
+    f.Step(19);
+    f.puzzle.installer.GetItemPresenter().OpenItemShop(ItemType::Heart);
+    EXPECT_FALSE(f.popup->noAdvertObj->ActiveSelf());
   }
 }
 

@@ -53,10 +53,15 @@ inline std::string MissionSheet(const std::vector<SheetRow>& rows) {
 class VideoAds : public IAdManager {
  public:
   int shown = 0;
+  bool ready = true;  // false: no video can be shown, the close comes at once
   void ShowRectangle() override {}
   void HideRectangle() override {}
   void ShowInterstitial(std::function<void()> close) override { close(); }
   void ShowReward(std::function<void()> reward, std::function<void()> close) override {
+    if (!ready) {
+      close();
+      return;
+    }
     ++shown;
     _reward = std::move(reward);
     _close = std::move(close);
