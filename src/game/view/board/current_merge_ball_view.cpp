@@ -2,6 +2,8 @@
 
 #include "game/view/board/ball_mark_panels.h"
 #include "game/view/board/ball_view.h"
+#include <algorithm>
+
 #include "kit/scene/game_object.h"
 
 namespace zorbel {
@@ -20,11 +22,31 @@ void CurrentMergeBallView::Start() {
 
 bool CurrentMergeBallView::IsShown() const { return gameObject().transform.localScale.x > 0; }
 
+kit::Vec3 CurrentMergeBallView::PlaceAbove(kit::Vec3 last) const {
+  const float r = _layout.ballRadius;
+  float x = std::clamp(last.x, _layout.Left() + r, _layout.Right() - r);
+  // Below the lid; a chain ending in the top row shows it beside the ball instead.
+  float y = last.y + kLift;
+  if (y > _layout.lidY - r) {
+    y = std::min(last.y, _layout.lidY - r);
+    x = last.x + (last.x > 0 ? -kLift : kLift);
+  }
+  return {x, y, kDepth};
+}
+
+void CurrentMergeBallView::Update(float) {
+  if (!IsShown()) return;
+  if (auto last = LiveObject(_last)) gameObject().transform.localPosition = PlaceAbove(last->WorldPosition());
+}
+
 void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
   if (list.empty()) {
     gameObject().transform.localScale = {0, 0, 0};
+    _last.reset();
     return;
   }
+  _last = list.back().BallTransform;
+  if (auto last = LiveObject(_last)) gameObject().transform.localPosition = PlaceAbove(last->WorldPosition());
   int level = list.back().AdvanceLevel;
   gameObject().transform.localScale = _defaultLocalScale;
   if (levelText) {

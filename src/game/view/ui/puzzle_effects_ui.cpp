@@ -26,10 +26,10 @@ namespace {
 using kit::RectTransform;
 using ui::Hex;
 
-// Above the box, where the chain preview shows while a chain is drawn.
+// At the top of the box, in front of the balls.
 kit::Vec3 OverTheBox() {
   BoardLayout layout;
-  return {0, layout.lidY + 0.5f, -1.0f};
+  return {0, layout.lidY - 0.1f, -1.0f};
 }
 
 kit::Vec2 WindowSize() {
