@@ -129,7 +129,6 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
 
   // Chain preview: a ball by the finger with the level the chain makes.
   kit::GameObject* preview = scene.CreateObject("CurrentMergeBallView");
-  preview->AddComponent<kit::SphereRenderer>()->radius = layout.ballRadius;
   preview->AddComponent<kit::WorldLabel>()->style.weight = kit::FontWeight::Bold;
   preview->AddComponent<kit::WorldPanels>();
   preview->AddComponent<CurrentMergeBallView>(di.GetBallConnectPresenter(), di.GetBallDisplayNumber(),

@@ -54,11 +54,19 @@ void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
     levelText->style.pixel_size = BallView::FitTextSize(levelText->text, _labelWidth);
     levelText->style.color = BallView::TextColorFor(_material.GetColor(level));
   }
-  kit::Color color = _material.GetColor(level);
-  if (_sphere) _sphere->color = color.WithAlpha(1.0f);
+  kit::Color color = _material.GetColor(level).WithAlpha(1.0f);
+  if (_sphere) _sphere->color = color;
   if (_marks) {
-    _marks->panels = BallMarkPanels::For(_material.MarkOf(level), _labelWidth / BallView::kLabelWidthPerRadius,
-                                         BallView::TextColorFor(color));
+    float radius = _labelWidth / BallView::kLabelWidthPerRadius;
+    _marks->panels.clear();
+    // Over the balls it floats on, the preview is a flat badge in the
+    // level's colour with a white rim, drawn over the farther balls' numbers.
+    if (!_sphere)
+      _marks->panels.push_back(
+          {{0, 0}, {2 * radius, 2 * radius}, radius, color, kit::Outline{kit::Color{1, 1, 1, 1}, radius * 0.14f}});
+    for (const kit::WorldPanels::Panel& p : BallMarkPanels::For(_material.MarkOf(level), radius,
+                                                                  BallView::TextColorFor(color)))
+      _marks->panels.push_back(p);
   }
 }
 
