@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kit/input/pointer.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/ui/button.h"
 #include "kit/ui/ui_text.h"
@@ -119,6 +120,36 @@ TEST(GuideLinePopupView, ShowsTheSheetsTextScrolledToTheTop) {
 
   ASSERT_TRUE(f.Tap("GuideLineContactButton"));
   EXPECT_EQ(f.platform.OpenedUrls(), std::vector<std::string>{"https://example.com/support"});
+}
+
+// A drag that starts on the text (the lines catch no touches of their own)
+// scrolls the guideline until its last line is on show.
+TEST(GuideLinePopupView, ADragOnTheTextScrollsToTheLastLine) {
+  PointsUiFixture f;
+  auto* popup = f.View<GuideLinePopupView>();
+  f.menu.openGuideline();
+  f.Seconds(0.8);
+  kit::GameObject& last = popup->Lines().back()->gameObject();
+  ASSERT_FALSE(ScrollView::IsRowShown(last));
+  const kit::Rect first = *f.ui.WindowRectOf(&popup->Lines().front()->gameObject());
+  kit::Pointer pointer;
+  auto frame = [&](kit::PointerAction action, kit::Vec2 at) {
+    pointer.Inject(action, at);
+    pointer.NextFrame();
+    f.ui.Layout(PointsUiFixture::kWindow);
+    f.ui.ProcessPointer(pointer);
+    popup->scroll->HandlePointer(pointer, f.ui);
+    f.Step();
+  };
+  for (int drag = 0; drag < 4 && !ScrollView::IsRowShown(last); ++drag) {
+    const kit::Vec2 start{first.x + first.w / 2, first.y + first.h * 4};
+    frame(kit::PointerAction::Down, start);
+    for (int i = 1; i <= 10; ++i) frame(kit::PointerAction::Move, {start.x, start.y - 40.0f * i});
+    frame(kit::PointerAction::Up, {start.x, start.y - 400});
+  }
+  EXPECT_TRUE(ScrollView::IsRowShown(last));
+  EXPECT_LT(popup->scroll->VerticalNormalizedPosition(), 0.05f);
+  EXPECT_TRUE(popup->IsShown()) << "a drag on the popup does not close it";
 }
 
 }  // namespace

@@ -181,6 +181,10 @@ void BuildExchangeResult(PointSystemUiContext& c, kit::GameObject& canvas, kit::
 // The list popup's card: from 160 below the top to 100 above the bottom, with
 // the scroll area between the list's margins (300 from the top, 200 from the
 // bottom of the screen).
+// A clear raycast target over a scroll area: a drag that starts on its text
+// or between its rows scrolls it (the lines themselves catch no touches).
+void AddTouchSurface(kit::GameObject& area) { area.AddComponent<kit::UiImage>()->color = {0, 0, 0, 0}; }
+
 ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, const std::string& title,
                            const std::string& empty, float screenHeight) {
   kit::RectTransform& rect = panel.Rect();
@@ -194,6 +198,7 @@ ScrollView* BuildListFrame(PointListPopupView& list, kit::GameObject& panel, con
                true);
   kit::GameObject* area = panel.CreateChild("ScrollArea");
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 140}, {900, listHeight}, {0.5f, 0});
+  AddTouchSurface(*area);
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {900, listHeight}, {0.5f, 0});
   list.emptyNotice = &ui::MakeText(panel, "EmptyNotice", RectTransform::At({0.5f, 0}, {0, 420}, {800, 60}), empty, 40,
@@ -247,6 +252,7 @@ GuideLinePopupView* BuildGuideLinePopup(PointSystemUiContext& c, kit::GameObject
   AddTitle(*shell.panel, "ガイドライン");
   kit::GameObject* area = shell.panel->CreateChild("ScrollArea");
   area->Rect() = RectTransform::At({0.5f, 0}, {0, 170}, {880, 1020}, {0.5f, 0});
+  AddTouchSurface(*area);
   kit::GameObject* content = area->CreateChild("Content");
   content->Rect() = RectTransform::At({0.5f, 0}, {0, 0}, {880, 1020}, {0.5f, 0});
   popup->scroll = area->AddComponent<ScrollView>(content);
