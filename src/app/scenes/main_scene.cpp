@@ -1,5 +1,5 @@
 #include "app/scenes/main_scene.h"
-
+#include <cmath>
 #include <memory>
 
 #include "ads/ad_services.h"
@@ -133,14 +133,12 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   // Chain line.
   scene.CreateObject("BallConnectView")->AddComponent<BallConnectView>(di.GetBallConnectPresenter());
 
-  // Chain preview: a ball at the top of the box with the level the chain makes.
+  // Chain preview: a ball by the finger with the level the chain makes.
   kit::GameObject* preview = scene.CreateObject("CurrentMergeBallView");
-  preview->transform.localPosition = {0, layout.lidY + 0.55f, -1.0f};
-  preview->AddComponent<kit::SphereRenderer>()->radius = layout.ballRadius;
   preview->AddComponent<kit::WorldLabel>()->style.weight = kit::FontWeight::Bold;
   preview->AddComponent<kit::WorldPanels>();
   preview->AddComponent<CurrentMergeBallView>(di.GetBallConnectPresenter(), di.GetBallDisplayNumber(),
-                                              di.GetBallMaterial(), labelWidth);
+                                              di.GetBallMaterial(), labelWidth, layout);
 
   // Touch receiver: pointer to ball identifier to the phase's presenter.
   scene.CreateObject("InputRecieverView")
@@ -206,6 +204,8 @@ nlohmann::ordered_json BallsState(PuzzleRoot& root) {
     auto model = root.installer->GetBallModelProvider().Find(uuid);
     kit::Vec3 p = view->BallObject()->WorldPosition();
     kit::Vec2 s = root.camera->camera.WorldToScreen(p, viewport);
+    // The drawn radius: the ball's rim projected beside its centre.
+    kit::Vec2 rim = root.camera->camera.WorldToScreen({p.x + root.layout.ballRadius, p.y, p.z}, viewport);
     auto* ball = dynamic_cast<BallView*>(view);
     balls.push_back({{"uuid", uuid},
                      {"level", model ? model->Level() : -1},
@@ -214,6 +214,7 @@ nlohmann::ordered_json BallsState(PuzzleRoot& root) {
                      {"z", p.z},
                      {"screen_x", s.x},
                      {"screen_y", s.y},
+                     {"screen_radius", std::hypot(rim.x - s.x, rim.y - s.y)},
                      {"frozen", ball && ball->IsFrozen()},
                      {"palette", material.IsColorBlindSafe() ? "color_blind" : "standard"},
                      {"mark", BallMarkName(ball ? ball->Mark() : BallMark::None)},

@@ -486,7 +486,8 @@ void GlRenderer::DrawParticles(std::span<const Particle> particles) {
     for (const auto& c : kCorners) {
       Vec3 q = p.pos + right * (c[0] * p.size * 0.5f) + up * (c[1] * p.size * 0.5f);
       // A disc fading from its centre (see the world program's mode 1).
-      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], 1, p.color.r, p.color.g, p.color.b, p.color.a, 1, 1, 1, 1});
+      float fade = 1.0f / std::max(p.edge, 0.01f);
+      tris.insert(tris.end(), {q.x, q.y, q.z, c[0], c[1], 1, p.color.r, p.color.g, p.color.b, p.color.a, 1, 1, 1, fade});
     }
   }
   glDisable(GL_CULL_FACE);

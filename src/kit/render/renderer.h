@@ -48,6 +48,7 @@ struct Particle {
   Vec3 pos;
   float size = 0.1f;  // world units, diameter
   Color color;
+  float edge = 1.0f;  // the soft rim's width as a share of the radius (1: fades from the centre)
 };
 
 struct Outline {

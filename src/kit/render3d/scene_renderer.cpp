@@ -81,34 +81,48 @@ void SceneRenderer::Render(Renderer& renderer, const SceneManager& scenes, const
   drawFlat(false);
   renderer.BeginUi();
   renderer.SetUiScale(ui.CanvasScale());
+  // What is drawn over the world around a projected position (panels, then
+  // the label, then the picture), object by object from the farthest to the
+  // nearest, so a nearer object's overlay covers a farther one's.
+  struct Overlay {
+    GameObject* object;
+    WorldPanels* marks;
+    WorldLabel* label;
+    WorldImage* image;
+    float distance;
+  };
+  std::vector<Overlay> overlays;
+  // Without a camera: in scene order.
+  Vec3 eye = cam ? cam->camera.position : Vec3{};
   for (auto& o : objs) {
     auto* marks = o->GetComponent<WorldPanels>();
-    if (!marks || !marks->enabled || marks->panels.empty()) continue;
-    Vec2 at = ui.WindowToCanvas(renderer.WorldToScreen(o->WorldPosition()));
-    float k = MaxScale(o->WorldScale()) / (marks->referenceScale > 0 ? marks->referenceScale : 1);
-    for (const WorldPanels::Panel& p : marks->panels) {
-      Rect r{at.x + (p.offset.x - p.size.x * 0.5f) * k, at.y + (p.offset.y - p.size.y * 0.5f) * k, p.size.x * k,
-             p.size.y * k};
-      std::optional<Outline> outline = p.outline;
-      if (outline) outline->width *= k;
-      renderer.DrawPanel(r, p.cornerRadius * k, p.fill, outline);
-    }
-  }
-  for (auto& o : objs) {
     auto* label = o->GetComponent<WorldLabel>();
-    std::optional<TextStyle> st = labelStyle(*o, label);
-    if (!st) continue;
-    Vec2 px = renderer.WorldToScreen(o->WorldPosition());
-    renderer.DrawText(label->text, ui.WindowToCanvas(px), *st);
-  }
-  for (auto& o : objs) {
     auto* image = o->GetComponent<WorldImage>();
-    if (!image || !image->enabled || image->texture == kNoTexture || image->tint.a <= 0.001f) continue;
-    float k = MaxScale(o->WorldScale()) / (image->referenceScale > 0 ? image->referenceScale : 1);
-    float side = image->size * k;
-    if (side < 1) continue;
-    Vec2 at = ui.WindowToCanvas(renderer.WorldToScreen(o->WorldPosition()));
-    renderer.DrawImage({at.x - side / 2, at.y - side / 2, side, side}, image->texture, image->tint);
+    if (!marks && !label && !image) continue;
+    overlays.push_back({o.get(), marks, label, image, cam ? (o->WorldPosition() - eye).Length() : 0.0f});
+  }
+  std::stable_sort(overlays.begin(), overlays.end(),
+                   [](const Overlay& a, const Overlay& b) { return a.distance > b.distance + 1e-4f; });
+  for (const Overlay& ov : overlays) {
+    GameObject& o = *ov.object;
+    Vec2 at = ui.WindowToCanvas(renderer.WorldToScreen(o.WorldPosition()));
+    if (WorldPanels* marks = ov.marks; marks && marks->enabled && !marks->panels.empty()) {
+      float k = MaxScale(o.WorldScale()) / (marks->referenceScale > 0 ? marks->referenceScale : 1);
+      for (const WorldPanels::Panel& p : marks->panels) {
+        Rect r{at.x + (p.offset.x - p.size.x * 0.5f) * k, at.y + (p.offset.y - p.size.y * 0.5f) * k, p.size.x * k,
+               p.size.y * k};
+        std::optional<Outline> outline = p.outline;
+        if (outline) outline->width *= k;
+        renderer.DrawPanel(r, p.cornerRadius * k, p.fill, outline);
+      }
+    }
+    if (std::optional<TextStyle> st = labelStyle(o, ov.label)) renderer.DrawText(ov.label->text, at, *st);
+    if (WorldImage* image = ov.image;
+        image && image->enabled && image->texture != kNoTexture && image->tint.a > 0.001f) {
+      float k = MaxScale(o.WorldScale()) / (image->referenceScale > 0 ? image->referenceScale : 1);
+      float side = image->size * k;
+      if (side >= 1) renderer.DrawImage({at.x - side / 2, at.y - side / 2, side, side}, image->texture, image->tint);
+    }
   }
   ui.Draw(renderer);
   renderer.EndFrame();

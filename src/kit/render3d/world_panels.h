@@ -1,7 +1,8 @@
 #pragma once
 // Rounded panels drawn in the UI pass around their object's projected world
-// position, before every WorldLabel (so a label stays on top): rings, dots
-// and bars on a sphere. A circle is a square panel whose corner radius is
+// position, before the object's own WorldLabel (so its label stays on top;
+// objects' overlays are drawn from the farthest to the nearest): rings, dots
+// and bars on a sphere, or a flat badge in front of everything. A circle is a square panel whose corner radius is
 // half its side; a ring is one with a clear fill and an outline.
 #include <optional>
 #include <vector>

@@ -11,6 +11,7 @@
 namespace kit {
 
 void UiSystem::Layout(Vec2 window) {
+  window_ = {0, 0, window.x, window.y};
   scale_ = Canvas::Scale(window);
   Rect full = Canvas::RootRect(window);
   canvas_size_ = {full.w, full.h};
@@ -139,14 +140,31 @@ std::string UiSystem::TextUnder(const GameObject& obj) {
   return {};
 }
 
+namespace {
+
+// The overlap of two rectangles, or nothing when they do not overlap.
+std::optional<Rect> Intersection(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 std::vector<UiNodeInfo> UiSystem::InteractiveNodes() const {
   std::vector<UiNodeInfo> out;
   for (const auto& e : entries_) {
     if (!Live(e)) continue;
     auto* b = e.object->GetComponent<Button>();
     if (!b || !b->enabled || !b->interactable || !e.visible || !e.interactable || !e.hittable) continue;
-    Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
-    out.push_back({e.object->Name(), r, TextUnder(*e.object), b->looksDisabled});
+    // Only what the player can reach: the part inside the window (a tab
+    // that runs off an edge is listed by its visible part; a panel parked
+    // off-screen not at all).
+    std::optional<Rect> r =
+        Intersection({e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_}, window_);
+    if (!r) continue;
+    out.push_back({e.object->Name(), *r, TextUnder(*e.object), b->looksDisabled});
   }
   return out;
 }
@@ -159,8 +177,9 @@ std::vector<UiTextInfo> UiSystem::TextNodes(Renderer& renderer) const {
     for (auto& c : e.object->Components()) {
       auto* t = dynamic_cast<UiText*>(c.get());
       if (!t || !t->enabled || t->text.empty() || e.group_alpha * t->alpha * t->style.color.a <= 0.001f) continue;
-      const UiText::Layout& layout = t->LayoutIn(renderer, e.rect, e.scale);
       Rect r{e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_};
+      if (!Intersection(r, window_)) continue;  // off-screen: nobody reads it
+      const UiText::Layout& layout = t->LayoutIn(renderer, e.rect, e.scale);
       out.push_back({e.object->Name(), r, t->text, static_cast<int>(layout.lines.size()), layout.widest * scale_,
                      layout.height * scale_, layout.style.pixel_size * scale_, t->wrap});
     }

@@ -92,6 +92,7 @@ class UiSystem {
   std::vector<Entry> entries_;
   float scale_ = 1.0f;
   Vec2 canvas_size_{1080.0f, 1920.0f};
+  Rect window_{0, 0, 1080.0f, 1920.0f};  // in window pixels, as of the last layout
   Button* pressed_ = nullptr;
   std::weak_ptr<GameObject> pressed_object_;
   bool press_on_ui_ = false;

@@ -76,9 +76,15 @@ TEST(SceneRenderer, DrawsWhatIsBehindTheSpheresFirst) {
 // The marks around objects go under every label (a number stays on top of
 // its own ball's mark and of a neighbour's), centred on the object's
 // projected position and grown with its world scale.
-TEST(SceneRenderer, DrawsWorldPanelsUnderTheLabelsAndScalesThemWithTheObject) {
+TEST(SceneRenderer, DrawsEachObjectsPanelsUnderItsLabelFarthestFirstAndScalesThemWithTheObject) {
   SceneManager scenes;
   scenes.Register("Set", [](Scene& scene) {
+    scene.CreateObject("Camera")->AddComponent<CameraComponent>();  // at z = -10, looking along +z
+    // The near badge is made first; the two far balls at one depth keep their order.
+    GameObject* badge = scene.CreateObject("Badge");
+    badge->transform.localPosition = {0, 0, -1};
+    badge->AddComponent<WorldLabel>()->text = "near";
+    badge->AddComponent<WorldPanels>()->panels = {{{0, 0}, {20, 20}, 10, {}, Outline{{}, 1}}};
     for (float scale : {1.0f, 2.0f}) {
       GameObject* ball = scene.CreateObject("Ball");
       ball->transform.localScale = {scale, scale, scale};
@@ -91,9 +97,9 @@ TEST(SceneRenderer, DrawsWorldPanelsUnderTheLabelsAndScalesThemWithTheObject) {
   UiSystem ui(scenes);
   RecordingRenderer renderer;
   SceneRenderer::Render(renderer, scenes, ui);
-  EXPECT_EQ(renderer.ui, (std::vector<std::string>{"ring3", "ring6", "n", "n"}));
+  EXPECT_EQ(renderer.ui, (std::vector<std::string>{"ring3", "n", "ring6", "n", "ring1", "near"}));
   Vec2 centre = ui.WindowToCanvas(renderer.WorldToScreen({0, 0, 0}));
-  ASSERT_EQ(renderer.panels.size(), 2u);
+  ASSERT_EQ(renderer.panels.size(), 3u);
   const Rect& big = renderer.panels[1];
   EXPECT_FLOAT_EQ(big.w, 40);
   EXPECT_FLOAT_EQ(big.x + big.w / 2, centre.x + 20);

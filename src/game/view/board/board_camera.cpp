@@ -26,9 +26,9 @@ void BoardCamera::Fit() {
     bottomBand += std::max(0.0f, vp.y - (safe.y + safe.h)) * canvasPerPixel;
   }
   float boardShare = std::max(0.33f, 1.0f - (topBand + bottomBand) / canvasH);
-  const float margin = 0.45f;
+  const float margin = 0.35f;
   float boardBottom = _layout.floorY - margin;
-  float boardTop = _layout.lidY + 1.0f;  // the chain preview sits above the lid
+  float boardTop = _layout.lidY + 0.25f;  // the rim's lips; the chain preview floats inside, by the finger
   float h = std::max((_layout.innerWidth + 2 * margin) / columnAspect, (boardTop - boardBottom) / boardShare);
 
   float topShare = (1.0f - boardShare) * topBand / std::max(1.0f, topBand + bottomBand);

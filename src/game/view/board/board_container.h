@@ -18,8 +18,8 @@ struct BoardLayout {
   float ballRadius = 0.44f;  // diameter 0.88: touching balls are in reach of 1.0
   float innerWidth = 6.4f;   // seven balls across
   float floorY = -3.7f;      // top of the floor
-  float lidY = 4.4f;         // underside of the lid
-  float spawnY = 3.8f;       // the spawn line (createPosY)
+  float lidY = 3.0f;         // underside of the lid: room for 40 balls at rest and a row to drop in
+  float spawnY = 2.35f;      // the spawn line (createPosY)
   float wallThickness = 1.0f;
 
   // How balls feel. They roll (rotation free, damped) and slip along the

@@ -2,6 +2,8 @@
 
 #include "game/view/board/ball_mark_panels.h"
 #include "game/view/board/ball_view.h"
+#include <algorithm>
+
 #include "kit/scene/game_object.h"
 
 namespace zorbel {
@@ -20,11 +22,31 @@ void CurrentMergeBallView::Start() {
 
 bool CurrentMergeBallView::IsShown() const { return gameObject().transform.localScale.x > 0; }
 
+kit::Vec3 CurrentMergeBallView::PlaceAbove(kit::Vec3 last) const {
+  const float r = _layout.ballRadius;
+  float x = std::clamp(last.x, _layout.Left() + r, _layout.Right() - r);
+  // Below the lid; a chain ending in the top row shows it beside the ball instead.
+  float y = last.y + kLift;
+  if (y > _layout.lidY - r) {
+    y = std::min(last.y, _layout.lidY - r);
+    x = last.x + (last.x > 0 ? -kLift : kLift);
+  }
+  return {x, y, kDepth};
+}
+
+void CurrentMergeBallView::Update(float) {
+  if (!IsShown()) return;
+  if (auto last = LiveObject(_last)) gameObject().transform.localPosition = PlaceAbove(last->WorldPosition());
+}
+
 void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
   if (list.empty()) {
     gameObject().transform.localScale = {0, 0, 0};
+    _last.reset();
     return;
   }
+  _last = list.back().BallTransform;
+  if (auto last = LiveObject(_last)) gameObject().transform.localPosition = PlaceAbove(last->WorldPosition());
   int level = list.back().AdvanceLevel;
   gameObject().transform.localScale = _defaultLocalScale;
   if (levelText) {
@@ -32,11 +54,19 @@ void CurrentMergeBallView::OnConnected(const BallConnectList& list) {
     levelText->style.pixel_size = BallView::FitTextSize(levelText->text, _labelWidth);
     levelText->style.color = BallView::TextColorFor(_material.GetColor(level));
   }
-  kit::Color color = _material.GetColor(level);
-  if (_sphere) _sphere->color = color.WithAlpha(1.0f);
+  kit::Color color = _material.GetColor(level).WithAlpha(1.0f);
+  if (_sphere) _sphere->color = color;
   if (_marks) {
-    _marks->panels = BallMarkPanels::For(_material.MarkOf(level), _labelWidth / BallView::kLabelWidthPerRadius,
-                                         BallView::TextColorFor(color));
+    float radius = _labelWidth / BallView::kLabelWidthPerRadius;
+    _marks->panels.clear();
+    // Over the balls it floats on, the preview is a flat badge in the
+    // level's colour with a white rim, drawn over the farther balls' numbers.
+    if (!_sphere)
+      _marks->panels.push_back(
+          {{0, 0}, {2 * radius, 2 * radius}, radius, color, kit::Outline{kit::Color{1, 1, 1, 1}, radius * 0.14f}});
+    for (const kit::WorldPanels::Panel& p : BallMarkPanels::For(_material.MarkOf(level), radius,
+                                                                  BallView::TextColorFor(color)))
+      _marks->panels.push_back(p);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/view/ui/bug_report_button_view.h"
 #include "game/view/ui/config_name_text.h"
 #include "game/view/ui/item_time_object_view.h"
+#include "game/view/ui/level_rule_lesson.h"
 #include "game/view/ui/review_hide_object_view.h"
 #include "game/view/ui/tips_view.h"
 #include "game/view/ui/tutorial_guide.h"
@@ -18,6 +19,7 @@
 #include "kit/ui/ui_image.h"
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
+#include "ui/callback_button.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -26,10 +28,10 @@ namespace {
 using kit::RectTransform;
 using ui::Hex;
 
-// Above the box, where the chain preview shows while a chain is drawn.
+// At the top of the box, in front of the balls.
 kit::Vec3 OverTheBox() {
   BoardLayout layout;
-  return {0, layout.lidY + 0.5f, -1.0f};
+  return {0, layout.lidY - 0.1f, -1.0f};
 }
 
 kit::Vec2 WindowSize() {
@@ -104,15 +106,46 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   kit::GameObject* targetB = tips->CreateChild("TipsTargetB");
   targetA->Rect() = targetB->Rect() = RectTransform::At({0, 0}, {0, 0}, {10, 10});
   kit::GameObject* finger =
-      ui::MakePanel(*tips, "TipsFinger", RectTransform::At({0, 0}, {0, 0}, {110, 110}), Hex(0xFFFFFF, 0.55f), 55);
+      ui::MakePanel(*tips, "TipsFinger", RectTransform::At({0, 0}, {0, 0}, {110, 110}), Hex(0xFFFFFF, 0.8f), 55);
   kit::UiImage* tip = finger->GetComponent<kit::UiImage>();
   tip->raycastTarget = false;
-  tip->outline = kit::Outline{Hex(0xFFFFFF, 0.95f), 8};
+  tip->outline = kit::Outline{Hex(0xFFC940), 10};
   tips->AddComponent<TipsView>(targetA, targetB, finger);
-  host.AddComponent<TutorialGuide>(
+  // What to do, over the top of the box, and a way out of the lesson.
+  kit::GameObject* caption =
+      ui::MakePanel(*tips, "TutorialCaption", RectTransform::At({0.5f, 0}, {0, 360}, {1000, 120}),
+                    Hex(ui::palette::kBand, 0.92f), 36);
+  caption->GetComponent<kit::UiImage>()->raycastTarget = false;
+  kit::UiText* say =
+      ui::MakeText(*caption, "TutorialCaptionText", RectTransform::At({0, 0.5f}, {40, 0}, {740, 100}, {0, 0.5f}),
+                   "同じ数字のボールを指でなぞってつなげよう", 40, Hex(0xFFFFFF), true);
+  say->style.h_align = kit::HAlign::Left;
+  ui::ButtonParts skip =
+      ui::MakeButton(*caption, "TutorialSkipButton", RectTransform::At({1, 0.5f}, {-24, 0}, {180, 88}, {1, 0.5f}),
+                     "スキップ", 36, Hex(ui::palette::kMuted), Hex(0xFFFFFF));
+  skip.image->cornerRadius = 44;
+  auto* guide = host.AddComponent<TutorialGuide>(
       TutorialGuide::Deps{c.ballViewProvider, in.GetBallModelProvider(), in.GetGameConfig(), c.ballConnectPresenter,
                           c.score, c.gameCamera, WindowSize, &c.itemPresenter},
       tips, targetA, targetB);
+  skip.object->AddComponent<CallbackButton>([guide] { guide->Skip(); });
+
+  // The second step: how a chain grows its number, after the first chain.
+  kit::GameObject* card = ui::MakePanel(c.canvas, "LevelRuleCard", RectTransform::At({0.5f, 0}, {0, 470}, {1000, 330}),
+                                        Hex(ui::palette::kBand, 0.96f), 40);
+  card->GetComponent<kit::UiImage>()->outline = kit::Outline{Hex(0xFFC940), 6};
+  card->GetComponent<kit::UiImage>()->raycastTarget = false;
+  ui::MakeText(*card, "LevelRuleTitle", RectTransform::At({0.5f, 0}, {0, 62}, {920, 64}),
+               "つなぐ数が 2・3・5・9・15… に届くたびに1段アップ！", 38, Hex(0xFFC940), true);
+  kit::UiText* rule = ui::MakeText(*card, "LevelRuleText", RectTransform::At({0.5f, 0}, {0, 160}, {920, 110}),
+                                   "4を2こ→8、3こ→16、5こ→32\n次の数字へつなぐと、さらに1段", 34, Hex(0xFFFFFF));
+  rule->wrap = true;
+  ui::ButtonParts ok = ui::MakeButton(*card, "LevelRuleCloseButton", RectTransform::At({0.5f, 1}, {0, -60}, {240, 88}),
+                                      "OK", 40, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+  ok.image->cornerRadius = 44;
+  auto* lesson = host.AddComponent<LevelRuleLesson>(c.ballConnectPresenter, card);
+  ok.object->AddComponent<CallbackButton>([lesson] { lesson->Close(); });
+  guide->onFirstChain = [lesson] { lesson->Show(); };
 
   // The change item's picture: two balls over the box trading places.
   kit::GameObject& board = c.boardRoot;

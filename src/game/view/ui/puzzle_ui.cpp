@@ -151,10 +151,10 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
   const std::string name = ItemTypeName(type);
   const ItemIcon& icon = ItemIconOf(type);
   ui::ButtonParts button = ui::MakeButton(bar, name + "Button", RectTransform::At({0.5f, 0.5f}, {x, 0}, {210, 210}),
-                                          icon.name, 30, icon.color, Hex(0xFFFFFF));
+                                          icon.name, 34, icon.color, Hex(0xFFFFFF));
   button.image->cornerRadius = 105;
-  AddIcon(*button.object, ItemIconPainter(type), {0, -18}, 118);
-  button.label->gameObject().Rect() = RectTransform::At({0.5f, 1}, {0, -36}, {210, 44});
+  AddIcon(*button.object, ItemIconPainter(type), {0, -22}, 112);
+  button.label->gameObject().Rect() = RectTransform::At({0.5f, 1}, {0, -36}, {210, 48});
   button.object->AddComponent<ItemButton>(c.itemPresenter, type);
   if (type == ItemType::Fan) return;  // free: no count, no shop
 
@@ -165,7 +165,7 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
   badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count, button.object);
 
   ui::ButtonParts shop =
-      ui::MakeButton(*button.object, name + "ShopButton", RectTransform::At({1, 1}, {15, -25}, {92, 92}), "+", 56,
+      ui::MakeButton(*button.object, name + "ShopButton", RectTransform::At({1, 1}, {22, -18}, {92, 92}), "+", 56,
                      Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   shop.image->cornerRadius = 46;  // a thumb's size (88 units) at least
   shop.object->AddComponent<ItemShopButton>(c.itemPresenter, type);
@@ -397,9 +397,9 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
       AddCallbackButton(c.canvas, "SettingsButton", RectTransform::At({1, 0}, {-100, 150}, {140, 140}), "設定",
                         Hex(ui::palette::kBand, 0.85f), [popup] { popup->Show(); });
   open.image->cornerRadius = 70;
-  AddIcon(*open.object, PaintSettingsIcon, {0, -12}, 84);
-  open.label->style.pixel_size = 24;
-  open.label->gameObject().Rect() = RectTransform::At({0.5f, 1}, {0, -22}, {140, 30});
+  AddIcon(*open.object, PaintSettingsIcon, {0, -16}, 76);
+  open.label->style.pixel_size = 32;
+  open.label->gameObject().Rect() = RectTransform::At({0.5f, 1}, {0, -24}, {140, 38});
 }
 
 // The panels named move under one panel fitted to the screen's safe area.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/view/autoplay.h"
+#include "game/view/ui/level_rule_lesson.h"
 #include "game/view/ui/tips_view.h"
 #include "kit/scene/game_object.h"
 #include "kit/time/clock.h"
@@ -12,13 +13,23 @@ namespace zorbel {
 
 void TutorialGuide::Start() {
   if (_tips) _tips->SetActive(false);
-  if (_deps.score.Value() > 0) {
+  if (_deps.score.Value() > 0 || LevelRuleLesson::TutorialDone()) {
     Finish();
     return;
   }
   _startedAt = kit::Clock::Main().RealTime();
   // A chain merged (or being merged): the player knows how.
-  _subscriptions += _deps.connect.ObservableMergeStart().Subscribe([this](const kit::Unit&) { Finish(); });
+  _subscriptions += _deps.connect.ObservableMergeStart().Subscribe([this](const kit::Unit&) {
+    if (_done) return;
+    Finish();
+    _firstChainMerging = true;
+  });
+  // The next step once that chain has landed.
+  _subscriptions += _deps.connect.ObservableMergeFinish().Subscribe([this](const kit::Unit&) {
+    if (!_firstChainMerging) return;
+    _firstChainMerging = false;
+    if (onFirstChain) onFirstChain();
+  });
   if (_deps.items) {
     _subscriptions += _deps.items->ObservableStartItemTime().Subscribe([this](const ItemType&) { _itemTime = true; });
     _subscriptions +=
@@ -71,6 +82,11 @@ bool TutorialGuide::Follow() {
   place(_targetA, a);
   place(_targetB, b);
   return true;
+}
+
+void TutorialGuide::Skip() {
+  Finish();
+  LevelRuleLesson::StoreDone();
 }
 
 void TutorialGuide::Finish() {

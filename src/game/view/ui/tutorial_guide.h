@@ -5,7 +5,10 @@
 // chain, and they follow those balls (picked again when one goes). The
 // finger object is shown only while there is such a pair (and no item is
 // in use); at the first
-// merge the guide hides it for good. Every reference outlives the guide.
+// merge the guide hides it for good and, once that chain has landed, calls
+// `onFirstChain` (the next step of the tutorial). A player who skipped or finished the tutorial
+// (LevelRuleLesson's stored key) never sees it. Every reference outlives
+// the guide.
 #include <functional>
 #include <string>
 
@@ -44,6 +47,10 @@ class TutorialGuide : public kit::Component {
   void Update(float) override;
 
   bool Done() const { return _done; }
+  // The player declined the tutorial: hidden for good, stored as done.
+  void Skip();
+  // Called once, when the first chain of a player the guide was shown to has merged.
+  std::function<void()> onFirstChain;
   const std::string& BallA() const { return _ballA; }
   const std::string& BallB() const { return _ballB; }
 
@@ -60,6 +67,7 @@ class TutorialGuide : public kit::Component {
   double _startedAt = 0;
   bool _done = false;
   bool _itemTime = false;
+  bool _firstChainMerging = false;
   kit::SubscriptionBag _subscriptions;
 };
 

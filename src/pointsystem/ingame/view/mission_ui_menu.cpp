@@ -98,7 +98,7 @@ void BuildSideButton(const Build& b, kit::GameObject& band, ConfigPopupView& men
   side.label->gameObject().Rect() = RectTransform::At({1, 0.5f}, {-96, 0}, {140, kSideSize.y});
   side.label->text = "ポイント";
   side.label->style.pixel_size = 32;
-  ui::MakeText(*side.object, "Arrow", RectTransform::At({1, 0.5f}, {-18, 0}, {30, kSideSize.y}), "▶", 26, Hex(0xFFFFFF),
+  ui::MakeText(*side.object, "Arrow", RectTransform::At({1, 0.5f}, {-18, 0}, {34, kSideSize.y}), "▶", 32, Hex(0xFFFFFF),
                true);
   kit::GameObject* coin =
       ui::MakePanel(*side.object, "Coin", RectTransform::At({0, 0.5f}, {36, 0}, {76, 76}), Hex(0xFFD54A), 38);

@@ -8,9 +8,11 @@
 #include "game/view/effect/praise_motion.h"
 #include "game/view/effect/switch_ball_effect.h"
 #include "game/view/effect/text_animation.h"
+#include "game/view/ui/level_rule_lesson.h"
 #include "game/view/ui/review_hide_object_view.h"
 #include "game/view/ui/tips_view.h"
 #include "game/view/ui/tutorial_guide.h"
+#include "kit/prefs/player_prefs.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
 #include "view_fixture.h"
@@ -286,6 +288,62 @@ TEST(TutorialGuide, StaysHiddenForAPlayerWhoHasScoredOrWithoutAPair) {
     f.Step(Frames(TutorialGuide::kSettleSeconds) + 5);
     EXPECT_FALSE(f.tips->ActiveSelf());
     EXPECT_FALSE(f.guide->Done());
+  }
+}
+
+// The tutorial's two steps: the finger's first chain hands over to the
+// level-rule card, which closes with OK or after two more chains and stores
+// the tutorial as done; skipping the first step stores it too. Either way a
+// new scene shows neither.
+TEST(TutorialGuide, HandsOverToTheLevelRuleAfterTheFirstChainAndIsStoredAsDoneWhenClosedOrSkipped) {
+  enum class End { Ok, PlayOn, Skip };
+  for (End end : {End::Ok, End::PlayOn, End::Skip}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    GuideFixture f;
+    f.AddBall(1, {-3, 0, 0});
+    auto& a = f.AddBall(4, {0, 0, 0});
+    auto& b = f.AddBall(4, {1, 0, 0});
+    f.Build();
+    kit::GameObject* card = f.scene->CreateObject("Card");
+    auto* lesson = f.scene->CreateObject("Lesson")->AddComponent<LevelRuleLesson>(
+        f.puzzle.installer.GetBallConnectPresenter(), card);
+    f.guide->onFirstChain = [lesson] { lesson->Show(); };
+    f.Step(Frames(TutorialGuide::kSettleSeconds) + 2);
+    ASSERT_TRUE(f.tips->ActiveSelf());
+    EXPECT_FALSE(card->ActiveSelf());
+    if (end == End::Skip) {
+      f.guide->Skip();
+      f.Step();
+      EXPECT_FALSE(f.tips->ActiveSelf());
+    } else {
+      f.puzzle.Drag({&a, &b});
+      f.Step(Frames(1.0));
+      EXPECT_TRUE(lesson->IsShown()) << "the rule follows the first chain";
+      EXPECT_FALSE(LevelRuleLesson::TutorialDone());
+      if (end == End::Ok) {
+        lesson->Close();
+      } else {
+        for (int chain = 0; chain < LevelRuleLesson::kMergesToClose; ++chain) {
+          EXPECT_TRUE(lesson->IsShown()) << "chain " << chain;
+          auto& c = f.AddBall(6, {3, 0, 0});
+          auto& d = f.AddBall(6, {4, 0, 0});
+          f.puzzle.Drag({&c, &d});
+          f.Step(Frames(1.0));
+        }
+      }
+      EXPECT_FALSE(lesson->IsShown());
+    }
+    EXPECT_TRUE(LevelRuleLesson::TutorialDone());
+
+    // The next scene of the same player (score 0 again, say after a reset).
+    GuideFixture next;
+    kit::PlayerPrefs::SetInt(LevelRuleLesson::kDoneKey, 1);
+    next.AddBall(4, {0, 0, 0});
+    next.AddBall(4, {1, 0, 0});
+    next.Build();
+    next.Step(Frames(TutorialGuide::kSettleSeconds) + 5);
+    EXPECT_FALSE(next.tips->ActiveSelf());
+    EXPECT_TRUE(next.guide->Done());
   }
 }
 

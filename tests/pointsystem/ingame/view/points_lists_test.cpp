@@ -35,8 +35,8 @@ TEST(GiftCodeListView, ContentHeightCoversTheScreenAreaOrEveryRowAndAnEmptyListS
     int codes;
     float height;
   };
-  // A 1,920-high screen less the margins (300 + 200) is 1,420; 12 rows need 80 + 130 * 12.
-  for (Case c : {Case{0, 1420}, Case{2, 1420}, Case{12, 1640}}) {
+  // A 1,920-high screen less the margins (300 + 200) is 1,420; 12 rows need 120 + 210 * 12.
+  for (Case c : {Case{0, 1420}, Case{2, 1420}, Case{12, 2640}}) {
     PointsUiFixture f;
     for (int i = 0; i < c.codes; ++i) f.client.codes.push_back(Code("CODE-" + std::to_string(i)));
     f.menu.openGiftCodes();
@@ -61,8 +61,8 @@ TEST(GiftCodeListView, RowsInServerOrderAtTheirPitchWithTheirCodesReadable) {
   for (int i = 0; i < 3; ++i) {
     kit::GameObject* row = list->Rows()[static_cast<std::size_t>(i)];
     EXPECT_EQ(row->Name(), "GiftCodeRow_" + std::to_string(i));
-    EXPECT_EQ(row->Rect().anchoredPosition.y, 80.0f + 130.0f * static_cast<float>(i));
-    EXPECT_FLOAT_EQ(row->transform.localScale.x, 0.6f);
+    EXPECT_EQ(row->Rect().anchoredPosition.y, 120.0f + 210.0f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(row->transform.localScale.x, 1.0f);  // laid out at the size it is drawn
   }
   EXPECT_EQ(f.Find("GiftCodeRow_1")->FindChild("DateText")->GetComponent<kit::UiText>()->text, "2024/05/02 11:00");
   EXPECT_EQ(f.Find("GiftCodeRow_1")->FindChild("NameText")->GetComponent<kit::UiText>()->text, "PayPayポイント");
@@ -78,6 +78,7 @@ TEST(GiftCodeListView, CopyPutsTheRowsCodeOnTheClipboardAndSaysSo) {
   f.Seconds(0.7);
   ASSERT_TRUE(f.Tap("GiftCodeCopyButton_1"));
   EXPECT_EQ(f.platform.ClipboardText(), "PPPP-2222");
+  f.Seconds(0.5);  // the banner slides in from above the window
   const kit::UiNodeInfo* banner = f.Node("AnyMessageBanner");
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->text, "ギフトコードをコピーしました");

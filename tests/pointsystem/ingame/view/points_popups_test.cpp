@@ -122,18 +122,16 @@ TEST(GuideLinePopupView, ShowsTheSheetsTextScrolledToTheTop) {
   EXPECT_EQ(f.platform.OpenedUrls(), std::vector<std::string>{"https://example.com/support"});
 }
 
-// The lines are plain text: a drag that starts on one, where no button is,
-// still scrolls the guideline (the area catches it).
-TEST(GuideLinePopupView, ADragOnTheTextScrollsIt) {
-  PointsUiFixture f(0, R"({"bugrepo_url": "https://example.com/support"})");
+// A drag that starts on the text (the lines catch no touches of their own)
+// scrolls the guideline until its last line is on show.
+TEST(GuideLinePopupView, ADragOnTheTextScrollsToTheLastLine) {
+  PointsUiFixture f;
   auto* popup = f.View<GuideLinePopupView>();
   f.menu.openGuideline();
-  f.Seconds(0.7);
-  ASSERT_EQ(popup->scroll->VerticalNormalizedPosition(), 1.0f);
-  f.ui.Layout(PointsUiFixture::kWindow);
-  const std::optional<kit::Rect> area = f.ui.WindowRectOf(&popup->scroll->gameObject());
-  ASSERT_TRUE(area);
-  const kit::Vec2 start{area->x + area->w / 2, area->y + area->h * 0.8f};
+  f.Seconds(0.8);
+  kit::GameObject& last = popup->Lines().back()->gameObject();
+  ASSERT_FALSE(ScrollView::IsRowShown(last));
+  const kit::Rect first = *f.ui.WindowRectOf(&popup->Lines().front()->gameObject());
   kit::Pointer pointer;
   auto frame = [&](kit::PointerAction action, kit::Vec2 at) {
     pointer.Inject(action, at);
@@ -143,10 +141,15 @@ TEST(GuideLinePopupView, ADragOnTheTextScrollsIt) {
     popup->scroll->HandlePointer(pointer, f.ui);
     f.Step();
   };
-  frame(kit::PointerAction::Down, start);
-  for (int i = 1; i <= 10; ++i) frame(kit::PointerAction::Move, {start.x, start.y - 40.0f * i});
-  frame(kit::PointerAction::Up, {start.x, start.y - 400});
-  EXPECT_LT(popup->scroll->VerticalNormalizedPosition(), 1.0f);
+  for (int drag = 0; drag < 4 && !ScrollView::IsRowShown(last); ++drag) {
+    const kit::Vec2 start{first.x + first.w / 2, first.y + first.h * 4};
+    frame(kit::PointerAction::Down, start);
+    for (int i = 1; i <= 10; ++i) frame(kit::PointerAction::Move, {start.x, start.y - 40.0f * i});
+    frame(kit::PointerAction::Up, {start.x, start.y - 400});
+  }
+  EXPECT_TRUE(ScrollView::IsRowShown(last));
+  EXPECT_LT(popup->scroll->VerticalNormalizedPosition(), 0.05f);
+  EXPECT_TRUE(popup->IsShown()) << "a drag on the popup does not close it";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// The list of gift codes the player obtained, in the server's order, rows
-// scaled 0.6. Opening it asks the server for the codes.
+// The list of gift codes the player obtained, in the server's order. Rows
+// are laid out at the size they are drawn (their texts readable on a phone,
+// the copy target a thumb's height), kRowPitch apart. Opening it asks the
+// server for the codes.
 #include <functional>
 
 #include "kit/stream/subscription.h"
@@ -14,13 +16,18 @@ class GiftCodeView;
 
 class GiftCodeListView : public PointListPopupView {
  public:
-  static constexpr float kRowScale = 0.6f;
+  static constexpr float kRowScale = 1.0f;
+  static constexpr float kRowPitch = 210;
+  static constexpr float kFirstRowY = 120;  // the first row's centre: its top 20 below the list's
   // Makes row `index` (its object and view) under `content`.
   using RowFactory = std::function<GiftCodeView*(kit::GameObject& content, int index)>;
 
   // Both must outlive the view.
   GiftCodeListView(IPointSystemController& pointSystem, const ExchangeCodePresenter& codes, RowFactory makeRow)
-      : _pointSystem(pointSystem), _codes(codes), _makeRow(std::move(makeRow)) {}
+      : _pointSystem(pointSystem), _codes(codes), _makeRow(std::move(makeRow)) {
+    startY = kFirstRowY;
+    giftCodeHeight = kRowPitch;
+  }
 
   void Init() override;
 

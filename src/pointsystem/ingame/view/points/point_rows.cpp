@@ -31,27 +31,28 @@ kit::UiText* LeftText(kit::GameObject& parent, const std::string& name, const Re
 GiftCodeView* MakeGiftCodeRow(kit::GameObject& content, int index, IAnyMessageController& message,
                               kit::Platform& platform) {
   const std::string n = std::to_string(index);
+  // At its drawn size: 900 wide in the 960-wide popup, 200 tall.
   kit::GameObject* row =
-      ui::MakePanel(content, "GiftCodeRow_" + n, RectTransform::At({0.5f, 0}, {0, 0}, {1500, 200}), Hex(kRow), 44);
+      ui::MakePanel(content, "GiftCodeRow_" + n, RectTransform::At({0.5f, 0}, {0, 0}, {900, 200}), Hex(kRow), 32);
   auto* view = row->AddComponent<GiftCodeView>(message, platform);
   // Top line: the date on the left, the brand on the right. Below: the code's box.
-  view->dateText = LeftText(*row, "DateText", RectTransform::At({0, 0}, {48, 46}, {660, 56}, {0, 0.5f}), 38,
+  view->dateText = LeftText(*row, "DateText", RectTransform::At({0, 0}, {32, 38}, {380, 48}, {0, 0.5f}), 34,
                             ui::palette::kMuted, false);
-  view->pointText = LeftText(*row, "NameText", RectTransform::At({1, 0}, {-48, 46}, {760, 60}, {1, 0.5f}), 42,
+  view->pointText = LeftText(*row, "NameText", RectTransform::At({1, 0}, {-32, 38}, {460, 52}, {1, 0.5f}), 36,
                              ui::palette::kInk, true);
   view->pointText->style.h_align = kit::HAlign::Right;
 
   ui::ButtonParts copy =
-      ui::MakeButton(*row, "GiftCodeCopyButton_" + n, RectTransform::At({0.5f, 0}, {0, 136}, {1404, 104}), "", 52,
+      ui::MakeButton(*row, "GiftCodeCopyButton_" + n, RectTransform::At({0.5f, 0}, {0, 134}, {852, 100}), "", 40,
                      Hex(kCodeBox), Hex(ui::palette::kInk));
-  copy.label->gameObject().Rect() = RectTransform::At({0, 0.5f}, {36, 0}, {1120, 96}, {0, 0.5f});
+  copy.label->gameObject().Rect() = RectTransform::At({0, 0.5f}, {24, 0}, {640, 92}, {0, 0.5f});
   copy.label->style.h_align = kit::HAlign::Left;
   view->codeText = copy.label;
   kit::GameObject* tag =
-      ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-14, 0}, {200, 80}, {1, 0.5f}),
-                    Hex(ui::palette::kAccent), 40);
+      ui::MakePanel(*copy.object, "CopyTag", RectTransform::At({1, 0.5f}, {-10, 0}, {150, 76}, {1, 0.5f}),
+                    Hex(ui::palette::kAccent), 38);
   tag->GetComponent<kit::UiImage>()->raycastTarget = false;
-  ui::MakeText(*tag, "Label", RectTransform::Fill(), "コピー", 42, Hex(0xFFFFFF), true);
+  ui::MakeText(*tag, "Label", RectTransform::Fill(), "コピー", 34, Hex(0xFFFFFF), true);
   copy.object->AddComponent<CallbackButton>([view] { view->TapCopyButton(); });
   return view;
 }
