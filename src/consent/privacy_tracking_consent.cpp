@@ -13,7 +13,8 @@ PrivacyTrackingConsent::PrivacyTrackingConsent(Parts parts)
       _dialogPresenter(std::move(parts.dialogTemplate)),
       _developerInfo(std::move(parts.developerInfo)),
       _regionRequest(std::move(parts.regionRequest)),
-      _routines(parts.routines) {
+      _routines(parts.routines),
+      _maxMessageBytes(parts.maxMessageBytes) {
   controller_ = this;
 }
 
@@ -47,7 +48,15 @@ kit::Task<bool> PrivacyTrackingConsent::DecideByRegionCheck(bool hasOptInDefault
     response = TrackingResponse::Parse(*body);
     // An answer that is not JSON (a proxy's page, a cut-off body) is a
     // failed check: it must not decide anything.
-    if (!response) kit::log::Warning("consent: the region check's answer is not JSON");
+    if (!response) {
+      kit::log::Warning("consent: the region check's answer is not JSON: %s", kit::log::Excerpt(*body).c_str());
+    } else if (_maxMessageBytes > 0 && response->message.size() > _maxMessageBytes) {
+      // No dialog can show it to be agreed to, and cutting a consent text
+      // would ask agreement to what the player did not read.
+      kit::log::Warning("consent: the region check's message is %zu bytes, beyond the limit of %zu",
+                        response->message.size(), _maxMessageBytes);
+      response.reset();
+    }
   }
   if (!response) {
     // No usable answer: opted in for this run; nothing is stored, so the

@@ -1,10 +1,13 @@
 #include "ads/mediation/sdk/local_ad_settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "kit/json/json_record.h"
 
 namespace zorbel::ads {
 namespace {
@@ -65,9 +68,9 @@ struct Reader {
 }  // namespace
 
 bool LocalAdSettings::Parse(const std::string& text, LocalAdSettings& out, std::string* error) {
-  json root = json::parse(text, nullptr, false);
+  const json root = kit::ParseJson(text).value_or(json());
   Reader r{error};
-  if (root.is_discarded() || !root.is_object()) return r.Fail("the ads settings are not a JSON object");
+  if (!root.is_object()) return r.Fail("the ads settings are not a JSON object");
   LocalAdSettings s = out;
   if (!r.Known(root, {"init_latency", "interstitial", "rewarded", "banner", "rectangle"}, "")) return false;
   if (!r.Seconds(root, "init_latency", "", s.initLatency)) return false;
@@ -80,6 +83,18 @@ bool LocalAdSettings::Parse(const std::string& text, LocalAdSettings& out, std::
 }
 
 bool LocalAdSettings::Load(const std::string& path, LocalAdSettings& out, std::string* error) {
+  // A few hundred bytes in practice; a device, a pipe or a folder given by
+  // mistake would block or never end.
+  constexpr std::uintmax_t kMaxBytes = 1u << 20;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    if (error) *error = path + " is not a regular file";
+    return false;
+  }
+  if (std::filesystem::file_size(path, ec) > kMaxBytes || ec) {
+    if (error) *error = path + " is larger than " + std::to_string(kMaxBytes) + " bytes";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read " + path;

@@ -24,7 +24,7 @@ kit::Task<bool> MissionCompleteUseCase::Drive(int missionId, int missionNumber, 
   _request.SendMissionComplete(
       missionId, std::move(optionData),
       OnResult<MissionCompleteResult>(call, [this, missionId, missionNumber](const MissionCompleteResult& r) {
-        kit::log::Debug("Result Code %s", r.code.c_str());
+        kit::log::Debug("Result Code %s", kit::log::Excerpt(r.code, 60).c_str());
         _loading.Complete();
         _presenter.CompleteMission(missionNumber, missionId);
       }));
