@@ -201,6 +201,8 @@ const char* FaultName(Fault fault) {
       return "cut_short";
     case Fault::Corrupt:
       return "corrupt";
+    case Fault::Forge:
+      return "forge";
   }
   return "?";
 }
@@ -209,6 +211,7 @@ struct FaultProxy::Impl {
   struct Rule {
     Fault fault = Fault::None;
     int left = -1;
+    std::shared_ptr<const ForgedAnswer> forged = nullptr;  // for Forge
   };
   struct Tally {
     int requests = 0, spoiled = 0, forwarded = 0;
@@ -229,13 +232,14 @@ struct FaultProxy::Impl {
   std::vector<Connection> connections;  // the acceptor's own
 
   // The fault for this request of `path`, counted.
-  Fault Take(const std::string& path) {
+  Fault Take(const std::string& path, std::shared_ptr<const ForgedAnswer>* forged = nullptr) {
     std::lock_guard lock(mutex);
     Tally& tally = tallies[path];
     ++tally.requests;
     auto it = rules.find(path);
     if (it == rules.end()) return Fault::None;
     Fault fault = it->second.fault;
+    if (forged) *forged = it->second.forged;
     if (it->second.left > 0 && --it->second.left == 0) rules.erase(it);
     if (fault != Fault::None) ++tally.spoiled;
     return fault;
@@ -248,9 +252,14 @@ struct FaultProxy::Impl {
     std::optional<Message> request = ReadRequest(fd, stop);
     if (!request) return;
     const std::string path = PathOf(request->head);
-    const Fault fault = Take(path);
+    std::shared_ptr<const ForgedAnswer> forged;
+    const Fault fault = Take(path, &forged);
     if (fault == Fault::Refuse) {
       Reset(fd);
+      return;
+    }
+    if (fault == Fault::Forge) {
+      if (forged) SendForged(fd, *forged);
       return;
     }
     std::optional<std::string> answer = Exchange(upstream_port, *request, stop);
@@ -288,8 +297,28 @@ struct FaultProxy::Impl {
         return;
       case Fault::None:
       case Fault::Refuse:
+      case Fault::Forge:
         WriteAll(fd, head + body);
         return;
+    }
+  }
+
+  void SendForged(int fd, const ForgedAnswer& answer) {
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Forged\r\n";
+    for (const auto& [key, value] : answer.headers) head += key + ": " + value + "\r\n";
+    if (!answer.endless) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    if (!WriteAll(fd, head)) return;
+    if (!answer.endless) {
+      WriteAll(fd, answer.body);
+      return;
+    }
+    // A client that stops reading must not keep this thread for ever.
+    timeval second{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+    const std::string chunk = answer.body.empty() ? std::string(64 * 1024, 'x') : answer.body;
+    const auto deadline = Clock::now() + kHoldLimit;
+    while (!stop && Clock::now() < deadline && WaitFor(fd, POLLOUT, stop, deadline) && WriteAll(fd, chunk)) {
     }
   }
 
@@ -352,6 +381,15 @@ void FaultProxy::Inject(const std::string& path, Fault fault, int times) {
     return;
   }
   impl_->rules[path] = {fault, times};
+}
+
+void FaultProxy::Forge(const std::string& path, ForgedAnswer answer, int times) {
+  std::lock_guard lock(impl_->mutex);
+  if (times == 0) {
+    impl_->rules.erase(path);
+    return;
+  }
+  impl_->rules[path] = {Fault::Forge, times, std::make_shared<const ForgedAnswer>(std::move(answer))};
 }
 
 void FaultProxy::Clear(const std::string& path) { Inject(path, Fault::None); }
