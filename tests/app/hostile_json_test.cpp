@@ -17,6 +17,7 @@
 #include "pointsystem/client/user/user_info.h"
 #include "pointsystem/client/shared/ps_result_translator.h"
 #include "pointsystem/screens/common/settings_asset.h"
+#include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 #include "support/hostile_answers.h"
 
@@ -66,6 +67,38 @@ TEST(HostileJson, EveryReaderOfOutsideJsonRefusesNestingTooDeep) {
     }
   }
   std::filesystem::remove(asset);
+}
+
+// The bounds are settings: an asset names the kinds it changes, the others
+// keep their defaults, and the shipped assets hold the defaults.
+TEST(HostileJson, TheBoundsAreBuildSettingsWithTheirDefaultsInTheAssets) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "zorbel_bounds_settings.json";
+  std::ofstream(path) << R"({"http_answer_limits": {"house_ad": {"body_bytes": 1000}, "new_kind": {"wire_bytes": 5}},
+                             "house_ad_image_max_side": 512, "consent_message_max_bytes": 100})";
+  BuildSettings read;
+  ASSERT_TRUE(BuildSettings::Load(path.string(), read, nullptr));
+  std::filesystem::remove(path);
+  const BuildSettings defaults;
+  EXPECT_EQ(read.http_answer_limits["house_ad"].body_bytes, 1000u);
+  EXPECT_EQ(read.http_answer_limits["house_ad"].wire_bytes, defaults.http_answer_limits.at("house_ad").wire_bytes);
+  EXPECT_EQ(read.http_answer_limits["new_kind"].wire_bytes, 5u);
+  EXPECT_EQ(read.http_answer_limits["point_service"].body_bytes,
+            defaults.http_answer_limits.at("point_service").body_bytes);
+  EXPECT_EQ(read.house_ad_image_max_side, 512);
+  EXPECT_EQ(read.house_ad_image_max_pixels, defaults.house_ad_image_max_pixels);
+  EXPECT_EQ(read.consent_message_max_bytes, 100u);
+
+  for (const char* asset : {"development", "production"}) {
+    BuildSettings shipped;
+    ASSERT_TRUE(BuildSettings::Load(std::string(ZORBEL_SOURCE_DIR "/assets/build/") + asset + ".json", shipped, nullptr));
+    EXPECT_EQ(shipped.http_answer_limits.size(), defaults.http_answer_limits.size()) << asset;
+    for (const auto& [kind, limit] : defaults.http_answer_limits) {
+      EXPECT_EQ(shipped.http_answer_limits[kind].wire_bytes, limit.wire_bytes) << asset << " " << kind;
+      EXPECT_EQ(shipped.http_answer_limits[kind].body_bytes, limit.body_bytes) << asset << " " << kind;
+    }
+    EXPECT_EQ(shipped.house_ad_image_max_pixels, defaults.house_ad_image_max_pixels) << asset;
+    EXPECT_EQ(shipped.consent_message_max_bytes, defaults.consent_message_max_bytes) << asset;
+  }
 }
 
 }  // namespace
