@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -250,6 +251,29 @@ TEST(HttpClient, AnAnswerPastItsLimitIsCutOffAndFails) {
       {"CompressedBomb", {200, testing::Gzip(zeros), "text/plain", {{"Content-Encoding", "gzip"}}}, false, {kMiB, kMiB},
        "unpacked"});
   const auto bomb = cases.back().reply.body.size();
+  // Packed bytes count on the wire even where they would unpack within the
+  // unpacked limit: 2 MiB that does not compress, sent without a length.
+  std::string noise(2 * kMiB, '\0');
+  std::uint64_t x = 88172645463325252ull;
+  for (char& c : noise) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    c = static_cast<char>(x >> 32);
+  }
+  auto packed = std::make_shared<std::string>(testing::Gzip(noise));
+  ASSERT_GT(packed->size(), kMiB + kMiB / 2);
+  auto sent = std::make_shared<std::size_t>(0);
+  cases.push_back({"PackedOverTheWireLimit",
+                   {200, "", "text/plain", {{"Content-Encoding", "gzip"}}, [packed, sent](std::string& chunk) {
+                      if (*sent >= packed->size()) return false;
+                      chunk = packed->substr(*sent, 64 * 1024);
+                      *sent += chunk.size();
+                      return true;
+                    }},
+                   false,
+                   {kMiB, 8 * kMiB},
+                   "on the wire"});
   ASSERT_LT(bomb, 1u << 20);
 
   for (const Case& c : cases) {
