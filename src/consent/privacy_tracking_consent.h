@@ -36,7 +36,7 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
     kit::Scheduler* routines = nullptr;  // runs the tools' start-ups; outlives this
     // The longest consent message shown, in bytes; an answer with a longer
     // one counts as a failed check. 0: no limit.
-    std::size_t maxMessageBytes = 16u << 10;
+    std::size_t maxMessageBytes = 4u << 10;
   };
   explicit PrivacyTrackingConsent(Parts parts);
   ~PrivacyTrackingConsent() override;

@@ -156,7 +156,7 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
       {"an answer that is not JSON", std::string("<html>captive portal</html>"), false, 0, true, -1, false},
       // No dialog can show it, and a cut consent text asks agreement to
       // what the player did not read: a failed check.
-      {"a message past the limit", R"({"message":")" + std::string((16u << 10) + 1, 'a') + R"("})", true, 0, true, -1,
+      {"a message past the limit", R"({"message":")" + std::string((4u << 10) + 1, 'a') + R"("})", true, 0, true, -1,
        false},
       {"an answer nested too deeply", kit::testing::NestedJson(100000, R"({"message":"Agree?"})"), true, 0, true, -1,
        false},

@@ -55,9 +55,10 @@ struct BuildSettings {
   int house_ad_image_max_side = 4096;
   long house_ad_image_max_pixels = 8L << 20;
   // The region check's consent message, in bytes: a longer one is no
-  // message the dialog can show (the check counts as failed). About 5,000
-  // Japanese characters; a real message is a tenth of that.
-  std::size_t consent_message_max_bytes = 16u << 10;
+  // message the dialog can show (the check counts as failed). About 1,300
+  // Japanese or 4,000 Latin characters, twenty times the message the region
+  // check sends; laying out a message of megabytes takes seconds a frame.
+  std::size_t consent_message_max_bytes = 4u << 10;
 
   // Password of the encrypted save file; empty means the application identifier.
   std::string save_password;
