@@ -1,8 +1,10 @@
-// Every reader of outside JSON in the game, given a document nested 100,000
+// What comes in from outside the game, at its worst. Every reader of outside
+// JSON, given a document nested 100,000
 // deep (arrays or objects, at the top or under a member it reads): each
 // refuses it as unreadable and falls back as for any bad answer, without
 // exhausting the stack.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,7 @@
 namespace zorbel {
 namespace {
 
-TEST(HostileJson, EveryReaderOfOutsideJsonRefusesNestingTooDeep) {
+TEST(HostileInput, EveryReaderOfOutsideJsonRefusesNestingTooDeep) {
   using Refuses = std::function<bool(const std::string& text)>;
   struct Reader {
     const char* name;
@@ -71,7 +73,7 @@ TEST(HostileJson, EveryReaderOfOutsideJsonRefusesNestingTooDeep) {
 
 // The bounds are settings: an asset names the kinds it changes, the others
 // keep their defaults, and the shipped assets hold the defaults.
-TEST(HostileJson, TheBoundsAreBuildSettingsWithTheirDefaultsInTheAssets) {
+TEST(HostileInput, TheBoundsAreBuildSettingsWithTheirDefaultsInTheAssets) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "zorbel_bounds_settings.json";
   std::ofstream(path) << R"({"http_answer_limits": {"house_ad": {"body_bytes": 1000}, "new_kind": {"wire_bytes": 5}},
                              "house_ad_image_max_side": 512, "consent_message_max_bytes": 100})";
@@ -99,6 +101,28 @@ TEST(HostileJson, TheBoundsAreBuildSettingsWithTheirDefaultsInTheAssets) {
     EXPECT_EQ(shipped.house_ad_image_max_pixels, defaults.house_ad_image_max_pixels) << asset;
     EXPECT_EQ(shipped.consent_message_max_bytes, defaults.consent_message_max_bytes) << asset;
   }
+}
+
+// The --ads document: a device, a pipe or a folder given by mistake is
+// refused at once instead of being read for ever.
+TEST(HostileInput, TheAdsDocumentIsReadOnlyFromARegularFileOfSensibleSize) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorbel_ads_document_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  std::ofstream(dir / "huge.json") << "{\"init_latency\": 0" << std::string(2u << 20, ' ') << "}";
+  std::ofstream(dir / "good.json") << R"({"init_latency": 0.5})";
+  for (const char* path : {"/dev/zero", "pipe", "folder", "huge.json"}) {
+    ads::LocalAdSettings settings;
+    std::string error;
+    const std::string full = path[0] == '/' ? std::string(path) : (dir / path).string();
+    EXPECT_FALSE(ads::LocalAdSettings::Load(full, settings, &error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
+  }
+  ads::LocalAdSettings settings;
+  EXPECT_TRUE(ads::LocalAdSettings::Load((dir / "good.json").string(), settings, nullptr));
+  EXPECT_DOUBLE_EQ(settings.initLatency, 0.5);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
