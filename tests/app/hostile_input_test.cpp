@@ -1,8 +1,8 @@
-// What comes in from outside the game, at its worst. Every reader of outside
-// JSON, given a document nested 100,000
-// deep (arrays or objects, at the top or under a member it reads): each
-// refuses it as unreadable and falls back as for any bad answer, without
-// exhausting the stack.
+// What comes in from outside the game, at its worst: every reader of outside
+// JSON given a document nested 100,000 deep (arrays or objects, at the top or
+// under a member it reads) refuses it as unreadable and falls back as for any
+// bad answer, without exhausting the stack; the bounds are build settings;
+// the --ads document is read only from a regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
