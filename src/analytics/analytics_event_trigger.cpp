@@ -26,7 +26,8 @@ int AnalyticsEventTrigger::SubVersionOf(const std::string& testName) {
   int value = 0;
   auto [end, error] = std::from_chars(testName.data() + begin, testName.data() + testName.size(), value);
   if (error != std::errc()) {
-    kit::log::Warning("analytics: the test name's number %s is too large; sub-version 0", testName.c_str() + begin);
+    kit::log::Warning("analytics: the test name's number %s is too large; sub-version 0",
+                      kit::log::Excerpt(std::string_view(testName).substr(begin), 40).c_str());
     return 0;
   }
   return value;

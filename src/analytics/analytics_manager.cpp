@@ -19,7 +19,7 @@ void AnalyticsManager::SendEvent(const std::vector<std::string>& values) {
 
 void AnalyticsManager::SetABTestName(const std::string& name) {
   _analytics.SetCustomDimension01(name);
-  kit::log::Debug("SetCustomDimension01 %s", name.c_str());
+  kit::log::Debug("SetCustomDimension01 %s", kit::log::Excerpt(name).c_str());
 }
 
 }  // namespace zorbel

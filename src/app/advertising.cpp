@@ -79,8 +79,10 @@ IHouseAdLoader& BuildSceneAdvertising(kit::Scene& scene) {
       ->AddComponent<TrapInitializer>(
           *AdServices::Traps(), *AdServices::Ads(), [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);
   const BuildSettings& b = BuildSettings::Current();
-  QzAdCode* code = MakeQzAdView(scene, *AdServices::HouseAds(),
-                                HouseAdSettings{b.house_ad_url, b.house_ad_id_ios, b.house_ad_id_android});
+  QzAdCode* code = MakeQzAdView(
+      scene, *AdServices::HouseAds(),
+      HouseAdSettings{b.house_ad_url, b.house_ad_id_ios, b.house_ad_id_android,
+                      kit::ImageLimits{b.house_ad_image_max_side, b.house_ad_image_max_pixels}});
   return code->gameObject().AddComponent<SceneAdvertising>(*code)->loader;
 }
 

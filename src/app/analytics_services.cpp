@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "analytics/remote_config_answer.h"
 #include "analytics/remote_config_manager.h"
 #include "analytics/sdk/sdk_journal.h"
 #include "app/app_context.h"
@@ -40,21 +41,16 @@ std::string DeviceId() {
 void FetchRemoteConfig(std::function<void(std::optional<std::map<std::string, std::string>>)> done) {
   kit::HttpRequest request;
   request.url = BuildSettings::Current().remote_config_url + "?device=" + DeviceId();
+  request.kind = "remote_config";
   kit::HttpClient::Default().Send(std::move(request), [done](const kit::HttpResponse& response) {
     if (!response.Ok()) {
-      kit::log::Info("analytics: remote configuration not available: %s", response.error.c_str());
+      kit::log::Info("analytics: remote configuration not available: %s", kit::log::Excerpt(response.error).c_str());
       done(std::nullopt);
       return;
     }
-    nlohmann::json j = nlohmann::json::parse(response.body, nullptr, false);
-    if (!j.is_object()) {
-      kit::log::Warning("analytics: the remote configuration is not a JSON object");
-      done(std::nullopt);
-      return;
-    }
-    std::map<std::string, std::string> values;
-    for (auto& [key, value] : j.items())
-      if (value.is_string()) values[key] = value.get<std::string>();
+    std::string error;
+    auto values = ParseRemoteConfigAnswer(response.body, &error);
+    if (!values) kit::log::Warning("analytics: the remote configuration is unreadable: %s", error.c_str());
     done(std::move(values));
   });
 }

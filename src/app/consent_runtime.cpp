@@ -34,9 +34,10 @@ void SendRegionCheck(const std::string& url, long timeoutMs, std::function<void(
   http.SetSettings(settings);
   kit::HttpRequest request;
   request.url = url;
+  request.kind = "region_check";
   http.Send(std::move(request), [done](const kit::HttpResponse& response) {
     if (!response.Ok()) {
-      kit::log::Info("consent: region check: %s", response.error.c_str());
+      kit::log::Info("consent: region check: %s", kit::log::Excerpt(response.error).c_str());
       done(std::nullopt);
       return;
     }
@@ -79,6 +80,7 @@ void ConsentRuntime::Awake() {
   parts.dialogTemplate = MakeDialog;
   parts.regionRequest = SendRegionCheck;
   parts.routines = &gameObject().Routines();
+  parts.maxMessageBytes = BuildSettings::Current().consent_message_max_bytes;
   _consent = std::make_unique<PrivacyTrackingConsent>(std::move(parts));
   _cmpService = std::make_unique<CmpService>(_cmp, _statusChecker, gameObject().Routines());
   _launcher = std::make_unique<Launcher>(_att, *_consent, *_cmpService);

@@ -19,7 +19,7 @@ void CountryChecker::Start() {
   int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
   kit::HttpClient& http = http_ ? *http_ : kit::HttpClient::Default();
   std::string url = CheckUrl(BuildSettings::Current().region_check_base_url, ms);
-  pending_ = http.Send(kit::HttpRequest{"GET", url, {}, {}}, [this](const kit::HttpResponse& r) {
+  pending_ = http.Send(kit::HttpRequest{"GET", url, {}, {}, false, "region_check"}, [this](const kit::HttpResponse& r) {
     pending_ = 0;
     OnAnswer(r);
   });
@@ -33,7 +33,7 @@ void CountryChecker::OnDestroy() {
 
 void CountryChecker::OnAnswer(const kit::HttpResponse& response) {
   if (!response.Ok()) {
-    kit::log::Error("Error: %s", response.error.c_str());
+    kit::log::Error("Error: %s", kit::log::Excerpt(response.error).c_str());
     return;
   }
   auto j = kit::ParseJson(response.body);
@@ -53,7 +53,7 @@ void CountryChecker::OnAnswer(const kit::HttpResponse& response) {
   str("message", answer.message);
   _countryCode = answer.country_code;
   answer_ = answer;
-  kit::log::Debug("Country: %s", answer.country_code.c_str());
+  kit::log::Debug("Country: %s", kit::log::Excerpt(answer.country_code, 40).c_str());
 }
 
 }  // namespace zorbel

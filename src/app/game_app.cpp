@@ -104,7 +104,12 @@ void SetUpRun(const AppOptions& o) {
   if (!o.services.empty()) PointEverythingAt(o.services);
   UrlParameterHandler::SetQuerySource([query = QueryOf(o.open_url)] { return query; });
   const BuildSettings& b = BuildSettings::Current();
-  kit::HttpClient::Default().SetSettings({b.http_connect_timeout_ms, b.http_total_timeout_ms, true});
+  kit::HttpSettings http;
+  http.connect_timeout_ms = b.http_connect_timeout_ms;
+  http.total_timeout_ms = b.http_total_timeout_ms;
+  http.answer_limit = {b.http_answer_limit.wire_bytes, b.http_answer_limit.body_bytes};
+  for (const auto& [kind, limit] : b.http_answer_limits) http.answer_limits[kind] = {limit.wire_bytes, limit.body_bytes};
+  kit::HttpClient::Default().SetSettings(http);
 }
 
 // --screenshot, or last-frame.png of the data folder; true when none is asked for.

@@ -20,7 +20,8 @@ PrivacyTrackingConsent::PrivacyTrackingConsent(Parts parts)
       _dialogPresenter(std::move(parts.dialogTemplate)),
       _developerInfo(std::move(parts.developerInfo)),
       _regionRequest(std::move(parts.regionRequest)),
-      _routines(parts.routines) {
+      _routines(parts.routines),
+      _maxMessageBytes(parts.maxMessageBytes) {
   controller_ = this;
 }
 
@@ -55,7 +56,15 @@ kit::Task<std::optional<bool>> PrivacyTrackingConsent::DecideByRegionCheck(bool 
     response = TrackingResponse::Parse(*body);
     // An answer that is not JSON (a proxy's page, a cut-off body) is a
     // failed check: it must not decide anything.
-    if (!response) kit::log::Warning("consent: the region check's answer is not JSON");
+    if (!response) {
+      kit::log::Warning("consent: the region check's answer is not JSON: %s", kit::log::Excerpt(*body).c_str());
+    } else if (_maxMessageBytes > 0 && response->message.size() > _maxMessageBytes) {
+      // No dialog can show it to be agreed to, and cutting a consent text
+      // would ask agreement to what the player did not read.
+      kit::log::Warning("consent: the region check's message is %zu bytes, beyond the limit of %zu",
+                        response->message.size(), _maxMessageBytes);
+      response.reset();
+    }
   }
   if (!response) {
     // No usable answer is no consent: nothing is tracked in this run, and

@@ -3,6 +3,7 @@
 // the stored decision once the dialog was shown (or a decision recorded),
 // else the region check, whose consent text (when it has one and no
 // default was given) is put to the user in the consent dialog.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
     ConsentDialogPresenter::DialogTemplate dialogTemplate;
     RegionRequest regionRequest;
     kit::Scheduler* routines = nullptr;  // runs the tools' start-ups; outlives this
+    // The longest consent message shown, in bytes; an answer with a longer
+    // one counts as a failed check. 0: no limit.
+    std::size_t maxMessageBytes = 4u << 10;
   };
   explicit PrivacyTrackingConsent(Parts parts);
   ~PrivacyTrackingConsent() override;
@@ -68,6 +72,7 @@ class PrivacyTrackingConsent : public IPrivacyTrackingConsent {
   PrivacyTrackingDeveloperInfo _developerInfo;
   RegionRequest _regionRequest;
   kit::Scheduler* _routines;
+  std::size_t _maxMessageBytes;
   kit::Subject<kit::Unit> _onOptInEvent, _onOptOutEvent;
   int _regionChecks = 0;
   bool _undecided = false;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "kit/json/json_record.h"
 
 namespace zorbel {
 namespace {
@@ -26,7 +26,7 @@ bool PrivacyTrackingDeveloperInfo::Load(const std::string& path, PrivacyTracking
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json j = kit::ParseJson(text.str()).value_or(nlohmann::json());
   if (!j.is_object()) {
     if (error) *error = path + " is not a JSON object";
     return false;

@@ -1,12 +1,13 @@
 #include "consent/tracking_response.h"
 
-#include <nlohmann/json.hpp>
+#include "kit/json/json_record.h"
 
 namespace zorbel {
 
 std::optional<TrackingResponse> TrackingResponse::Parse(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object()) return std::nullopt;
+  std::optional<nlohmann::json> parsed = kit::ParseJson(text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& j = *parsed;
   auto read = [&j](const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -12,8 +12,8 @@ struct TrackingResponse {
   std::string postal_code;
   std::string message;
 
-  // The answer, or nothing when the text is not a JSON object. Members that
-  // are missing or not strings stay empty.
+  // The answer, or nothing when the text is not a JSON object (or is nested
+  // too deeply to read). Members that are missing or not strings stay empty.
   static std::optional<TrackingResponse> Parse(const std::string& text);
   // The message, trimmed of white space, is not empty.
   bool HasMessage() const;

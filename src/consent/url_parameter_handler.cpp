@@ -66,7 +66,7 @@ void UrlParameterHandler::CheckUrlParameter() {
   else
     PrivacyTrackingConsentPrefs::ApproveTracking();
   PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
-  kit::log::Info("consent: the opening URL's optout=%s is stored", it->second.c_str());
+  kit::log::Info("consent: the opening URL's optout=%s is stored", kit::log::Excerpt(it->second, 40).c_str());
 }
 
 std::string UrlParameterHandler::LoggableValue(const std::string& value) {

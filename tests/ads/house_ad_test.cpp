@@ -13,6 +13,7 @@
 #include "ads/house/qz_ad_manager.h"
 #include "kit/log/log.h"
 #include "kit/render/image.h"
+#include "support/hostile_answers.h"
 #include "support/loopback_server.h"
 
 namespace zorbel {
@@ -225,6 +226,61 @@ TEST_F(HouseAdFixture, AnAnswerWithBothAddressesShowsThePictureAndTheCloseContro
   EXPECT_EQ(events, (std::vector<std::string>{"showed", "finish"}));
   EXPECT_FLOAT_EQ(manager->GroupAlpha(), 0.0f);
   EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
+}
+
+// Hostile answers from the house-ad server or a party on its plain-http
+// path: each closes the advert, nothing is decoded or kept beyond its limit,
+// and every log line stays short.
+TEST_F(HouseAdFixture, AHostileAnswerOrPictureClosesTheAdvertWithShortLogLines) {
+  using Reply = kit::testing::LoopbackServer::Reply;
+  auto endless = [](std::string& chunk) {
+    chunk.assign(64 * 1024, '[');
+    return true;
+  };
+  struct Case {
+    const char* name;
+    Reply answer;  // the image address is added as "%IMAGE%"
+    Reply picture;
+    const char* log;
+  };
+  const std::string ok = R"({"app_url":"https://example.com/app","image_url":"%IMAGE%"})";
+  const std::vector<Case> cases = {
+      {"NestedDeepWithoutAppUrl", {200, kit::testing::DeepHouseAdAnswer(100000), "application/json", {}}, {},
+       "AdRequestCompletedCallback: JSON Decode Failed"},
+      {"LongLineWithoutImageUrl",
+       {200, R"({"app_url":"https://example.com/app","x":")" + std::string(40 * 1024, 'x') + R"("})", "application/json",
+        {}},
+       {},
+       "AdRequestCompletedCallback image url not found"},
+      {"EndlessAnswer", {200, "", "application/json", {}, endless}, {}, "is larger than its limit"},
+      {"HugePictureFromAFewKilobytes", {200, ok, "application/json", {}},
+       {200, kit::testing::PngClaiming(16384, 16384), "image/png", {}}, "beyond the limit"},
+      {"EndlessPicture", {200, ok, "application/json", {}}, {200, "", "image/png", {}, endless},
+       "is larger than its limit"},
+  };
+  kit::HttpSettings limits = http.Settings();
+  // Room for the deep answer (200 KB), so that its nesting is what stops it.
+  limits.answer_limits["house_ad"] = {1u << 20, 1u << 20};
+  limits.answer_limits["house_ad_image"] = {1u << 20, 1u << 20};
+  http.SetSettings(limits);
+  for (const Case& c : cases) {
+    subs.Clear();
+    Restart();
+    events.clear();
+    Build();
+    kit::testing::LoopbackServer server;
+    Reply answer = c.answer;
+    if (auto at = answer.body.find("%IMAGE%"); at != std::string::npos) answer.body.replace(at, 7, server.Url("/i.png"));
+    server.On("GET", "/housead/", [answer](const kit::testing::LoopbackServer::Request&) { return answer; });
+    server.On("GET", "/i.png", [&c](const kit::testing::LoopbackServer::Request&) { return c.picture; });
+    code->houseAdUrl = server.Url("/housead/");
+    kit::log::ScopedCapture log;
+    code->LoadQzAD();
+    ASSERT_TRUE(RunUntil([&] { return manager->GetState() == QzADManager::State::Closed; })) << c.name;
+    EXPECT_FALSE(manager->HasImage()) << c.name;
+    EXPECT_TRUE(log.Contains(c.log)) << c.name;
+    for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 600u) << c.name << ": " << line.substr(0, 80);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // controls, with tools and a region check of the test's own.
 #include <gtest/gtest.h>
 
+#include "support/hostile_answers.h"
+
 #include "analytics/scene_fixture.h"
 #include "consent/cmp/cmp_native_prefs.h"
 #include "consent/cmp/cmp_service.h"
@@ -157,6 +159,12 @@ TEST_F(ConsentTest, RegionAnswersDecideTheFirstStart) {
       {"no message member", std::string(R"({"country_code":"FR"})"), false, 0, true, 1, false},
       {"a failed check", std::nullopt, false, 0, std::nullopt, -1, false},
       {"an answer that is not JSON", std::string("<html>captive portal</html>"), false, 0, std::nullopt, -1, false},
+      // No dialog can show it, and a cut consent text asks agreement to
+      // what the player did not read: a failed check.
+      {"a message past the limit", R"({"message":")" + std::string((4u << 10) + 1, 'a') + R"("})", true, 0,
+       std::nullopt, -1, false},
+      {"an answer nested too deeply", kit::testing::NestedJson(100000, R"({"message":"Agree?"})"), true, 0,
+       std::nullopt, -1, false},
   };
   for (const Case& c : cases) {
     kit::PlayerPrefs::UseInMemory();

@@ -202,6 +202,8 @@ const char* FaultName(Fault fault) {
       return "cut_short";
     case Fault::Corrupt:
       return "corrupt";
+    case Fault::Forge:
+      return "forge";
   }
   return "?";
 }
@@ -210,6 +212,7 @@ struct FaultProxy::Impl {
   struct Rule {
     Fault fault = Fault::None;
     int left = -1;
+    std::shared_ptr<const ForgedAnswer> forged = nullptr;  // for Forge
   };
   struct Tally {
     int requests = 0, spoiled = 0, forwarded = 0, reused = 0;
@@ -232,7 +235,7 @@ struct FaultProxy::Impl {
 
   // The fault for this request of `path`, counted; `reused` when it came on
   // a connection that had carried one before.
-  Fault Take(const std::string& path, bool reused) {
+  Fault Take(const std::string& path, bool reused, std::shared_ptr<const ForgedAnswer>* forged = nullptr) {
     std::lock_guard lock(mutex);
     Tally& tally = tallies[path];
     ++tally.requests;
@@ -240,6 +243,7 @@ struct FaultProxy::Impl {
     auto it = rules.find(path);
     if (it == rules.end()) return Fault::None;
     Fault fault = it->second.fault;
+    if (forged) *forged = it->second.forged;
     if (it->second.left > 0 && --it->second.left == 0) rules.erase(it);
     if (fault != Fault::None) ++tally.spoiled;
     return fault;
@@ -260,9 +264,14 @@ struct FaultProxy::Impl {
     std::optional<Message> request = ReadRequest(fd, stop);
     if (!request) return false;
     const std::string path = PathOf(request->head);
-    const Fault fault = Take(path, reused);
+    std::shared_ptr<const ForgedAnswer> forged;
+    const Fault fault = Take(path, reused, &forged);
     if (fault == Fault::Refuse) {
       Reset(fd);
+      return false;
+    }
+    if (fault == Fault::Forge) {
+      if (forged) SendForged(fd, *forged);
       return false;
     }
     std::optional<std::string> answer = Exchange(upstream_port, *request, stop);
@@ -304,8 +313,30 @@ struct FaultProxy::Impl {
       case Fault::None:
       case Fault::Refuse:
         return WriteAll(fd, head + body) && keep;
+      case Fault::Forge:
+        WriteAll(fd, head + body);
+        return false;
     }
     return false;
+  }
+
+  void SendForged(int fd, const ForgedAnswer& answer) {
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Forged\r\n";
+    for (const auto& [key, value] : answer.headers) head += key + ": " + value + "\r\n";
+    if (!answer.endless) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    if (!WriteAll(fd, head)) return;
+    if (!answer.endless) {
+      WriteAll(fd, answer.body);
+      return;
+    }
+    // A client that stops reading must not keep this thread for ever.
+    timeval second{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+    const std::string chunk = answer.body.empty() ? std::string(64 * 1024, 'x') : answer.body;
+    const auto deadline = Clock::now() + kHoldLimit;
+    while (!stop && Clock::now() < deadline && WaitFor(fd, POLLOUT, stop, deadline) && WriteAll(fd, chunk)) {
+    }
   }
 
   void Accept() {
@@ -369,6 +400,15 @@ void FaultProxy::Inject(const std::string& path, Fault fault, int times) {
     return;
   }
   impl_->rules[path] = {fault, times};
+}
+
+void FaultProxy::Forge(const std::string& path, ForgedAnswer answer, int times) {
+  std::lock_guard lock(impl_->mutex);
+  if (times == 0) {
+    impl_->rules.erase(path);
+    return;
+  }
+  impl_->rules[path] = {Fault::Forge, times, std::make_shared<const ForgedAnswer>(std::move(answer))};
 }
 
 void FaultProxy::Clear(const std::string& path) { Inject(path, Fault::None); }

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kit::testing {
 
@@ -37,9 +39,21 @@ enum class Fault {
   // The server answers; the answer arrives whole with its status and length,
   // but its body's bytes are scrambled (no longer JSON, or anything else).
   Corrupt,
+  // The server is not asked: the proxy answers itself, with what Forge gave.
+  Forge,
 };
 
-// "refuse", "hold", "drop", "cut_short", "corrupt" ("none").
+// An answer the proxy makes up (a hostile server, or a party on the path).
+struct ForgedAnswer {
+  int status = 200;
+  std::vector<std::pair<std::string, std::string>> headers = {};  // besides Content-Length
+  std::string body = {};
+  // The body sent again and again, without a length, until the client
+  // closes the connection: an answer that never ends.
+  bool endless = false;
+};
+
+// "refuse", "hold", "drop", "cut_short", "corrupt", "forge" ("none").
 const char* FaultName(Fault fault);
 
 class FaultProxy {
@@ -63,6 +77,9 @@ class FaultProxy {
   // Spoils the next `times` requests of `path` (-1: every one until cleared)
   // with `fault`; replaces a fault already set for the path.
   void Inject(const std::string& path, Fault fault, int times = -1);
+  // Answers the next `times` requests of `path` (-1: every one until
+  // cleared) with `answer`; the server never sees them.
+  void Forge(const std::string& path, ForgedAnswer answer, int times = -1);
   void Clear(const std::string& path);
   void ClearAll();
 

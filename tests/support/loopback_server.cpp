@@ -72,7 +72,18 @@ struct LoopbackServer::Impl {
     Reply reply = handler ? handler(request) : Reply{404, "not found", "text/plain", {}};
     out.status = reply.status;
     for (const auto& [key, value] : reply.headers) out.set_header(key, value);
-    out.set_content(reply.body, reply.content_type.c_str());
+    if (!reply.stream) {
+      out.set_content(reply.body, reply.content_type.c_str());
+      return;
+    }
+    out.set_chunked_content_provider(reply.content_type, [stream = reply.stream](size_t, httplib::DataSink& sink) {
+      std::string chunk;
+      if (!stream(chunk)) {
+        sink.done();
+        return true;
+      }
+      return sink.write(chunk.data(), chunk.size());
+    });
   }
 };
 

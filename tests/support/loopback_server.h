@@ -31,6 +31,10 @@ class LoopbackServer {
     std::string body;
     std::string content_type = "text/plain";
     std::vector<std::pair<std::string, std::string>> headers;
+    // When set, the body is sent chunked, without a length, from what this
+    // gives call by call (into `chunk`) until it returns false or the client
+    // goes: an answer that never ends.
+    std::function<bool(std::string& chunk)> stream = {};
   };
   // Runs on a server thread; it may block (for example on a latch the test
   // releases) to keep a request in flight.

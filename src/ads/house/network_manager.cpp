@@ -72,6 +72,7 @@ void NetworkManager::update() {
       std::weak_ptr<Running> weak = running;
       kit::HttpRequest request;
       request.url = RequestUrl(head);
+      request.kind = "house_ad";
       running->id = http.Send(std::move(request), [weak](const kit::HttpResponse& r) {
         if (auto run = weak.lock()) {
           run->done = true;

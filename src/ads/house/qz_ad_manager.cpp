@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/json/json_record.h"
+
 #include "ads/house/network_manager.h"
 #include "ads/house/qz_ad_code.h"
 #include "kit/app/engine.h"
@@ -40,6 +42,11 @@ kit::UiImage* AddImage(kit::GameObject& obj, kit::Color color, float radius) {
 // completes the fade at once.
 float FadeStep(float dt, float speed) {
   return speed >= 1.0f ? std::numeric_limits<float>::infinity() : dt / (1.0f - speed);
+}
+
+// The parsed answer as it is logged: its compact text, shortened.
+std::string ExcerptOf(const nlohmann::json& answer) {
+  return kit::log::Excerpt(answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 QzAdCode* AdView() {
@@ -180,7 +187,7 @@ void QzADManager::AdRequestCompletedCallback(NetStatusID errorID, const std::str
     if (text.empty()) {
       kit::log::Info("connecting.....");
     } else {
-      kit::log::Warning("AdRequestCompletedCallback: Server error code =[%s]", text.c_str());
+      kit::log::Warning("AdRequestCompletedCallback: Server error code =[%s]", kit::log::Excerpt(text).c_str());
     }
     return Close();
   }
@@ -188,21 +195,25 @@ void QzADManager::AdRequestCompletedCallback(NetStatusID errorID, const std::str
     kit::log::Warning("AdRequestCompletedCallback: Empty response from server");
     return Close();
   }
-  nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-  if (answer.is_discarded() || !answer.is_object()) {
-    kit::log::Warning("AdRequestCompletedCallback: JSON Decode Failed text =[%s]", text.c_str());
+  // Nesting is bounded before parsing, so a hostile answer can neither
+  // exhaust the stack nor make the logged object large: only an excerpt of
+  // either is ever logged.
+  std::optional<nlohmann::json> parsed = kit::ParseJson(text);
+  if (!parsed || !parsed->is_object()) {
+    kit::log::Warning("AdRequestCompletedCallback: JSON Decode Failed text =[%s]", kit::log::Excerpt(text).c_str());
     return Close();
   }
+  const nlohmann::json& answer = *parsed;
   auto app = answer.find("app_url");
   if (app == answer.end() || !app->is_string()) {
     kit::log::Warning("AdRequestCompletedCallback app url not found");
-    kit::log::Warning("%s", answer.dump().c_str());
+    kit::log::Warning("%s", ExcerptOf(answer).c_str());
     return Close();
   }
   auto image = answer.find("image_url");
   if (image == answer.end() || !image->is_string()) {
     kit::log::Warning("AdRequestCompletedCallback image url not found");
-    kit::log::Warning("%s", answer.dump().c_str());
+    kit::log::Warning("%s", ExcerptOf(answer).c_str());
     return Close();
   }
   interstitialAdAppUrl = app->get<std::string>();
@@ -239,6 +250,7 @@ void QzADManager::DownloadImage() {
   _group->alpha = 0;
   kit::HttpRequest request;
   request.url = interstitialAdImageUrl;
+  request.kind = "house_ad_image";
   _imageRequest = Http().Send(std::move(request), [this](const kit::HttpResponse& r) {
     _imageRequest = 0;
     OnImage(r);
@@ -250,12 +262,12 @@ void QzADManager::OnImage(const kit::HttpResponse& response) {
   std::optional<kit::Image> image;
   if (response.Ok()) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-    image = kit::Image::Decode(std::span<const std::uint8_t>(bytes, response.body.size()));
+    image = kit::Image::Decode(std::span<const std::uint8_t>(bytes, response.body.size()), imageLimits);
   }
   if (!image) {
     // Without its picture the advert could not be closed: take it away.
     kit::log::Warning("AdRequestCompletedCallback: image download failed [%s]",
-                      response.error.empty() ? "not an image" : response.error.c_str());
+                      response.error.empty() ? "not an image" : kit::log::Excerpt(response.error).c_str());
     adImageGO->SetActive(false);
     adBGGO->SetActive(false);
     return Close();

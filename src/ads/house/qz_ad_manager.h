@@ -14,6 +14,7 @@
 
 #include "ads/house/net_status_id.h"
 #include "kit/net/http_client.h"
+#include "kit/render/image.h"
 #include "kit/render/renderer.h"
 #include "kit/scene/singleton.h"
 #include "kit/stream/subscription.h"
@@ -62,6 +63,8 @@ class QzADManager : public kit::Singleton<QzADManager> {
   float GroupAlpha() const;
   // The HTTP client of the picture (the frame loop's by default).
   void SetHttpClient(kit::HttpClient* client) { _http = client; }
+  // The largest picture the advert decodes; a larger one closes it unseen.
+  kit::ImageLimits imageLimits;
 
   std::string baseUrl;
   int funcId = 1;

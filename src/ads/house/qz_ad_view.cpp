@@ -19,6 +19,7 @@ QzAdCode* MakeQzAdView(kit::Scene& scene, QzADManager& manager, const HouseAdSet
   view->AddComponent<kit::Canvas>()->sortingOrder = kHouseAdSpinnerSortingOrder;
   auto* code = view->AddComponent<QzAdCode>();
   code->mQzadManager = &manager;
+  manager.imageLimits = settings.image;
   code->houseAdUrl = settings.url;
   code->houseAdId_ios = settings.idIos;
   code->houseAdId_and = settings.idAndroid;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/house/qz_ad_code.h"
+#include "kit/render/image.h"
 #include "kit/scene/scene.h"
 
 namespace zorbel {
@@ -13,6 +14,7 @@ struct HouseAdSettings {
   std::string url;  // the house-ad server's base address
   std::string idIos;
   std::string idAndroid;
+  kit::ImageLimits image;  // the largest picture decoded
 };
 
 inline constexpr int kHouseAdSpinnerSortingOrder = 890;

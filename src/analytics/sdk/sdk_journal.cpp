@@ -31,7 +31,7 @@ std::string Timestamp() {
 
 void SdkJournal::Record(const std::string& sdk, const std::string& call, nlohmann::ordered_json values) {
   const std::string shown = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  kit::log::Debug("[%s] %s %s", sdk.c_str(), call.c_str(), shown.c_str());
+  kit::log::Debug("[%s] %s %s", sdk.c_str(), call.c_str(), kit::log::Excerpt(shown, 400).c_str());
   if (!_path.empty()) {
     nlohmann::ordered_json line = {{"time", Timestamp()}, {"sdk", sdk}, {"call", call}, {"values", values}};
     if (!AppendLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {

@@ -52,7 +52,7 @@ void LoadScene::WatchPointSystem() {
   if (_services.onRequestError) {
     _subscriptions += _services.onRequestError->Subscribe([this](const std::string& text) {
       if (_hasCompleteMissionData) return;
-      kit::log::Error("Load: point service request failed: %s", text.c_str());
+      kit::log::Error("Load: point service request failed: %s", kit::log::Excerpt(text).c_str());
       Fail(kPointServiceFailedText);
     });
   }
@@ -131,7 +131,7 @@ void LoadScene::Fail(std::string reason) {
   if (_status != Status::Loading) return;
   _status = Status::Failed;
   _timeout.Stop();
-  kit::log::Error("Load: start-up failed: %s", reason.c_str());
+  kit::log::Error("Load: start-up failed: %s", kit::log::Excerpt(reason, 400).c_str());
   _errorText = std::move(reason);
   _failed.OnNext(_errorText);
 }

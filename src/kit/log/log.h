@@ -4,6 +4,7 @@
 // silence the errors they expect, and the app may add a file in the data
 // folder. Lines are plain text without a trailing newline.
 #include <cstdarg>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,18 @@ void Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reports a broken invariant with its place in the source. Aborts when the
 // program was built with the sanitizers (so tests find it), else returns.
 void CheckFailed(const char* file, int line, const char* condition, const char* message);
+
+// Bytes of outside text that Excerpt keeps by default.
+inline constexpr std::size_t kExcerptBytes = 200;
+
+// Outside text (an answer's body, a stored value, a URL given on the command
+// line) made fit to quote in one log line: at most `max_bytes` of it, cut on
+// a character boundary and followed by "... (N bytes)" when it was longer;
+// line breaks, tabs, other control characters (C0, DEL, C1), bidirectional
+// overrides, line separators and bytes that are not UTF-8 escaped (\n, \r,
+// \t, \xHH, \u{HHHH}), and the backslash doubled, so that the quote can
+// neither forge a line of its own nor hide what it holds.
+std::string Excerpt(std::string_view text, std::size_t max_bytes = kExcerptBytes);
 
 // Captures every line for the lifetime of the object instead of printing
 // it; restores the previous sink on destruction. For tests. Given a level,

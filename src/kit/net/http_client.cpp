@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 
+#include "kit/log/log.h"
 #include "kit/routine/cancellation.h"
 
 namespace kit {
@@ -38,6 +39,11 @@ bool HttpRequest::Repeatable() const {
   return false;
 }
 
+const HttpAnswerLimit& HttpSettings::LimitFor(std::string_view kind) const {
+  auto it = answer_limits.find(kind);
+  return it == answer_limits.end() ? answer_limit : it->second;
+}
+
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
   for (const auto& [key, value] : headers) {
     if (EqualsIgnoreCase(key, name)) return value;
@@ -57,6 +63,9 @@ struct Transfer {
   std::string status_line;
   char error_buffer[CURL_ERROR_SIZE] = {};
   bool setup_failed = false;
+  HttpAnswerLimit limit;
+  // Set when the answer passed its limit: the reason, which replaces curl's.
+  std::string over_limit;
 
   ~Transfer() {
     if (easy) Curl().easy_cleanup(easy);
@@ -96,10 +105,38 @@ struct HttpClient::Impl {
 
 namespace {
 
+// Marks the transfer as over its limit; curl then ends it with an error.
+void StopOverLimit(Transfer& t, const char* counted, std::size_t limit) {
+  if (!t.over_limit.empty()) return;
+  t.over_limit = "answer larger than " + std::to_string(limit) + " bytes " + counted;
+  kit::log::Warning("http: the answer from %s (%s) is larger than its limit of %zu bytes %s; dropped",
+                    kit::log::Excerpt(t.request.url, 120).c_str(),
+                    t.request.kind.empty() ? "no kind" : t.request.kind.c_str(), limit, counted);
+  t.response.body.clear();
+  t.response.body.shrink_to_fit();
+}
+
+// Unpacked bytes, as curl hands them over.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
-  transfer->response.body.append(data, size * count);
-  return size * count;
+  const std::size_t n = size * count;
+  const std::size_t limit = transfer->limit.body_bytes;
+  if (limit > 0 && n > limit - std::min(limit, transfer->response.body.size())) {
+    StopOverLimit(*transfer, "unpacked", limit);
+    return CURL_WRITEFUNC_ERROR;
+  }
+  transfer->response.body.append(data, n);
+  return n;
+}
+
+// Bytes of the body as they came over the wire, before any unpacking: an
+// answer that unpacks to little or nothing still counts here.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const std::size_t limit = transfer->limit.wire_bytes;
+  if (limit == 0 || received <= 0 || static_cast<std::uint64_t>(received) <= limit) return 0;
+  StopOverLimit(*transfer, "on the wire", limit);
+  return 1;
 }
 
 // Each header line arrives alone. A new status line (after a 100 Continue or
@@ -186,6 +223,14 @@ bool Configure(Transfer& t, const HttpSettings& settings) {
   Curl().easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, OnHeader);
   Curl().easy_setopt(t.easy, CURLOPT_HEADERDATA, &t);
   Curl().easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+  t.limit = settings.LimitFor(t.request.kind);
+  if (t.limit.wire_bytes > 0) {
+    // A Content-Length over the limit is refused before the body comes.
+    Curl().easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limit.wire_bytes));
+    Curl().easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    Curl().easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
+  }
   SetMethodAndBody(t);
   SetHeaders(t);
   return true;
@@ -194,6 +239,12 @@ bool Configure(Transfer& t, const HttpSettings& settings) {
 void Complete(Transfer& t, CURLcode code) {
   HttpResponse& r = t.response;
   Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+  if (code == CURLE_FILESIZE_EXCEEDED) StopOverLimit(t, "on the wire", t.limit.wire_bytes);
+  if (!t.over_limit.empty()) {
+    r.result = HttpResult::ConnectionError;
+    r.error = t.over_limit;
+    return;
+  }
   if (code != CURLE_OK) {
     r.result = HttpResult::ConnectionError;
     r.error = t.error_buffer[0] ? std::string(t.error_buffer) : Curl().easy_strerror(code);

@@ -7,6 +7,7 @@
 // freely. Time-outs are milliseconds of wall-clock time.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct HttpRequest {
   // exact header set. False: those defaults are added, and a compressed
   // answer is unpacked before it reaches the callback.
   bool exact_headers = false;
+  // What the answer is for ("point_service", "house_ad_image"...): chooses
+  // its size limit in HttpSettings::answer_limits. Empty or unknown: the
+  // default limit.
+  std::string kind = {};
   // Whether sending the request twice does no harm. libcurl, when a kept-alive
   // connection turns out to have died before any byte of the answer came,
   // sends the request again on a new connection by itself; the server may
@@ -56,10 +61,26 @@ struct HttpResponse {
   bool Ok() const { return result == HttpResult::Success; }
 };
 
+// The largest answer a request takes, in bytes of its body: as it comes
+// over the wire (compressed, when the server packed it) and once unpacked.
+// An answer that would pass either (a Content-Length over the limit, or the
+// bytes as they arrive) is cut off there and fails as a connection error
+// whose text names the limit, with one warning line; its bytes never pile up.
+// 0: no limit.
+struct HttpAnswerLimit {
+  std::size_t wire_bytes = 4u << 20;
+  std::size_t body_bytes = 4u << 20;
+};
+
 struct HttpSettings {
   long connect_timeout_ms = 10000;
   long total_timeout_ms = 30000;  // whole transfer, connect included
   bool verify_tls = true;         // peer certificate and host name
+  // For requests whose kind has no entry in `answer_limits`.
+  HttpAnswerLimit answer_limit = {};
+  std::map<std::string, HttpAnswerLimit, std::less<>> answer_limits = {};
+
+  const HttpAnswerLimit& LimitFor(std::string_view kind) const;
 };
 
 using HttpRequestId = std::uint64_t;  // never 0 for a real request

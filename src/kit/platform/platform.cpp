@@ -50,16 +50,16 @@ bool Platform::IsOpenableUrl(std::string_view url) {
 bool Platform::OpenUrl(std::string_view url) {
   std::string text(url);
   if (!IsOpenableUrl(url)) {
-    kit::log::Error("platform: refused to open address that is not http or https: %s", text.c_str());
+    kit::log::Error("platform: refused to open address that is not http or https: %s", kit::log::Excerpt(text).c_str());
     return false;
   }
   opened_urls_.push_back(text);
   if (headless_) {
-    kit::log::Info("platform: open url %s (headless: not opened)", text.c_str());
+    kit::log::Info("platform: open url %s (headless: not opened)", kit::log::Excerpt(text).c_str());
     return true;
   }
   if (SDL_OpenURL(text.c_str()) != 0) {
-    kit::log::Error("platform: cannot open %s: %s", text.c_str(), SDL_GetError());
+    kit::log::Error("platform: cannot open %s: %s", kit::log::Excerpt(text).c_str(), SDL_GetError());
     return false;
   }
   return true;

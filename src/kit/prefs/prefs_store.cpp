@@ -227,7 +227,7 @@ bool PrefsStore::Load(std::string* error) {
       values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
                                  static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
     } else {
-      kit::log::Info("prefs: skipping malformed entry '%s'", key.c_str());
+      kit::log::Info("prefs: skipping malformed entry '%s'", kit::log::Excerpt(key, 80).c_str());
     }
   }
   if (rc != SQLITE_DONE) *error = sqlite3_errmsg(db_);

@@ -35,10 +35,20 @@ std::optional<Image> Image::Load(const std::string& path) {
   return image;
 }
 
-std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
+std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
   int w = 0, h = 0, channels = 0;
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
     kit::log::Error("image: cannot decode %zu bytes", bytes.size());
+    return std::nullopt;
+  }
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+    kit::log::Error("image: cannot decode %zu bytes: %s", bytes.size(), stbi_failure_reason());
+    return std::nullopt;
+  }
+  if (w <= 0 || h <= 0 || w > limits.max_side || h > limits.max_side ||
+      static_cast<long long>(w) * h > limits.max_pixels) {
+    kit::log::Warning("image: %zu bytes claim a picture of %dx%d, beyond the limit (%d a side, %lld pixels); not decoded",
+                      bytes.size(), w, h, limits.max_side, limits.max_pixels);
     return std::nullopt;
   }
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);

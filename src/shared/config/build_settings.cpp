@@ -19,9 +19,26 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
     if (it->is_boolean()) out = it->get<bool>();
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (it->is_string()) out = it->get<std::string>();
+  } else if constexpr (std::is_unsigned_v<T>) {
+    if (it->is_number_unsigned()) out = it->get<T>();
   } else {
     if (it->is_number_integer()) out = it->get<T>();
   }
+}
+
+// {"kind": {"wire_bytes": N, "body_bytes": N}, ...}: a kind given replaces
+// the numbers it names; the others keep their defaults.
+void ReadLimit(const nlohmann::json& j, BuildSettings::AnswerLimit& out) {
+  if (!j.is_object()) return;
+  Read(j, "wire_bytes", out.wire_bytes);
+  Read(j, "body_bytes", out.body_bytes);
+}
+
+void ReadLimits(const nlohmann::json& j, BuildSettings& out) {
+  if (auto it = j.find("http_answer_limit"); it != j.end()) ReadLimit(*it, out.http_answer_limit);
+  auto it = j.find("http_answer_limits");
+  if (it == j.end() || !it->is_object()) return;
+  for (const auto& [kind, limit] : it->items()) ReadLimit(limit, out.http_answer_limits[kind]);
 }
 
 }  // namespace
@@ -66,6 +83,10 @@ bool BuildSettings::Load(const std::string& path, BuildSettings& out, std::strin
   Read(*j, "rectangle_ad_unit_id", out.rectangle_ad_unit_id);
   Read(*j, "house_ad_id_ios", out.house_ad_id_ios);
   Read(*j, "house_ad_id_android", out.house_ad_id_android);
+  ReadLimits(*j, out);
+  Read(*j, "house_ad_image_max_side", out.house_ad_image_max_side);
+  Read(*j, "house_ad_image_max_pixels", out.house_ad_image_max_pixels);
+  Read(*j, "consent_message_max_bytes", out.consent_message_max_bytes);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // authored per build as JSON under assets/build/ and chosen with --config.
 // Nothing here is code: every address and key is a value of the asset.
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace zorbel {
@@ -29,6 +30,35 @@ struct BuildSettings {
   // HTTP time-outs of every request the game sends, in milliseconds.
   long http_connect_timeout_ms = 10000;
   long http_total_timeout_ms = 30000;
+
+  // The largest answer each kind of request takes, in bytes on the wire and
+  // once unpacked; a larger one fails like a lost connection. Sized far above
+  // what the services send (a sheet or a house-ad answer is a few kilobytes,
+  // a point-service list a few hundred) and far below what would hurt a phone.
+  struct AnswerLimit {
+    std::size_t wire_bytes = 0;
+    std::size_t body_bytes = 0;
+  };
+  // Any request of a kind not named below.
+  AnswerLimit http_answer_limit{4u << 20, 4u << 20};
+  std::map<std::string, AnswerLimit> http_answer_limits = {
+      {"point_service", {4u << 20, 4u << 20}},    // lists of history, banners, sites
+      {"data_sheet", {1u << 20, 1u << 20}},       // settings and mission sheets
+      {"remote_config", {256u << 10, 256u << 10}},
+      {"region_check", {256u << 10, 256u << 10}},  // the consent message is bounded on its own
+      {"house_ad", {64u << 10, 64u << 10}},        // two addresses
+      {"house_ad_image", {8u << 20, 8u << 20}},    // a full-screen picture, already compressed
+  };
+  // The house advert's picture, checked before it is decoded: its longer
+  // side (the texture size every phone's GPU takes) and its pixels (32 MiB
+  // of RGBA, four full screens).
+  int house_ad_image_max_side = 4096;
+  long house_ad_image_max_pixels = 8L << 20;
+  // The region check's consent message, in bytes: a longer one is no
+  // message the dialog can show (the check counts as failed). About 1,300
+  // Japanese or 4,000 Latin characters, twenty times the message the region
+  // check sends; laying out a message of megabytes takes seconds a frame.
+  std::size_t consent_message_max_bytes = 4u << 10;
 
   // Password of the encrypted save file; empty means the application identifier.
   std::string save_password;

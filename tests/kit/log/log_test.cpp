@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,36 @@ TEST(Log, FileCopyIsPrivateToThePlayer) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::filesystem::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LogExcerpt, QuotesOutsideTextShortenedAndEscaped) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t max;
+    std::string quoted;
+  };
+  const std::vector<Case> cases = {
+      {"PlainTextUnchanged", "app_url missing", 200, "app_url missing"},
+      {"LineBreaksCannotForgeALine", "x\r\nerror: forged", 200, "x\\r\\nerror: forged"},
+      {"ControlsAndBackslash", std::string("a\0b\x1b[31m\\", 9), 200, "a\\x00b\\x1B[31m\\\\"},
+      {"BytesThatAreNotUtf8", "ok\xff\xc3", 200, "ok\\xFF\\xC3"},
+      {"HiddenCharacters", "a\u202Eb\u2028c\u0085", 200, "a\\u{202E}b\\u{2028}c\\u{0085}"},
+      {"JapaneseKept", "読み込み", 200, "読み込み"},
+      {"LongTextCutWithItsLength", std::string(1000, '{'), 10, std::string(10, '{') + "... (1000 bytes)"},
+      // 4 bytes allowed, the second character would need 6: cut between them.
+      {"CutOnACharacterBoundary", "読み込み", 4, "読... (12 bytes)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kit::log::Excerpt(c.text, c.max), c.quoted) << c.name;
+}
+
+TEST(LogExcerpt, ADocumentOfAnyLengthGivesAShortLine) {
+  const std::string answer(700 * 1024, '[');
+  EXPECT_LT(kit::log::Excerpt(answer).size(), kit::log::kExcerptBytes + 40);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/log/log.h"
+#include "support/hostile_answers.h"
 #include "support/loopback_server.h"
 
 namespace kit {
@@ -204,6 +207,107 @@ TEST(HttpClient, DestroyingTheClientDropsCallbacks) {
     client.Poll();
   }
   EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace kit
+
+namespace kit {
+namespace {
+
+// Answers that would fill the memory: each is cut off at its limit and fails
+// like a lost connection, with one warning line naming the limit.
+TEST(HttpClient, AnAnswerPastItsLimitIsCutOffAndFails) {
+  struct Case {
+    const char* name;
+    LoopbackServer::Reply reply;
+    bool exact_headers;  // false: compressed answers are asked for and unpacked
+    HttpAnswerLimit limit;
+    const char* counted;
+  };
+  constexpr std::size_t kMiB = 1u << 20;
+  const std::string zeros(64u << 20, '\0');
+  std::vector<Case> cases;
+  cases.push_back({"EndlessAnswer",
+                   {200, "", "text/plain", {}, [](std::string& chunk) {
+                      chunk.assign(64 * 1024, 'x');
+                      return true;
+                    }},
+                   true,
+                   {kMiB, 0},
+                   "on the wire"});
+  cases.push_back({"EndlessAnswerUnpacked",
+                   {200, "", "text/plain", {}, [](std::string& chunk) {
+                      chunk.assign(64 * 1024, 'x');
+                      return true;
+                    }},
+                   true,
+                   {0, kMiB},
+                   "unpacked"});
+  cases.push_back(
+      {"LengthOverTheLimit", {200, std::string(3 * kMiB, 'x'), "text/plain", {}}, true, {kMiB, 0}, "on the wire"});
+  // 64 MiB of zeros in about 64 KiB: small on the wire, stopped unpacked.
+  cases.push_back(
+      {"CompressedBomb", {200, testing::Gzip(zeros), "text/plain", {{"Content-Encoding", "gzip"}}}, false, {kMiB, kMiB},
+       "unpacked"});
+  const auto bomb = cases.back().reply.body.size();
+  // Packed bytes count on the wire even where they would unpack within the
+  // unpacked limit: 2 MiB that does not compress, sent without a length.
+  std::string noise(2 * kMiB, '\0');
+  std::uint64_t x = 88172645463325252ull;
+  for (char& c : noise) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    c = static_cast<char>(x >> 32);
+  }
+  auto packed = std::make_shared<std::string>(testing::Gzip(noise));
+  ASSERT_GT(packed->size(), kMiB + kMiB / 2);
+  auto sent = std::make_shared<std::size_t>(0);
+  cases.push_back({"PackedOverTheWireLimit",
+                   {200, "", "text/plain", {{"Content-Encoding", "gzip"}}, [packed, sent](std::string& chunk) {
+                      if (*sent >= packed->size()) return false;
+                      chunk = packed->substr(*sent, 64 * 1024);
+                      *sent += chunk.size();
+                      return true;
+                    }},
+                   false,
+                   {kMiB, 8 * kMiB},
+                   "on the wire"});
+  ASSERT_LT(bomb, 1u << 20);
+
+  for (const Case& c : cases) {
+    LoopbackServer server;
+    server.On("GET", "/big", [&c](const LoopbackServer::Request&) { return c.reply; });
+    HttpSettings settings;
+    settings.answer_limits["sheet"] = c.limit;
+    HttpClient client(settings);
+    HttpRequest request{"GET", server.Url("/big"), {}, {}, c.exact_headers, "sheet"};
+    log::ScopedCapture log;
+    auto response = Fetch(client, request);
+    ASSERT_TRUE(response) << c.name;
+    EXPECT_EQ(response->result, HttpResult::ConnectionError) << c.name;
+    EXPECT_EQ(response->error, std::string("answer larger than 1048576 bytes ") + c.counted) << c.name;
+    EXPECT_TRUE(response->body.empty()) << c.name;
+    EXPECT_TRUE(log.Contains("(sheet) is larger than its limit of 1048576 bytes")) << c.name;
+  }
+}
+
+TEST(HttpClient, EachKindHasItsOwnLimitAndAnswersWithinItArriveWhole) {
+  LoopbackServer server;
+  server.On("GET", "/answer", [](const LoopbackServer::Request&) {
+    return LoopbackServer::Reply{200, std::string(100 * 1024, 'a'), "text/plain", {}};
+  });
+  HttpSettings settings;
+  settings.answer_limit = {1u << 20, 1u << 20};
+  settings.answer_limits["house_ad"] = {64u << 10, 64u << 10};
+  HttpClient client(settings);
+  auto small = Fetch(client, {"GET", server.Url("/answer"), {}, {}, false, "house_ad"});
+  auto other = Fetch(client, {"GET", server.Url("/answer"), {}, {}, false, "data_sheet"});
+  ASSERT_TRUE(small && other);
+  EXPECT_FALSE(small->Ok()) << "100 KiB is over the house advert's 64 KiB";
+  EXPECT_TRUE(other->Ok()) << "a kind without an entry takes the default limit";
+  EXPECT_EQ(other->body.size(), 100u * 1024);
 }
 
 }  // namespace

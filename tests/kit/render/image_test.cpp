@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "kit/log/log.h"
+#include "support/hostile_answers.h"
 
 namespace kit {
 namespace {
@@ -31,6 +32,35 @@ TEST(Image, DecodesAFilesBytesAndRefusesWhatIsNoImage) {
   EXPECT_FALSE(Image::Decode(std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size())));
   EXPECT_FALSE(Image::Decode({}));
   EXPECT_TRUE(log.Contains("image: cannot decode"));
+}
+
+}  // namespace
+}  // namespace kit
+
+namespace kit {
+namespace {
+
+// A small file may claim a picture whose pixels would take gigabytes: the
+// header is read first and such a picture is never unpacked.
+TEST(Image, APictureBeyondTheLimitsIsRefusedBeforeDecoding) {
+  struct Case {
+    const char* name;
+    std::uint32_t width, height;
+    ImageLimits limits;
+  };
+  const Case cases[] = {
+      {"HugeFromAFewKilobytes", 16384, 16384, ImageLimits{4096, 8L << 20}},
+      {"SideTooLong", 5000, 10, ImageLimits{4096, 8L << 20}},
+      {"TooManyPixels", 4000, 4000, ImageLimits{4096, 8L << 20}},
+      {"LongerThanTheDefaultSide", 17000, 1000, ImageLimits{}},
+  };
+  for (const Case& c : cases) {
+    const std::string png = testing::PngClaiming(c.width, c.height);
+    log::ScopedCapture log;
+    EXPECT_FALSE(Image::Decode(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), c.limits))
+        << c.name;
+    EXPECT_TRUE(log.Contains("beyond the limit")) << c.name;
+  }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kit/json/json_record.h"
+#include "kit/log/log.h"
+#include "kit/prefs/player_prefs.h"
 #include "pointsystem/client/ps_test_harness.h"
 #include "support/loopback_server.h"
 
@@ -73,6 +76,46 @@ TEST(QzPointSystem, FirstRegistrationStoresANewTokenBeforeSending) {
   harness.ps->Initialize(true);
   EXPECT_TRUE(harness.ps->HasUserClientToken());
   EXPECT_EQ(harness.ps->GetCommonData().ClientToken(), stored);
+}
+
+// A stored token the service cannot take (it registers at most 128 bytes)
+// would be refused at every registration for ever: it is replaced by a fresh
+// one, made and stored as on a first start. A token it takes is kept as is.
+TEST(QzPointSystem, AStoredTokenTheServiceCannotTakeIsReplacedAtTheNextRegistration) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"Longer than the service takes", std::string(300, 'a'), false},
+      {"One byte too long", std::string(129, 'b'), false},
+      {"The longest it takes", std::string(128, 'c'), true},
+      {"Not of the client's own form", "legacy-token-42", true},
+  };
+  for (const Case& c : cases) {
+    LoopbackServer server;
+    server.On("POST", "/api/user/register", Ok);
+    zorbel::testing::PointSystemHarness harness(server.Url("/"));
+    kit::PlayerPrefs::SetString("Qz_PS_ClientToken", c.stored);
+    kit::log::ScopedCapture log;
+    harness.ps->Initialize(true);
+    EXPECT_EQ(harness.ps->HasUserClientToken(), c.kept) << c.name;
+    EXPECT_EQ(log.Contains("client token: the stored token is"), !c.kept) << c.name;
+    EXPECT_FALSE(log.Contains(c.stored)) << "the token is a credential; it is never logged";
+
+    bool registered = false;
+    harness.ps->SendUserRegister([&registered](const auto&) { registered = true; });
+    ASSERT_TRUE(harness.PumpUntil([&] { return registered; })) << c.name;
+    const std::string sent = JsonString(server.Received().at(0).body, "client_token");
+    const std::string stored = kit::PlayerPrefs::GetString("Qz_PS_ClientToken");
+    EXPECT_EQ(sent, stored) << c.name;
+    if (c.kept) {
+      EXPECT_EQ(sent, c.stored) << c.name;
+    } else {
+      EXPECT_TRUE(IsUuid(sent)) << c.name << ": " << sent;
+    }
+  }
 }
 
 TEST(QzPointSystem, FailedRegistrationKeepsItsTokenForTheNextAttempt) {

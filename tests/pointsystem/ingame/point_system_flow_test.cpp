@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ingame_fakes.h"
+#include "kit/log/log.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/game_object.h"
 #include "pointsystem/ingame/flow/point_system_installer.h"
@@ -13,6 +14,7 @@
 #include "pointsystem/ingame/point/point_get_failed_check_presenter.h"
 #include "shared/config/config_manager.h"
 #include "shared/mission/mission_key.h"
+#include "support/hostile_answers.h"
 
 namespace zorbel {
 namespace {
@@ -449,6 +451,59 @@ TEST_F(FlowFixture, EveryRequestSignalsLoadingStartAndEnd) {
   run->Frames(10);
   EXPECT_EQ(starts, 4);  // register, missions, two actions
   EXPECT_EQ(ends, 4);
+}
+
+}  // namespace
+}  // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+// A 200 whose body is not a mission sheet is a failed download: nothing is
+// marked loaded or published, the cached file stays as it was, and the next
+// request (the Load scene's retry) downloads again.
+TEST_F(FlowFixture, ASheetThatDoesNotParseIsAFailedDownloadAndLeavesTheCache) {
+  const std::string good = sheet;
+  struct Case {
+    const char* name;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {"Garbage", "\x1f\x8b garbage"},
+      {"PortalPage", "<html><body>Sign in to the Wi-Fi</body></html>"},
+      {"CutShort", good.substr(0, good.size() / 2)},
+      {"NotAnObject", "[1,2,3]"},
+      {"NoMissionList", "{\"rows\":[]}"},
+      {"NestedTooDeeply", "{\"MissionList\":" + kit::testing::NestedJson(100000) + "}"},
+  };
+  const std::filesystem::path cache = std::filesystem::path(dir.Dir()) / "Mission" / "data.json";
+  for (const Case& c : cases) {
+    std::filesystem::create_directories(cache.parent_path());
+    std::ofstream(cache) << "the previous sheet";
+    sheet = c.body;
+    auto run = NewRun();
+    auto& data = run->installer->MissionData();
+    int loaded = 0, succeeded = 0, failed = 0;
+    auto sub = data.OnLoaded().Subscribe([&](const kit::Unit&) { ++loaded; });
+    {
+      kit::log::ScopedCapture log;
+      data.Request(
+          "prd_and", [&](DateTime) { ++succeeded; }, [&] { ++failed; });
+      ASSERT_TRUE(run->answerSheet) << c.name;
+      run->answerSheet();
+      EXPECT_TRUE(log.Contains("mission sheet: the download is not a mission sheet")) << c.name;
+    }
+    EXPECT_EQ(failed, 1) << c.name;
+    EXPECT_EQ(succeeded + loaded, 0) << c.name;
+    EXPECT_FALSE(data.AlreadyLoaded()) << c.name;
+    std::ifstream in(cache);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "the previous sheet") << c.name;
+
+    // The retry downloads again.
+    run->answerSheet = nullptr;
+    data.Request("prd_and", nullptr, nullptr);
+    EXPECT_TRUE(run->answerSheet) << c.name;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/json/json_record.h"
+
 namespace zorbel::ads {
 namespace {
 
@@ -66,9 +68,9 @@ struct Reader {
 }  // namespace
 
 bool LocalAdSettings::Parse(const std::string& text, LocalAdSettings& out, std::string* error) {
-  json root = json::parse(text, nullptr, false);
+  const json root = kit::ParseJson(text).value_or(json());
   Reader r{error};
-  if (root.is_discarded() || !root.is_object()) return r.Fail("the ads settings are not a JSON object");
+  if (!root.is_object()) return r.Fail("the ads settings are not a JSON object");
   LocalAdSettings s = out;
   if (!r.Known(root, {"init_latency", "interstitial", "rewarded", "banner", "rectangle"}, "")) return false;
   if (!r.Seconds(root, "init_latency", "", s.initLatency)) return false;

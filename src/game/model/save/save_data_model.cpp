@@ -20,9 +20,10 @@ std::vector<BallSaveData> SaveDataModel::Load() const {
   BallSaveDataList wrapper;
   std::string error;
   if (!kit::FromJson(text, wrapper, &error)) {
-    // Starting fresh would overwrite it at the first save: keep it in the log.
+    // Starting fresh would overwrite it at the first save: keep it in the
+    // log, escaped, as far as a real board goes (40 balls are about 4 KB).
     kit::log::Error("Error: the saved board is unreadable (%s); starting a fresh board. Stored text: %s", error.c_str(),
-                    text.c_str());
+                    kit::log::Excerpt(text, 8192).c_str());
     return {};
   }
   return wrapper.target.value_or(std::vector<BallSaveData>{});

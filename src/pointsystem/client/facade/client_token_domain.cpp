@@ -17,6 +17,16 @@ std::string ClientTokenRepository::Load() const { return kit::PlayerPrefs::GetSt
 
 std::string ClientTokenDomain::Create() const { return kit::NewUuid(); }
 
+std::string ClientTokenDomain::Load() const {
+  std::string stored = _repository->Load();
+  if (stored.empty() || IsSendable(stored)) return stored;
+  // Never the token itself: it is the player's credential.
+  kit::log::Warning("client token: the stored token is %zu bytes, longer than the service takes (%zu); "
+                    "the next registration makes a new one",
+                    stored.size(), kMaxBytes);
+  return "";
+}
+
 std::shared_ptr<ClientTokenDomain> ClientTokenMaker::Make() const {
   return std::make_shared<ClientTokenDomain>(std::make_shared<ClientTokenRepository>());
 }

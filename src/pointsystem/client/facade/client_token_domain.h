@@ -1,6 +1,7 @@
 #pragma once
 // The user's identity at the service: a random UUID text made by the client
 // and kept in the key-value store under "Qz_PS_ClientToken".
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,20 @@ class IClientTokenDomain {
 
 class ClientTokenDomain : public IClientTokenDomain {
  public:
+  // The longest token (and player id) the service registers. A longer one
+  // is refused at every registration, so the player could never get in.
+  static constexpr std::size_t kMaxBytes = 128;
+  // A stored token that can be sent: not empty and not over kMaxBytes.
+  static bool IsSendable(const std::string& clientToken) {
+    return !clientToken.empty() && clientToken.size() <= kMaxBytes;
+  }
+
   explicit ClientTokenDomain(std::shared_ptr<IClientTokenRepository> repository) : _repository(std::move(repository)) {}
   std::string Create() const override;
-  std::string Load() const override { return _repository->Load(); }
+  // The stored token; "" when none is stored or the stored one cannot be
+  // sent (one line says so), so that the next registration makes and stores
+  // a fresh one as on a first start.
+  std::string Load() const override;
   void Save(const std::string& clientToken) override { _repository->Save(clientToken); }
 
  private:

@@ -68,6 +68,7 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   // add by default (Accept, compression).
   httpRequest.exact_headers = true;
   httpRequest.repeatable = OnlyReads(request->Url());
+  httpRequest.kind = "point_service";
   kit::log::Debug("request url= %s", httpRequest.url.c_str());
 
   kit::Completion<kit::HttpResponse> done;
@@ -84,7 +85,7 @@ kit::Routine PSServerClient::Request(PSServerRequestPtr request) {
   }
   std::string message = response.error;
   if (message.empty()) message = "HTTP status " + std::to_string(response.status);
-  kit::log::Error("request.error = %s", message.c_str());
+  kit::log::Error("request.error = %s", kit::log::Excerpt(message).c_str());
   auto onError = request->ErrorCallback();
   if (onError) onError(PSRequestError(request, std::move(message), response.status));
 }

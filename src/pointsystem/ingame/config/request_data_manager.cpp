@@ -15,10 +15,10 @@ void RequestDataManager::Request(const std::string& url, Success success, Failed
 kit::Routine RequestDataManager::Download(std::string url, Success success, Failed failed) {
   kit::HttpClient& http = http_ ? *http_ : kit::HttpClient::Default();
   kit::Completion<kit::HttpResponse> done;
-  http.Send(kit::HttpRequest{"GET", url, {}, {}}, [done](const kit::HttpResponse& r) { done.Set(r); });
+  http.Send(kit::HttpRequest{"GET", url, {}, {}, false, "data_sheet"}, [done](const kit::HttpResponse& r) { done.Set(r); });
   kit::HttpResponse response = co_await done;
   if (!response.Ok()) {
-    kit::log::Error("Request Error: %s", response.error.c_str());
+    kit::log::Error("Request Error: %s", kit::log::Excerpt(response.error).c_str());
     if (failed) failed();
     co_return;
   }

@@ -81,7 +81,7 @@ void MissionCompleteUseCase::Send(const CallPtr& call, int missionId, int missio
   _request.SendMissionComplete(
       missionId, std::move(optionData),
       OnResult<MissionCompleteResult>(call, [this, missionId, missionNumber](const MissionCompleteResult& r) {
-        kit::log::Debug("Result Code %s", r.code.c_str());
+        kit::log::Debug("Result Code %s", kit::log::Excerpt(r.code, 60).c_str());
         _loading.Complete();
         _presenter.CompleteMission(missionNumber, missionId);
       }));

@@ -38,8 +38,13 @@ void RequestMissionDataManager::Request(const std::string& fileType, Success suc
   }
   _fetch(
       SheetUrl(fileType),
-      [this, success](DateTime stamp, const std::string& body) {
-        OnDownloaded(stamp, body);
+      [this, success, failed](DateTime stamp, const std::string& body) {
+        // A body that is not a sheet (a portal's page, a cut-off file) is a
+        // failed download: the Load scene offers a retry.
+        if (!OnDownloaded(stamp, body)) {
+          if (failed) failed();
+          return;
+        }
         if (success) success(stamp);
       },
       [failed] {
@@ -47,12 +52,31 @@ void RequestMissionDataManager::Request(const std::string& fileType, Success suc
       });
 }
 
-void RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& body) {
+// A JSON object whose "MissionList" is a list (of any rows, possibly none).
+bool RequestMissionDataManager::IsSheet(const std::string& body, std::string& error) {
+  auto json = kit::ParseJson(body, &error);
+  if (!json) return false;
+  auto list = json->is_object() ? json->find("MissionList") : json->end();
+  if (!json->is_object() || list == json->end() || !list->is_array()) {
+    error = "no MissionList";
+    return false;
+  }
+  return true;
+}
+
+bool RequestMissionDataManager::OnDownloaded(DateTime stamp, const std::string& body) {
+  std::string error;
+  if (!IsSheet(body, error)) {
+    kit::log::Warning("mission sheet: the download is not a mission sheet (%s): %s; the cached file is kept",
+                      error.c_str(), kit::log::Excerpt(body).c_str());
+    return false;
+  }
   _lastGetTimeStamp = stamp;
   bool cached = WriteCache(body);
   _alreadyLoaded = true;
   Convert(cached ? ReadCache(body) : body);
   _onLoaded.OnNext({});
+  return true;
 }
 
 bool RequestMissionDataManager::WriteCache(const std::string& body) const {

@@ -60,7 +60,9 @@ class RequestMissionDataManager {
   std::string CacheFilePath() const { return _settings.data_dir + "Mission/data.json"; }
 
  private:
-  void OnDownloaded(DateTime stamp, const std::string& body);
+  // False, with nothing stored or marked, when the body is not a sheet.
+  bool OnDownloaded(DateTime stamp, const std::string& body);
+  static bool IsSheet(const std::string& body, std::string& error);
   bool WriteCache(const std::string& body) const;
   std::string ReadCache(const std::string& fallback) const;
   void Convert(const std::string& text);

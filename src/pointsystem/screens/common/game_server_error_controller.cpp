@@ -15,7 +15,7 @@ kit::Task<void> GameServerErrorController::HandleAndRelease(Error error) {
 
 void GameServerErrorController::Handle(const shared::PSRequestError& error) {
   kit::log::Info("point screens: request failed (%d): %s", static_cast<int>(error.ErrorCode()),
-                 error.ErrorMessage().c_str());
+                 kit::log::Excerpt(error.ErrorMessage()).c_str());
   if (_claims && _claims->Settle(error)) return;
   _routines.Start(HandleAndRelease(error));
 }

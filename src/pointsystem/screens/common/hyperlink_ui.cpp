@@ -77,7 +77,7 @@ const HyperlinkUI::Link* HyperlinkUI::LinkAt(kit::Vec2 local, float width, const
 
 bool HyperlinkUI::Open(const std::string& url) const {
   if (!kit::Platform::IsOpenableUrl(url) || !(url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0)) {
-    kit::log::Warning("point screens: link \"%s\" is not an http or https address", url.c_str());
+    kit::log::Warning("point screens: link \"%s\" is not an http or https address", kit::log::Excerpt(url).c_str());
     return false;
   }
   if (_openUrl) _openUrl(url);

@@ -22,7 +22,7 @@ void GiftCodeListService::Transfer(const GiftCodeListEntity& from, GiftCodeListV
     auto date = PsDateTime::Parse(e.ExchangeDate);
     if (!date) {
       kit::log::Warning("point screens: gift code %d has no readable date \"%s\"", e.ExchangeId,
-                        e.ExchangeDate.c_str());
+                        kit::log::Excerpt(e.ExchangeDate, 60).c_str());
       continue;
     }
     if (now < PsDateTime::AddDays(*date, kListedDays)) {

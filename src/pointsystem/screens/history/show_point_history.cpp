@@ -21,7 +21,7 @@ namespace {
 IPsClock::TimePoint DateOf(const std::string& text) {
   auto date = PsDateTime::Parse(text);
   if (!date) {
-    kit::log::Warning("point screens: history date \"%s\" cannot be read", text.c_str());
+    kit::log::Warning("point screens: history date \"%s\" cannot be read", kit::log::Excerpt(text, 60).c_str());
     return IPsClock::TimePoint{};
   }
   return *date;

@@ -48,7 +48,7 @@ ErrorMessageView* CreateErrorCanvas(kit::Scene& scene, const RequestFailure& fai
   // A transport's own words (curl's, a parser's) are for the log, not for the
   // player; a refusal's code line is ours and stays in small type.
   if (failure.kind == RequestFailure::Kind::Transport) {
-    if (!failure.detail.empty()) kit::log::Info("point system: request failed: %s", failure.detail.c_str());
+    if (!failure.detail.empty()) kit::log::Info("point system: request failed: %s", kit::log::Excerpt(failure.detail).c_str());
     view->SetMessage("");
   } else {
     view->SetMessage(failure.detail);
