@@ -6,6 +6,8 @@ ReadConnections::Lease::Lease(ReadConnections& owner, std::unique_ptr<Database> 
     : owner_(owner), db_(std::move(db)) {}
 
 ReadConnections::Lease::~Lease() {
+  // A lost PostgreSQL connection is closed; the next borrower opens a new one.
+  if (!db_->Usable()) return;
   std::lock_guard<std::mutex> guard(owner_.lock_);
   owner_.idle_.push_back(std::move(db_));
 }

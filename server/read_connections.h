@@ -3,7 +3,9 @@
 // state without waiting for the writer's lock, so handlers that only read, and
 // the credential checks of those that write, run side by side. A worker
 // borrows a connection for one request; connections are opened as the number
-// of workers reading at once grows and are kept for reuse.
+// of workers reading at once grows and are kept for reuse. On PostgreSQL the
+// same connections also run the requests' writes (SerializableWrites), and a
+// connection found lost is closed instead of kept.
 #include <memory>
 #include <mutex>
 #include <string>

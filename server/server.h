@@ -16,6 +16,8 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8765;
   // SQLite database file; created with its schema when missing, migrated when old.
+  // A libpq connection URI (postgresql://USER@HOST/DB, or postgresql:///DB?host=/socket/dir)
+  // uses that PostgreSQL database instead, which several servers may share.
   std::string database_path;
   // Folder with pointservice.json, region.json, housead.json and datahost/.
   std::string seed_dir;
