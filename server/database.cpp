@@ -280,7 +280,7 @@ ReadTransaction::ReadTransaction(Database& db) : db_(db) {
 ReadTransaction::~ReadTransaction() {
   try {
     if (db_.IsPostgres()) {
-      db_.Pg()->Rollback();  // nothing to keep; ends the snapshot
+      if (db_.InTransaction()) db_.Pg()->Commit();  // read only: ends the snapshot
     } else if (db_.InTransaction()) {
       db_.Run("COMMIT");
     }

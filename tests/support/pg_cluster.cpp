@@ -101,7 +101,7 @@ std::string PgCluster::Unavailable() {
 #endif
 }
 
-bool PgCluster::Start(std::string* error) {
+bool PgCluster::Start(std::string* error, bool durable) {
   std::string bin = BinDir();
   if (bin.empty()) {
     if (error) *error = Unavailable();
@@ -116,7 +116,8 @@ bool PgCluster::Start(std::string* error) {
   }
   // No TCP, no disk flushes (the tests stop servers in front of it, never
   // PostgreSQL itself), small memory so that several run side by side.
-  std::string options = "-k " + dir_ + " -c listen_addresses= -c fsync=off -c shared_buffers=16MB -c max_connections=150";
+  std::string options = "-k " + dir_ + " -c listen_addresses= -c max_connections=200 " +
+                        (durable ? std::string("-c shared_buffers=128MB") : std::string("-c fsync=off -c shared_buffers=16MB"));
   if (!Shell(As() + bin + "/pg_ctl -D " + dir_ + "/data -l " + dir_ + "/log -w -t 60 -o \"" + options + "\" start")) {
     if (error) *error = "pg_ctl start failed; see " + dir_ + "/log";
     return false;

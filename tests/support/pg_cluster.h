@@ -22,8 +22,10 @@ class PgCluster {
   // built without PostgreSQL), or "" when they can.
   static std::string Unavailable();
 
-  // Starts the cluster; false with a message when it cannot.
-  bool Start(std::string* error);
+  // Starts the cluster; false with a message when it cannot. A durable
+  // cluster flushes its log at every commit, as a deployment does (for
+  // benchmarks); by default the tests' clusters skip the flushes.
+  bool Start(std::string* error, bool durable = false);
   void Stop();
 
   // libpq URI of the cluster's database `postgres` (user `test`, trusted).
