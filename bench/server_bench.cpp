@@ -37,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -220,9 +221,12 @@ json Body(const std::string& token, json fields = json::object()) {
 // Credited completions per second. Each player first opens attempts
 // (untimed), then all of them approve theirs at once: every approval is one
 // write transaction that credits points.
-double CompletionRate(int port, const Options& o) {
-  constexpr int kCompletions = 24000;  // in all, shared among the players
-  const int attempts_per_player = std::max(100, kCompletions / o.players);
+// Attempts each player opens and approves: 24,000 in all, at least 100 each.
+int AttemptsPerPlayer(const Options& o) { return std::max(100, 24000 / o.players); }
+
+// `at_start` runs just before the timed part.
+double CompletionRate(int port, const Options& o, const std::function<void()>& at_start = {}) {
+  const int attempts_per_player = AttemptsPerPlayer(o);
   std::atomic<long> done{0};
   std::atomic<int> opened{0};
   std::atomic<bool> go{false};
@@ -249,6 +253,7 @@ double CompletionRate(int port, const Options& o) {
     });
   }
   while (opened < o.players) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (at_start) at_start();
   auto start = Clock::now();
   go = true;
   for (auto& t : threads) t.join();
@@ -378,7 +383,8 @@ double BarePgRate(const std::string& uri, int connections, double seconds) {
       while (ready < connections) std::this_thread::yield();
       if (!open) return;
       long mine = 0;
-      auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      auto deadline =
+          Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
       try {
         while (Clock::now() < deadline) {
           zorbel::server::Statement(db, "INSERT INTO bare (v) VALUES ('row')").Run();
@@ -490,24 +496,27 @@ void PostgresFigures(const Options& o, const fs::path& dir) {
     std::printf("%d process%s behind nginx:\n", n, n == 1 ? "" : "es");
     if (o.reads) {
       Print("GET apps/tracking/ via nginx", Load(nginx.Port(), "GET", "/apps/tracking/", "", o));
-      Print("POST api/user/info via nginx", Load(nginx.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o));
+      Print("POST api/user/info via nginx",
+            Load(nginx.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o));
     }
     if (o.writes) {
-      // Transactions rolled back meanwhile: refused requests and runs lost to
-      // a conflict (then run again).
+      // Transactions rolled back while the completions ran: runs lost to a
+      // conflict (then run again; no completion here is refused).
       auto rollbacks = [&cluster] {
         std::string out;
         cluster.Sql("SELECT xact_rollback FROM pg_stat_database WHERE datname = current_database()", &out);
         return std::atol(out.c_str());
       };
-      long rolled_back = rollbacks();
-      double completions = CompletionRate(nginx.Port(), o);
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the statistics are sent every 500 ms
+      long rolled_back = 0;
+      double completions = CompletionRate(nginx.Port(), o, [&] { rolled_back = rollbacks(); });
       std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the statistics are sent every 500 ms
       rolled_back = rollbacks() - rolled_back;
       std::printf("  credited mission completions      %9.0f /s   (%.0f %% of bare at %d connections, %.0f %% at 1)\n",
                   completions, bare_many > 0 ? 100.0 * completions / bare_many : 0.0, o.players,
                   bare_one > 0 ? 100.0 * completions / bare_one : 0.0);
-      std::printf("  transactions rolled back meanwhile %8ld   (conflicts run again)\n", rolled_back);
+      std::printf("  runs lost to conflicts            %9ld     (%.1f %% of the completions; run again)\n", rolled_back,
+                  100.0 * static_cast<double>(rolled_back) / (o.players * AttemptsPerPlayer(o)));
     }
   }
   if (o.reads) {

@@ -263,7 +263,6 @@ void Database::ExecScript(const char* sql) {
 
 void Database::Run(std::string_view sql) { Statement(*this, sql).Run(); }
 
-
 bool Database::InTransaction() const {
   if (pg_) return pg_->InTransaction();
   return db_ && sqlite3_get_autocommit(db_) == 0;

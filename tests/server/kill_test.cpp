@@ -18,8 +18,8 @@ constexpr int kWriters = 6;
 int ErrorCode(const json& answer) { return answer.is_object() ? answer.value("error_code", -1) : -1; }
 
 struct Answered {
-  std::vector<std::string> approved;     // option data of completions answered "approved"
-  std::vector<std::string> registered;   // tokens whose registration was answered
+  std::vector<std::string> approved;    // option data of completions answered "approved"
+  std::vector<std::string> registered;  // tokens whose registration was answered
 };
 
 TEST_F(ServerProcesses, AKilledProcessLosesNoAnsweredWrite) {
@@ -27,8 +27,8 @@ TEST_F(ServerProcesses, AKilledProcessLosesNoAnsweredWrite) {
   for (int i = 0; i < processes; ++i) StartProcess();
   ASSERT_FALSE(HasFailure());
   for (int w = 0; w < kWriters; ++w) {
-    ASSERT_EQ(Post(w % processes, "user/register", UserBody("writer-" + std::to_string(w), {{"player_id", ""}}))
-                  ["error_code"],
+    ASSERT_EQ(Post(w % processes, "user/register",
+                   UserBody("writer-" + std::to_string(w), {{"player_id", ""}}))["error_code"],
               0);
   }
   std::vector<Answered> answered(kWriters);
@@ -66,13 +66,14 @@ TEST_F(ServerProcesses, AKilledProcessLosesNoAnsweredWrite) {
   std::size_t approvals = 0;
   for (int w = 0; w < kWriters; ++w) {
     const std::string token = "writer-" + std::to_string(w);
-    json history =
-        Post(reader, "point/history", UserBody(token, {{"mission_id", 20}, {"option_data", ""}, {"status", "approval"}}));
+    json history = Post(reader, "point/history",
+                        UserBody(token, {{"mission_id", 20}, {"option_data", ""}, {"status", "approval"}}));
     std::set<std::string> stored;
     for (const auto& row : history["data"]) stored.insert(row.value("option_data", ""));
     for (const auto& option : answered[w].approved) EXPECT_TRUE(stored.count(option)) << "lost " << option;
     // Each approval in the database credited its points once.
-    EXPECT_EQ(Post(reader, "user/info", UserBody(token))["data"].value("point", -1), 50 * static_cast<int>(stored.size()))
+    EXPECT_EQ(Post(reader, "user/info", UserBody(token))["data"].value("point", -1),
+              50 * static_cast<int>(stored.size()))
         << token;
     for (const auto& newcomer : answered[w].registered) {
       EXPECT_EQ(Post(reader, "user/info", UserBody(newcomer))["error_code"], 0) << "lost registration " << newcomer;

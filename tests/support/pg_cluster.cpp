@@ -56,8 +56,8 @@ std::string MakeTempDir(const char* prefix) {
 // as separate processes at once: a lock file lets one make it while the
 // others wait, and it appears under its name only once complete.
 std::string Template(const std::string& bin, std::string* error) {
-  std::string name = "/tmp/zorbel-pg-template-" + std::to_string(::geteuid()) + "-" +
-                     fs::path(bin).parent_path().filename().string();
+  std::string name =
+      "/tmp/zorbel-pg-template-" + std::to_string(::geteuid()) + "-" + fs::path(bin).parent_path().filename().string();
   std::string data = name + "/data";
   int lock = ::open((name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
@@ -68,8 +68,9 @@ std::string Template(const std::string& bin, std::string* error) {
   std::error_code ec;
   if (!fs::exists(data + "/PG_VERSION", ec)) {
     std::string staging = MakeTempDir("zorbel-pg-staging-");
-    bool made = !staging.empty() && HandOver(staging) &&
-                Shell(As() + bin + "/initdb -D " + staging + "/data -U test --auth=trust --no-sync --no-locale -E UTF8");
+    bool made =
+        !staging.empty() && HandOver(staging) &&
+        Shell(As() + bin + "/initdb -D " + staging + "/data -U test --auth=trust --no-sync --no-locale -E UTF8");
     if (made) {
       fs::remove_all(name, ec);
       fs::rename(staging, name, ec);
@@ -116,8 +117,9 @@ bool PgCluster::Start(std::string* error, bool durable) {
   }
   // No TCP, no disk flushes (the tests stop servers in front of it, never
   // PostgreSQL itself), small memory so that several run side by side.
-  std::string options = "-k " + dir_ + " -c listen_addresses= -c max_connections=200 " +
-                        (durable ? std::string("-c shared_buffers=128MB") : std::string("-c fsync=off -c shared_buffers=16MB"));
+  std::string options =
+      "-k " + dir_ + " -c listen_addresses= -c max_connections=200 " +
+      (durable ? std::string("-c shared_buffers=128MB") : std::string("-c fsync=off -c shared_buffers=16MB"));
   if (!Shell(As() + bin + "/pg_ctl -D " + dir_ + "/data -l " + dir_ + "/log -w -t 60 -o \"" + options + "\" start")) {
     if (error) *error = "pg_ctl start failed; see " + dir_ + "/log";
     return false;
