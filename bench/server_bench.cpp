@@ -463,10 +463,6 @@ void PostgresFigures(const Options& o, const fs::path& dir) {
     return;
   }
   std::printf("zorbel-server processes on one PostgreSQL (fsync and synchronous_commit on), behind nginx\n");
-  double bare_one = BarePgRate(cluster.Uri(), 1, o.seconds);
-  double bare_many = BarePgRate(cluster.Uri(), o.players, o.seconds);
-  std::printf("  bare single-row transactions, 1 connection      %9.0f /s\n", bare_one);
-  std::printf("  bare single-row transactions, %3d connections    %9.0f /s\n", o.players, bare_many);
   for (int n : o.processes) {
     cluster.Sql("DROP SCHEMA public CASCADE; CREATE SCHEMA public;");
     std::vector<std::unique_ptr<kit::testing::ChildProcess>> servers;
@@ -500,6 +496,12 @@ void PostgresFigures(const Options& o, const fs::path& dir) {
             Load(nginx.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o));
     }
     if (o.writes) {
+      // The bare rate right before the completions: a disk's flush rate
+      // moves within minutes.
+      double bare_one = BarePgRate(cluster.Uri(), 1, o.seconds);
+      double bare_many = BarePgRate(cluster.Uri(), o.players, o.seconds);
+      std::printf("  bare single-row transactions, 1 connection      %9.0f /s\n", bare_one);
+      std::printf("  bare single-row transactions, %3d connections    %9.0f /s\n", o.players, bare_many);
       // Transactions rolled back while the completions ran: runs lost to a
       // conflict (then run again; no completion here is refused).
       auto rollbacks = [&cluster] {

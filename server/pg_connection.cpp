@@ -81,6 +81,7 @@ auto Guarded(const char* what, Body body) -> decltype(body()) {
 }  // namespace
 
 struct PgConnection::Impl {
+  std::string uri;
   std::unique_ptr<pqxx::connection> conn;
   std::unique_ptr<pqxx::transaction_base> tx;
   std::map<std::string, std::string, std::less<>> prepared;  // SQL text -> statement name
@@ -98,6 +99,7 @@ PgConnection::~PgConnection() {
 
 bool PgConnection::Open(const std::string& uri, std::string* error) {
   try {
+    impl_->uri = uri;
     impl_->conn = std::make_unique<pqxx::connection>(uri);
     return true;
   } catch (const std::exception& e) {
@@ -144,7 +146,7 @@ void PgConnection::Script(const std::string& sql) {
 void PgConnection::Begin(PgTransactionKind kind) {
   if (!impl_->conn) throw DatabaseError{"no PostgreSQL connection"};
   if (impl_->tx) throw DatabaseError{"a transaction is open already"};
-  Guarded("begin", [&] {
+  auto begin = [&] {
     switch (kind) {
       case PgTransactionKind::kRead:
         impl_->tx = std::make_unique<pqxx::transaction<pqxx::repeatable_read, pqxx::read_only>>(*impl_->conn);
@@ -157,6 +159,20 @@ void PgConnection::Begin(PgTransactionKind kind) {
         impl_->tx->exec("SELECT pg_advisory_xact_lock(" + std::to_string(kStartupLock) + ")");
         break;
     }
+  };
+  try {
+    begin();
+    return;
+  } catch (const std::exception&) {
+    impl_->tx.reset();
+  }
+  // The connection was lost while it lay idle in the pool (PostgreSQL
+  // restarted, say). Nothing has run yet, so a new connection may take over.
+  Guarded("begin", [&] {
+    impl_->prepared.clear();
+    impl_->conn.reset();
+    impl_->conn = std::make_unique<pqxx::connection>(impl_->uri);
+    begin();
   });
 }
 

@@ -129,6 +129,10 @@ bool PgCluster::Start(std::string* error, bool durable) {
   return true;
 }
 
+bool PgCluster::Restart() {
+  return running_ && Shell(As() + BinDir() + "/pg_ctl -D " + dir_ + "/data -m fast -w restart");
+}
+
 void PgCluster::Stop() {
   if (running_) Shell(As() + BinDir() + "/pg_ctl -D " + dir_ + "/data -m immediate -w stop");
   running_ = false;

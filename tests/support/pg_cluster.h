@@ -27,6 +27,8 @@ class PgCluster {
   // benchmarks); by default the tests' clusters skip the flushes.
   bool Start(std::string* error, bool durable = false);
   void Stop();
+  // Stops PostgreSQL (every connection to it ends) and starts it again.
+  bool Restart();
 
   // libpq URI of the cluster's database `postgres` (user `test`, trusted).
   const std::string& Uri() const { return uri_; }
