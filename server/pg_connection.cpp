@@ -203,7 +203,8 @@ PgConnection::PgConnection() = default;
 PgConnection::~PgConnection() = default;
 
 bool PgConnection::Open(const std::string&, std::string* error) {
-  if (error) *error = "this zorbel-server was built without PostgreSQL support (libpqxx was not found)";
+  if (error)
+    *error = "built without PostgreSQL support (libpqxx-dev was not installed at build time); --db takes a SQLite file";
   return false;
 }
 
