@@ -195,9 +195,9 @@ ApiAnswer CompleteMission(Database& reader, PointService::Call& call) {
         std::make_shared<MissionDesk::Completion>(MissionDesk(reader).PrepareComplete(caller, mission_id, option_data));
     if (pending->answer) return *pending->answer;
     // Each run on the writer starts from what the read found (PostgreSQL may
-    // run it again after a conflict).
-    call.on_writer = [pending, prepared = *pending, caller](Database& writer) {
-      *pending = prepared;
+    // run it again after a conflict; the first run needs no reset).
+    call.on_writer = [pending, prepared = *pending, caller, runs = 0](Database& writer) mutable {
+      if (runs++ > 0) *pending = prepared;
       return MissionDesk(writer).Approve(caller, *pending);
     };
     call.answer_after = [pending] { return MissionDesk::CompletionAnswer(*pending); };
