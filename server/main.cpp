@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
                  "SQLite database file, or a PostgreSQL connection URI (postgresql://...); created, migrated "
                  "and seeded when needed")
       ->capture_default_str();
+  app.add_option("--db-connections", options.database_connections,
+                 "PostgreSQL connections this process opens at most (default 16; requests beyond wait for one)")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--seed", options.seed_dir, "Seed folder (pointservice.json, region.json, housead.json, datahost/)")
       ->capture_default_str();
   app.add_option("--country", options.country_code,

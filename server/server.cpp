@@ -134,6 +134,10 @@ bool Server::Impl::Prepare(std::string* error) {
   if (!SchemaMigrations::Apply(db, error)) return false;
   if (!SeedLoader::SeedIfEmpty(db, options.seed_dir, error)) return false;
   readers.SetPath(options.database_path);
+  if (db.IsPostgres()) {
+    readers.SetLimit(static_cast<std::size_t>(
+        options.database_connections > 0 ? options.database_connections : ServerOptions::kDefaultDatabaseConnections));
+  }
   // PostgreSQL checkpoints by itself, beside every connection.
   if (!db.IsPostgres() && !checkpointer.Start(db, options.database_path, error)) return false;
   if (!region.Load(options.seed_dir, options.country_code, error)) return false;

@@ -117,6 +117,7 @@ class ServerFixture : public ::testing::Test {
     ServerOptions options;
     options.port = 0;
     options.database_path = DatabaseTarget();
+    options.database_connections = database_connections_;
     options.seed_dir = (dir_ / "seed").string();
     options.now = [this] { return now_.load(); };
     options.clock_offset_hours = clock_offset_hours_;
@@ -180,6 +181,7 @@ class ServerFixture : public ::testing::Test {
   std::filesystem::path dir_;
   std::atomic<std::int64_t> now_{kStartTime};
   long clock_offset_hours_ = 0;  // of the next StartServer
+  int database_connections_ = 0;  // of the next StartServer (PostgreSQL)
   std::unique_ptr<Server> server_;
   std::unique_ptr<httplib::Client> client_;
   std::mutex log_lock_;
