@@ -3,6 +3,8 @@
 #include "server/database.h"
 
 #ifdef ZORBEL_WITH_POSTGRESQL
+#include <poll.h>
+
 #include <pqxx/pqxx>
 #endif
 
@@ -160,11 +162,18 @@ void PgConnection::Begin(PgTransactionKind kind) {
         break;
     }
   };
-  try {
-    begin();
-    return;
-  } catch (const std::exception&) {
-    impl_->tx.reset();
+  // An idle connection has nothing to read: data or a hang-up waiting on its
+  // socket is the server's goodbye (PostgreSQL stopped or restarted), and
+  // the connection is replaced before it is tried.
+  pollfd socket{impl_->conn->sock(), POLLIN, 0};
+  bool gone = socket.fd < 0 || ::poll(&socket, 1, 0) != 0;
+  if (!gone) {
+    try {
+      begin();
+      return;
+    } catch (const std::exception&) {
+      impl_->tx.reset();
+    }
   }
   // The connection was lost while it lay idle in the pool (PostgreSQL
   // restarted, say). Nothing has run yet, so a new connection may take over.

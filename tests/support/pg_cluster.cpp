@@ -126,6 +126,17 @@ bool PgCluster::Start(std::string* error, bool durable) {
   }
   running_ = true;
   uri_ = "postgresql:///postgres?host=" + dir_ + "&user=test";
+  // A test that crashes or is killed never runs Stop: a watcher stops and
+  // removes the cluster once this process is gone, so no server is left. It
+  // touches the folder only while the folder still names this process.
+  const std::string pid = std::to_string(::getpid());
+  std::ofstream(dir_ + "/owner") << pid;
+  std::string watch = "while kill -0 " + pid + " 2>/dev/null; do sleep 1; done; " + "[ \"$(cat " + dir_ +
+                      "/owner 2>/dev/null)\" = " + pid + " ] || exit 0; " + As() + BinDir() + "/pg_ctl -D " + dir_ +
+                      "/data -m immediate stop; rm -rf " + dir_;
+  if (std::system(("setsid sh -c '" + watch + "' >/dev/null 2>&1 < /dev/null &").c_str()) != 0) {
+    // Without the watcher only a crash leaves the cluster behind.
+  }
   return true;
 }
 
