@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "server/database.h"
 #include "server/exchange_desk.h"
@@ -353,7 +354,11 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
       // Apps and users are never removed, so credentials found on a read
       // connection still hold when the writer runs the endpoint.
       ReadConnections::Lease reader = readers_.Borrow();
-      ReadTransaction view(*reader);
+      // A request that writes reads on PostgreSQL without a transaction of
+      // its own (two round trips fewer): each of its reads is consistent by
+      // itself, and the writer checks again what may have changed since.
+      std::optional<ReadTransaction> view;
+      if (!((*reader).IsPostgres() && endpoint->runs != Runs::kReader)) view.emplace(*reader);
       reply.answer = Authorize(*reader, endpoint->access, call);
       if (reply.answer.error == ApiError::kNone && endpoint->runs != Runs::kWriter) {
         reply.answer = endpoint->run(*reader, call);
