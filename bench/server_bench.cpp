@@ -5,6 +5,14 @@
 //
 //   server_bench [--seconds S] [--connections C] [--players P] [--nginx PATH]
 //                [--only reads|writes]
+//   server_bench --backend postgresql [--processes 1,2,4] [--seconds S] ...
+//
+// With --backend postgresql: a throwaway PostgreSQL cluster that flushes its
+// log at every commit (as a deployment does); the bare rate of single-row
+// transactions on it, from 1 and from P connections; then, for each count of
+// processes, that many zorbel-server processes on it behind the shipped nginx
+// configuration (server/cluster/nginx.conf.in), the reads and the credited
+// completions through that nginx.
 //
 // Reads run on C keep-alive connections. Completions come from P players,
 // each its own user on its own keep-alive connection with one request at a
@@ -29,12 +37,21 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "server/server.h"
+
+#ifdef ZORBEL_BENCH_POSTGRESQL
+#include <memory>
+
+#include "server/database.h"
+#include "tests/support/child_process.h"
+#include "tests/support/pg_cluster.h"
+#endif
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -49,6 +66,8 @@ struct Options {
   std::string nginx = "/usr/sbin/nginx";
   bool reads = true;
   bool writes = true;
+  bool postgres = false;
+  std::vector<int> processes = {1, 2, 4};
 };
 
 struct Figures {
@@ -202,9 +221,12 @@ json Body(const std::string& token, json fields = json::object()) {
 // Credited completions per second. Each player first opens attempts
 // (untimed), then all of them approve theirs at once: every approval is one
 // write transaction that credits points.
-double CompletionRate(int port, const Options& o) {
-  constexpr int kCompletions = 24000;  // in all, shared among the players
-  const int attempts_per_player = std::max(100, kCompletions / o.players);
+// Attempts each player opens and approves: 24,000 in all, at least 100 each.
+int AttemptsPerPlayer(const Options& o) { return std::max(100, 24000 / o.players); }
+
+// `at_start` runs just before the timed part.
+double CompletionRate(int port, const Options& o, const std::function<void()>& at_start = {}) {
+  const int attempts_per_player = AttemptsPerPlayer(o);
   std::atomic<long> done{0};
   std::atomic<int> opened{0};
   std::atomic<bool> go{false};
@@ -231,6 +253,7 @@ double CompletionRate(int port, const Options& o) {
     });
   }
   while (opened < o.players) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (at_start) at_start();
   auto start = Clock::now();
   go = true;
   for (auto& t : threads) t.join();
@@ -316,6 +339,17 @@ Options ParseArgs(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--connections")) o.connections = std::max(1, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--players")) o.players = std::max(1, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--nginx")) o.nginx = argv[i + 1];
+    if (!std::strcmp(argv[i], "--backend")) o.postgres = !std::strcmp(argv[i + 1], "postgresql");
+    if (!std::strcmp(argv[i], "--processes")) {
+      o.processes.clear();
+      for (const char* p = argv[i + 1]; *p;) {
+        int n = std::atoi(p);
+        if (n > 0) o.processes.push_back(std::min(n, 16));
+        while (*p && *p != ',') ++p;
+        if (*p == ',') ++p;
+      }
+      if (o.processes.empty()) o.processes = {1};
+    }
     if (!std::strcmp(argv[i], "--only")) {
       o.reads = !std::strcmp(argv[i + 1], "reads");
       o.writes = !std::strcmp(argv[i + 1], "writes");
@@ -323,6 +357,178 @@ Options ParseArgs(int argc, char** argv) {
   }
   return o;
 }
+
+#ifdef ZORBEL_BENCH_POSTGRESQL
+
+// Bare PostgreSQL: `connections` clients, each committing one single-row
+// INSERT per transaction (one statement in autocommit) for `seconds`.
+double BarePgRate(const std::string& uri, int connections, double seconds) {
+  {
+    zorbel::server::Database db;
+    std::string error;
+    if (!db.Open(uri, &error)) return 0;
+    db.ExecScript(
+        "DROP TABLE IF EXISTS bare; "
+        "CREATE TABLE bare (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, v TEXT NOT NULL)");
+  }
+  std::atomic<long> count{0};
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < connections; ++i) {
+    threads.emplace_back([&] {
+      zorbel::server::Database db;
+      std::string error;
+      bool open = db.Open(uri, &error);
+      ++ready;
+      while (ready < connections) std::this_thread::yield();
+      if (!open) return;
+      long mine = 0;
+      auto deadline =
+          Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      try {
+        while (Clock::now() < deadline) {
+          zorbel::server::Statement(db, "INSERT INTO bare (v) VALUES ('row')").Run();
+          ++mine;
+        }
+      } catch (const zorbel::server::DatabaseError&) {
+      }
+      count += mine;
+    });
+  }
+  for (auto& t : threads) t.join();
+  return count / seconds;
+}
+
+// nginx with the shipped cluster configuration in front of `ports`.
+class ClusterNginx {
+ public:
+  ClusterNginx(const std::string& binary, const fs::path& dir, const std::vector<int>& ports) {
+    if (!fs::exists(binary)) return;
+    fs::create_directories(dir);
+    std::ifstream in(std::string(ZORBEL_SOURCE_DIR) + "/server/cluster/nginx.conf.in");
+    std::string conf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string upstreams;
+    for (int p : ports) upstreams += "    server 127.0.0.1:" + std::to_string(p) + " max_fails=1 fail_timeout=2s;\n";
+    port_ = FreePort();
+    auto replace = [&conf](const std::string& word, const std::string& by) {
+      for (size_t at = conf.find(word); at != std::string::npos; at = conf.find(word, at + by.size()))
+        conf.replace(at, word.size(), by);
+    };
+    replace("@UPSTREAMS@\n", upstreams);
+    replace("@RUN@", dir.string());
+    replace("@LISTEN@", "127.0.0.1:" + std::to_string(port_));
+    replace("@WORKERS@", "4");
+    std::ofstream(dir / "nginx.conf") << conf;
+    pid_ = fork();
+    if (pid_ == 0) {
+      std::string file = (dir / "nginx.conf").string();
+      std::string prefix = dir.string() + "/";
+      std::string errors = (dir / "nginx-error.log").string();
+      execl(binary.c_str(), binary.c_str(), "-p", prefix.c_str(), "-e", errors.c_str(), "-c", file.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    httplib::Client probe("127.0.0.1", port_);
+    probe.set_connection_timeout(0, 100000);
+    for (int i = 0; i < 200 && !ready_; ++i) {
+      if (auto res = probe.Get("/apps/tracking/"); res && res->status == 200) ready_ = true;
+      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ~ClusterNginx() {
+    if (pid_ > 0) {
+      kill(pid_, SIGQUIT);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Ready() const { return ready_; }
+  int Port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  bool ready_ = false;
+};
+
+void PostgresFigures(const Options& o, const fs::path& dir) {
+  std::string why = zorbel::testing::PgCluster::Unavailable();
+  if (!why.empty()) {
+    std::printf("server_bench: %s\n", why.c_str());
+    return;
+  }
+  zorbel::testing::PgCluster cluster;
+  std::string error;
+  if (!cluster.Start(&error, /*durable=*/true)) {
+    std::printf("server_bench: %s\n", error.c_str());
+    return;
+  }
+  std::printf("zorbel-server processes on one PostgreSQL (fsync and synchronous_commit on), behind nginx\n");
+  for (int n : o.processes) {
+    cluster.Sql("DROP SCHEMA public CASCADE; CREATE SCHEMA public;");
+    std::vector<std::unique_ptr<kit::testing::ChildProcess>> servers;
+    std::vector<int> ports;
+    const std::string ready = "zorbel-server listening on 127.0.0.1:";
+    for (int i = 0; i < n; ++i) {
+      servers.push_back(std::make_unique<kit::testing::ChildProcess>(
+          std::vector<std::string>{ZORBEL_SERVER_EXE, "--listen", "127.0.0.1:0", "--db", cluster.Uri(), "--seed",
+                                   (dir / "seed").string(), "--quiet"},
+          "/dev/null"));
+      auto line = servers.back()->ReadLine(30000);
+      if (!line || !line->starts_with(ready)) {
+        std::printf("server_bench: a server process did not start\n");
+        return;
+      }
+      ports.push_back(std::stoi(line->substr(ready.size())));
+    }
+    ClusterNginx nginx(o.nginx, dir / ("nginx-" + std::to_string(n)), ports);
+    if (!nginx.Ready()) {
+      std::printf("server_bench: nginx (%s) did not start in front of the servers\n", o.nginx.c_str());
+      return;
+    }
+    {
+      httplib::Client setup("127.0.0.1", nginx.Port());
+      setup.Post("/api/user/register", Body("bench-reader", {{"player_id", ""}}).dump(), "application/json");
+    }
+    std::printf("%d process%s behind nginx:\n", n, n == 1 ? "" : "es");
+    if (o.reads) {
+      Print("GET apps/tracking/ via nginx", Load(nginx.Port(), "GET", "/apps/tracking/", "", o));
+      Print("POST api/user/info via nginx",
+            Load(nginx.Port(), "POST", "/api/user/info", Body("bench-reader").dump(), o));
+    }
+    if (o.writes) {
+      // The bare rate right before the completions: a disk's flush rate
+      // moves within minutes.
+      double bare_one = BarePgRate(cluster.Uri(), 1, o.seconds);
+      double bare_many = BarePgRate(cluster.Uri(), o.players, o.seconds);
+      std::printf("  bare single-row transactions, 1 connection      %9.0f /s\n", bare_one);
+      std::printf("  bare single-row transactions, %3d connections    %9.0f /s\n", o.players, bare_many);
+      // Transactions rolled back while the completions ran: runs lost to a
+      // conflict (then run again; no completion here is refused).
+      auto rollbacks = [&cluster] {
+        std::string out;
+        cluster.Sql("SELECT xact_rollback FROM pg_stat_database WHERE datname = current_database()", &out);
+        return std::atol(out.c_str());
+      };
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the statistics are sent every 500 ms
+      long rolled_back = 0;
+      double completions = CompletionRate(nginx.Port(), o, [&] { rolled_back = rollbacks(); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the statistics are sent every 500 ms
+      rolled_back = rollbacks() - rolled_back;
+      std::printf("  credited mission completions      %9.0f /s   (%.0f %% of bare at %d connections, %.0f %% at 1)\n",
+                  completions, bare_many > 0 ? 100.0 * completions / bare_many : 0.0, o.players,
+                  bare_one > 0 ? 100.0 * completions / bare_one : 0.0);
+      std::printf("  runs lost to conflicts            %9ld     (%.1f %% of the completions; run again)\n", rolled_back,
+                  100.0 * static_cast<double>(rolled_back) / (o.players * AttemptsPerPlayer(o)));
+    }
+  }
+  if (o.reads) {
+    ReferenceNginx reference(o.nginx, dir / "nginx-static",
+                             R"({"country_code":"JP","state_name":"","city_name":"","postal_code":"","message":""})");
+    if (reference.Ready()) Print("nginx static file (reference)", Load(reference.Port(), "GET", "/static.json", "", o));
+  }
+}
+
+#endif
 
 }  // namespace
 
@@ -335,6 +541,16 @@ int main(int argc, char** argv) {
   std::ofstream(dir / "seed" / "pointservice.json") << BenchSeed().dump();
   std::ofstream(dir / "seed" / "region.json") << R"({"default":{"country_code":"JP"}})";
   std::ofstream(dir / "seed" / "housead.json") << R"({"ads":{}})";
+
+  if (o.postgres) {
+#ifdef ZORBEL_BENCH_POSTGRESQL
+    PostgresFigures(o, dir);
+#else
+    std::printf("server_bench: --backend postgresql needs the build's test support (ZORBEL_BUILD_TESTS)\n");
+#endif
+    fs::remove_all(dir);
+    return 0;
+  }
 
   zorbel::server::ServerOptions options;
   options.port = 0;

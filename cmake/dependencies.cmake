@@ -34,3 +34,15 @@ target_include_directories(zorbel_deps_platform SYSTEM INTERFACE
 add_library(zorbel_deps_server INTERFACE)
 target_link_libraries(zorbel_deps_server INTERFACE PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto)
 target_compile_definitions(zorbel_deps_server INTERFACE CPPHTTPLIB_TCP_NODELAY=1)
+# PostgreSQL for the server's second backend, when libpqxx is installed; without
+# it the server is built for SQLite alone and a postgresql:// --db is refused.
+option(ZORBEL_POSTGRESQL "Build zorbel-server's PostgreSQL backend when libpqxx is installed" ON)
+if(ZORBEL_POSTGRESQL)
+  pkg_check_modules(PQXX QUIET IMPORTED_TARGET libpqxx)
+endif()
+if(PQXX_FOUND)
+  target_link_libraries(zorbel_deps_server INTERFACE PkgConfig::PQXX)
+  target_compile_definitions(zorbel_deps_server INTERFACE ZORBEL_WITH_POSTGRESQL=1)
+else()
+  message(STATUS "zorbel-server is built without its PostgreSQL backend (libpqxx-dev not installed or ZORBEL_POSTGRESQL off)")
+endif()

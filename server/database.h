@@ -1,5 +1,7 @@
 #pragma once
-// SQLite connections of the server. The one writer is shared by the worker
+// Database connections of the server, SQLite's or PostgreSQL's (a --db that
+// is a postgresql:// URI; see pg_connection.h). Both run the same SQL, written
+// with "?" parameters. On SQLite the one writer is shared by the worker
 // threads: every use of it holds its lock (Transaction at start-up, WriteBatch
 // while serving), so a handler's reads and writes form one atomic unit. Read
 // connections (ReadConnections) are used by one thread at a time and see the
@@ -7,9 +9,12 @@
 // Statements are always prepared with bound parameters; no SQL text is ever
 // built from input. Prepared statements are kept per SQL text and reused
 // (reset and unbound between uses), so a request does not pay for parsing its
-// SQL again.
+// SQL again. On PostgreSQL every connection reads and writes; each runs one
+// request at a time, and writes run in serialisable transactions of their
+// own (serializable_writes.h).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +26,8 @@ struct sqlite3_stmt;
 namespace zorbel::server {
 
 class Database;
+class PgConnection;
+class PgRows;
 
 // A prepared statement. Bind positions start at 1, columns at 0.
 class Statement {
@@ -44,27 +51,37 @@ class Statement {
   bool IsNull(int column) const;
 
  private:
+  // A PostgreSQL statement: its parameters, then its rows once run.
+  struct PgQuery;
+  std::string_view PgText(int column) const;
+
   Database& db_;
   sqlite3_stmt* stmt_ = nullptr;
   bool* in_use_ = nullptr;  // set when borrowed from the database's cache
+  std::unique_ptr<PgQuery> pg_;
 };
 
 struct DatabaseError {
   std::string message;
+  // A conflict with a concurrent transaction of another connection
+  // (PostgreSQL): the request may be run again from its start.
+  bool conflict = false;
 };
 
 class Database {
  public:
-  Database() = default;
+  Database();
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Opens or creates the file in WAL mode with a busy timeout.
-  bool Open(const std::string& path, std::string* error);
+  // Opens or creates the file in WAL mode with a busy timeout (a new file is
+  // made readable by its owner only), or connects to a postgresql:// URI.
+  bool Open(const std::string& target, std::string* error);
   // Opens a file that the writer has opened already, refusing every change
-  // (query_only), for use by one thread at a time.
-  bool OpenForReading(const std::string& path, std::string* error);
+  // (query_only), for use by one thread at a time. A PostgreSQL connection
+  // opened here reads and writes (its read transactions are read only).
+  bool OpenForReading(const std::string& target, std::string* error);
   void Close();
 
   // Runs SQL text that comes from this program only (schema scripts).
@@ -75,10 +92,12 @@ class Database {
   // False once SQLite has ended the transaction on its own (it rolls back the
   // whole of it after a full disk, an I/O error or lack of memory).
   bool InTransaction() const;
-  std::int64_t LastInsertId() const;
-  std::int64_t Changes() const;
 
+  bool IsPostgres() const { return pg_ != nullptr; }
   sqlite3* Handle() const { return db_; }
+  PgConnection* Pg() const { return pg_.get(); }
+  // False once a PostgreSQL connection is lost (it is not used again).
+  bool Usable() const;
   std::mutex& Lock() { return lock_; }
 
  private:
@@ -94,12 +113,14 @@ class Database {
   bool OpenWith(const std::string& path, int flags, const char* pragmas, std::string* error);
 
   sqlite3* db_ = nullptr;
+  std::unique_ptr<PgConnection> pg_;
   std::mutex lock_;
   std::map<std::string, CachedStatement, std::less<>> statements_;
 };
 
 // A consistent view for a handler that only reads: BEGIN (deferred) on
-// construction, its end on destruction.
+// construction, its end on destruction. On PostgreSQL a repeatable-read,
+// read-only transaction: one snapshot, as SQLite's read transaction.
 class ReadTransaction {
  public:
   explicit ReadTransaction(Database& db);
@@ -113,6 +134,8 @@ class ReadTransaction {
 
 // The writer on its own, for start-up work (schema, seed). BEGIN IMMEDIATE on construction; Commit() makes it durable;
 // a transaction that is destroyed without Commit rolls back, so a refused or failed request leaves nothing behind.
+// On PostgreSQL it also takes a lock that every server process takes for its start-up work, so that processes
+// started together migrate and seed one after the other.
 class Transaction {
  public:
   explicit Transaction(Database& db);

@@ -47,10 +47,11 @@ Json ExchangeDesk::HandOutUnit(const ExchangeCaller& caller, std::int64_t offer_
                                std::int32_t cost) {
   Statement insert(db_,
                    "INSERT INTO exchanges (user_id, exchange_info_id, point, status, comment, "
-                   "exchanged_at) VALUES (?, ?, ?, 'complete', '', ?)");
+                   "exchanged_at) VALUES (?, ?, ?, 'complete', '', ?) RETURNING exchange_id");
   insert.Bind(1, caller.user_id).Bind(2, offer_id).Bind(3, std::int64_t{cost});
-  insert.Bind(4, caller.now).Run();
-  std::int64_t exchange_id = db_.LastInsertId();
+  insert.Bind(4, caller.now);
+  if (!insert.Step()) throw DatabaseError{"the new exchange got no id"};
+  std::int64_t exchange_id = insert.Int(0);
   Statement pick(db_,
                  "SELECT code_id, code FROM gift_codes WHERE exchange_info_id = ? "
                  "AND exchange_id IS NULL ORDER BY code_id LIMIT 1");

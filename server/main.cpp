@@ -52,8 +52,13 @@ int main(int argc, char** argv) {
   options.database_path = "zorbel-server.db";
   options.seed_dir = DefaultSeedDir(argv[0]);
   app.add_option("--listen", listen, "Address and port to listen on; port 0 picks a free one")->capture_default_str();
-  app.add_option("--db", options.database_path, "SQLite database file; created, migrated and seeded when needed")
+  app.add_option("--db", options.database_path,
+                 "SQLite database file, or a PostgreSQL connection URI (postgresql://...); created, migrated "
+                 "and seeded when needed")
       ->capture_default_str();
+  app.add_option("--db-connections", options.database_connections,
+                 "PostgreSQL connections this process opens at most (default 16; requests beyond wait for one)")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--seed", options.seed_dir, "Seed folder (pointservice.json, region.json, housead.json, datahost/)")
       ->capture_default_str();
   app.add_option("--country", options.country_code,

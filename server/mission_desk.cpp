@@ -135,10 +135,12 @@ ApiAnswer MissionDesk::Action(const MissionCaller& caller, std::int32_t mission_
   }
   Statement insert(db_,
                    "INSERT INTO occurrences (user_id, mission_id, option_data, status, point, "
-                   "comment, action_at, updated_at) VALUES (?, ?, ?, 'occurrence', ?, '', ?, ?)");
+                   "comment, action_at, updated_at) VALUES (?, ?, ?, 'occurrence', ?, '', ?, ?) "
+                   "RETURNING occurrence_id");
   insert.Bind(1, caller.user_id).Bind(2, std::int64_t{mission_id}).Bind(3, option_data);
-  insert.Bind(4, std::int64_t{mission.point}).Bind(5, caller.now).Bind(6, caller.now).Run();
-  attempt = {db_.LastInsertId(), caller.user_id, option_data, kOccurrence, mission.point, "", caller.now, std::nullopt};
+  insert.Bind(4, std::int64_t{mission.point}).Bind(5, caller.now).Bind(6, caller.now);
+  if (!insert.Step()) throw DatabaseError{"the new attempt got no id"};
+  attempt = {insert.Int(0), caller.user_id, option_data, kOccurrence, mission.point, "", caller.now, std::nullopt};
   return ApiAnswer::Ok(AttemptRecord(mission, attempt, nullptr));
 }
 
@@ -169,9 +171,9 @@ bool MissionDesk::Approve(const MissionCaller& caller, Completion& c) {
   if (c.mission.cycle_max == 0) {
     Statement approve(db_,
                       "UPDATE occurrences SET status = 'approval', updated_at = ?, completed_at = ? "
-                      "WHERE occurrence_id = ? AND status = 'occurrence'");
-    approve.Bind(1, caller.now).Bind(2, caller.now).Bind(3, c.attempt.id).Run();
-    if (db_.Changes() == 1) {
+                      "WHERE occurrence_id = ? AND status = 'occurrence' RETURNING occurrence_id");
+    approve.Bind(1, caller.now).Bind(2, caller.now).Bind(3, c.attempt.id);
+    if (approve.Step()) {
       c.attempt.status = kApproval;
       c.attempt.completed_at = caller.now;
       PointLedger(db_).Credit(caller.user_id, c.attempt.id, c.attempt.point, caller.now, caller.expire_days);

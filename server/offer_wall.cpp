@@ -110,8 +110,8 @@ ApiAnswer OfferWall::Search(std::int64_t app_id, std::int64_t now, const std::st
     return ApiAnswer::Fail(ApiError::kRequestError, "limit must not be negative");
   }
   Statement q(db_, std::string(kBannerColumns) + "WHERE b.app_id = ? AND " + kLiveBanner +
-                       "AND (b.name LIKE ? ESCAPE '\\' OR b.description LIKE ? ESCAPE '\\' "
-                       "OR b.asp_name LIKE ? ESCAPE '\\') "
+                       "AND (LOWER(b.name) LIKE LOWER(?) ESCAPE '\\' OR LOWER(b.description) LIKE LOWER(?) ESCAPE '\\' "
+                       "OR LOWER(b.asp_name) LIKE LOWER(?) ESCAPE '\\') "
                        "ORDER BY b.sequence, b.banner_id LIMIT ?");
   std::string pattern = ContainsPattern(keyword);
   q.Bind(1, app_id).Bind(2, now).Bind(3, now);

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "server/database.h"
 #include "server/exchange_desk.h"
@@ -12,6 +13,7 @@
 #include "server/point_ledger.h"
 #include "server/read_connections.h"
 #include "server/request_body.h"
+#include "server/serializable_writes.h"
 #include "server/write_batch.h"
 
 namespace zorbel::server {
@@ -134,10 +136,11 @@ ApiAnswer Register(Database& db, PointService::Call& call) {
     if (player_id.empty()) player_id = Hashing::RandomHex(8);
     Statement insert(db,
                      "INSERT INTO users (app_id, token_hash, player_id, nickname, memo, created_at) "
-                     "VALUES (?, ?, ?, '', '', ?)");
+                     "VALUES (?, ?, ?, '', '', ?) RETURNING user_id");
     insert.Bind(1, call.app_id).Bind(2, Hashing::Sha256Hex(token)).Bind(3, player_id);
-    insert.Bind(4, call.now).Run();
-    user_id = db.LastInsertId();
+    insert.Bind(4, call.now);
+    if (!insert.Step()) throw DatabaseError{"the new user got no id"};
+    user_id = insert.Int(0);
   } else if (!player_id.empty()) {
     Statement fill(db, "UPDATE users SET player_id = ? WHERE user_id = ? AND player_id = ''");
     fill.Bind(1, player_id).Bind(2, user_id).Run();
@@ -192,7 +195,12 @@ ApiAnswer CompleteMission(Database& reader, PointService::Call& call) {
     auto pending =
         std::make_shared<MissionDesk::Completion>(MissionDesk(reader).PrepareComplete(caller, mission_id, option_data));
     if (pending->answer) return *pending->answer;
-    call.on_writer = [pending, caller](Database& writer) { return MissionDesk(writer).Approve(caller, *pending); };
+    // Each run on the writer starts from what the read found (PostgreSQL may
+    // run it again after a conflict; the first run needs no reset).
+    call.on_writer = [pending, prepared = *pending, caller, runs = 0](Database& writer) mutable {
+      if (runs++ > 0) *pending = prepared;
+      return MissionDesk(writer).Approve(caller, *pending);
+    };
     call.answer_after = [pending] { return MissionDesk::CompletionAnswer(*pending); };
     return ApiAnswer::Ok(Json::object());
   });
@@ -321,6 +329,14 @@ const Endpoint* FindEndpoint(std::string_view path) {
 
 }  // namespace
 
+void PointService::RunOnWriter(const std::function<bool(Database&)>& work) {
+  if (writer_.IsPostgres()) {
+    serializable_writes_.Run(work);
+  } else {
+    writes_.Run([&] { return work(writer_); });
+  }
+}
+
 ServiceReply PointService::Answer(std::string_view path, std::string_view body) {
   ServiceReply reply;
   const Endpoint* endpoint = FindEndpoint(path);
@@ -338,19 +354,23 @@ ServiceReply PointService::Answer(std::string_view path, std::string_view body) 
       // Apps and users are never removed, so credentials found on a read
       // connection still hold when the writer runs the endpoint.
       ReadConnections::Lease reader = readers_.Borrow();
-      ReadTransaction view(*reader);
+      // A request that writes reads on PostgreSQL without a transaction of
+      // its own (two round trips fewer): each of its reads is consistent by
+      // itself, and the writer checks again what may have changed since.
+      std::optional<ReadTransaction> view;
+      if (!((*reader).IsPostgres() && endpoint->runs != Runs::kReader)) view.emplace(*reader);
       reply.answer = Authorize(*reader, endpoint->access, call);
       if (reply.answer.error == ApiError::kNone && endpoint->runs != Runs::kWriter) {
         reply.answer = endpoint->run(*reader, call);
       }
     }
     if (reply.answer.error == ApiError::kNone && endpoint->runs == Runs::kWriter) {
-      writes_.Run([&] {
-        reply.answer = endpoint->run(writer_, call);
+      RunOnWriter([&](Database& db) {
+        reply.answer = endpoint->run(db, call);
         return reply.answer.error == ApiError::kNone;
       });
     } else if (reply.answer.error == ApiError::kNone && call.on_writer) {
-      writes_.Run([&] { return call.on_writer(writer_); });
+      RunOnWriter(call.on_writer);
       reply.answer = call.answer_after();
     }
   } catch (const DatabaseError& e) {

@@ -4,16 +4,19 @@
 // endpoint. Credentials are checked on a read connection; an endpoint that
 // only reads runs there too, in one read transaction; an endpoint that writes
 // runs on the writer as one unit (a savepoint of a shared transaction, see
-// WriteBatch), whose changes are kept only when it succeeds. A completion
+// WriteBatch; on PostgreSQL a serialisable transaction of its own, see
+// SerializableWrites), whose changes are kept only when it succeeds. A completion
 // looks up its mission and attempt on the read connection first and builds
 // its answer after the writer, which then runs only the approval and credit. Credentials: app/info carries app_key and
 // app_secret; message/list and the two site endpoints carry only app_id; every other endpoint carries app_id, app_token
 // and the user's client_token.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "server/api_answer.h"
+#include "server/serializable_writes.h"
 #include "server/service_clock.h"
 
 namespace zorbel::server {
@@ -31,7 +34,7 @@ struct ServiceReply {
 class PointService {
  public:
   PointService(Database& writer, WriteBatch& writes, ReadConnections& readers, const ServiceClock& clock)
-      : writer_(writer), writes_(writes), readers_(readers), clock_(clock) {}
+      : writer_(writer), writes_(writes), readers_(readers), clock_(clock), serializable_writes_(readers) {}
 
   ServiceReply Answer(std::string_view path, std::string_view body);
   // The envelope text of a reply: data is [] or {} by the endpoint's shape when
@@ -42,10 +45,16 @@ class PointService {
   struct Call;
 
  private:
+  // Runs a request's changes: on SQLite in the writer's next batch, on
+  // PostgreSQL in a serialisable transaction of its own on a pooled
+  // connection (then the writer is only the start-up connection).
+  void RunOnWriter(const std::function<bool(Database&)>& work);
+
   Database& writer_;
   WriteBatch& writes_;
   ReadConnections& readers_;
   const ServiceClock& clock_;
+  SerializableWrites serializable_writes_;
 };
 
 }  // namespace zorbel::server

@@ -3,7 +3,11 @@
 // state without waiting for the writer's lock, so handlers that only read, and
 // the credential checks of those that write, run side by side. A worker
 // borrows a connection for one request; connections are opened as the number
-// of workers reading at once grows and are kept for reuse.
+// of workers reading at once grows and are kept for reuse. On PostgreSQL the
+// same connections also run the requests' writes (SerializableWrites), and a
+// connection found lost is closed instead of kept.
+#include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +39,10 @@ class ReadConnections {
 
   // The file to read; set before the first Borrow.
   void SetPath(std::string path);
+  // At most `most` connections open at once (0: no bound); a borrower waits
+  // for one to be given back. For PostgreSQL, whose connections are a
+  // server-wide budget (max_connections) that every process shares.
+  void SetLimit(std::size_t most);
   // An idle connection, or a new one. Throws DatabaseError when the file
   // cannot be opened.
   Lease Borrow();
@@ -43,8 +51,11 @@ class ReadConnections {
 
  private:
   std::mutex lock_;
+  std::condition_variable given_back_;
   std::string path_;
   std::vector<std::unique_ptr<Database>> idle_;
+  std::size_t open_ = 0;  // idle and lent
+  std::size_t limit_ = 0;
 };
 
 }  // namespace zorbel::server

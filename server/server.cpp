@@ -127,14 +127,19 @@ struct Server::Impl {
 
 bool Server::Impl::Prepare(std::string* error) {
   if (options.database_path.empty()) {
-    if (error) *error = "no database file given";
+    if (error) *error = "no database file or PostgreSQL URI given";
     return false;
   }
   if (!db.Open(options.database_path, error)) return false;
   if (!SchemaMigrations::Apply(db, error)) return false;
   if (!SeedLoader::SeedIfEmpty(db, options.seed_dir, error)) return false;
   readers.SetPath(options.database_path);
-  if (!checkpointer.Start(db, options.database_path, error)) return false;
+  if (db.IsPostgres()) {
+    readers.SetLimit(static_cast<std::size_t>(
+        options.database_connections > 0 ? options.database_connections : ServerOptions::kDefaultDatabaseConnections));
+  }
+  // PostgreSQL checkpoints by itself, beside every connection.
+  if (!db.IsPostgres() && !checkpointer.Start(db, options.database_path, error)) return false;
   if (!region.Load(options.seed_dir, options.country_code, error)) return false;
   if (!remote_config.Load(options.seed_dir, error)) return false;
   data_host = DataHost(options.seed_dir + "/datahost");

@@ -16,7 +16,13 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8765;
   // SQLite database file; created with its schema when missing, migrated when old.
+  // A libpq connection URI (postgresql://USER@HOST/DB, or postgresql:///DB?host=/socket/dir)
+  // uses that PostgreSQL database instead, which several servers may share.
   std::string database_path;
+  // PostgreSQL connections this process opens at most (requests beyond wait
+  // for one); 0: kDefaultDatabaseConnections. Unused for SQLite.
+  int database_connections = 0;
+  static constexpr int kDefaultDatabaseConnections = 16;
   // Folder with pointservice.json, region.json, housead.json and datahost/.
   std::string seed_dir;
   // Overrides the region check's default country_code when not empty.

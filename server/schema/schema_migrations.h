@@ -1,8 +1,8 @@
 #pragma once
-// The point service's tables and their versions. Each migration is a script of
-// plain SQL (INTEGER, BIGINT, TEXT, no SQLite-only types) so that the same
-// schema can be created on PostgreSQL (without SQLite's storage clause WITHOUT
-// ROWID); schema_version records what was applied.
+// The point service's tables and their versions, one list for SQLite and
+// PostgreSQL. Each migration is a script of plain SQL (INTEGER, BIGINT, TEXT)
+// with two words filled in per backend (self-numbered keys and SQLite's
+// storage clause, see Render); schema_version records what was applied.
 #include <string>
 
 namespace zorbel::server {
@@ -20,6 +20,8 @@ class SchemaMigrations {
   static int LatestVersion();
   // The version recorded in the file, 0 for a new one.
   static int CurrentVersion(Database& db);
+  // A migration's text for one backend.
+  static std::string Render(const char* migration, bool postgres);
 };
 
 }  // namespace zorbel::server

@@ -1,5 +1,6 @@
 // The client against the real stand-in server: in-process, on an ephemeral
-// loopback port, with a temporary database and a virtual service clock.
+// loopback port, with a temporary database and a virtual service clock (a
+// throwaway PostgreSQL cluster in the program built with ZORBEL_TEST_POSTGRESQL).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 
 #include "pointsystem/client/ps_test_harness.h"
 #include "server/server.h"
+#include "tests/support/pg_cluster.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 class PointSystemClientAgainstServer : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef ZORBEL_TEST_POSTGRESQL
+    std::string why = zorbel::testing::PgCluster::Unavailable();
+    if (!why.empty()) GTEST_SKIP() << why;
+    ASSERT_TRUE(cluster.Start(&why)) << why;
+#endif
     dir = fs::temp_directory_path() /
           ("zorbel-ps-it-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -30,6 +37,9 @@ class PointSystemClientAgainstServer : public ::testing::Test {
     zorbel::server::ServerOptions options;
     options.port = 0;
     options.database_path = (dir / "service.db").string();
+#ifdef ZORBEL_TEST_POSTGRESQL
+    options.database_path = cluster.Uri();
+#endif
     options.seed_dir = std::string(ZORBEL_SOURCE_DIR) + "/server/seed";
     options.now = [this] { return now.load(); };
     options.log = [](const std::string&) {};
@@ -50,7 +60,7 @@ class PointSystemClientAgainstServer : public ::testing::Test {
     harness.reset();
     if (server) server->Stop();
     server.reset();
-    fs::remove_all(dir);
+    if (!dir.empty()) fs::remove_all(dir);
   }
 
   // Runs one call and returns its result; empty when it ended in an error
@@ -98,6 +108,7 @@ class PointSystemClientAgainstServer : public ::testing::Test {
     return option;
   }
 
+  zorbel::testing::PgCluster cluster;
   fs::path dir;
   std::atomic<std::int64_t> now{1'767'225'600};  // 2026-01-01 00:00 UTC
   std::unique_ptr<zorbel::server::Server> server;

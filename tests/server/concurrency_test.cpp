@@ -14,13 +14,14 @@ class Concurrency : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // Offer 1 with more codes in stock than any balance below can buy.
     json seed = SmallSeed();
     json codes = json::array();
     for (int i = 0; i < 80; ++i) codes.push_back("CODE-" + std::to_string(1000 + i));
     seed["apps"][0]["exchange_offers"][0]["codes"] = codes;
     server_.reset();
-    std::filesystem::remove(dir_ / "points.db");
+    ResetDatabase();
     WriteSeed(seed);
     StartServer();
     Register("token-a");

@@ -10,6 +10,7 @@ class Exchange : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Register("token-a");
   }
   json Spend(int offer, int point, const std::string& token = "token-a") {

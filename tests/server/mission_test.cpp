@@ -13,6 +13,7 @@ class Missions : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Register("token-a");
   }
   json Act(const char* endpoint, int mission_id, const std::string& option_data) {
@@ -158,6 +159,7 @@ TEST_F(Missions, AttemptsBelongToTheirUser) {
 // keeps its attempts and points: an attempt opened before the upgrade
 // completes after it, once, and the old credits can be spent.
 TEST_F(Missions, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsAttemptsAndPoints) {
+  if (kOnPostgres) GTEST_SKIP() << "SQLite files of the first schema; PostgreSQL databases start at the newest";
   server_.reset();
   std::filesystem::remove(dir_ / "points.db");
   auto count = [](Database& db, const char* sql) {

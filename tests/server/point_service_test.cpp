@@ -180,6 +180,8 @@ TEST_F(PointService, OfferWallListsSearchesAndTagsActions) {
   // The keyword is matched literally: "%" and "_" are no wildcards.
   EXPECT_EQ(Call("banner/search", "token-a", {{"keyword", "0%_o"}, {"limit", 5}})["data"].size(), 1u);
   EXPECT_EQ(Call("banner/search", "token-a", {{"keyword", "1_0"}, {"limit", 5}})["data"].size(), 0u);
+  // Letters match in either case, on both databases.
+  EXPECT_EQ(Call("banner/search", "token-a", {{"keyword", "0%_OF"}, {"limit", 5}})["data"].size(), 1u);
   json action = Call("banner/action", "token-a", {{"banner_id", 1}});
   std::string url = action["data"]["goto_url"];
   EXPECT_EQ(url.rfind("https://example.com/o?click_id=", 0), 0u) << url;

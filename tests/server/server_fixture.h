@@ -1,6 +1,9 @@
 #pragma once
 // A zorbel-server in-process on an ephemeral loopback port, with a temporary
-// database, a small seed written by the test and a virtual clock.
+// database, a small seed written by the test and a virtual clock. The
+// database is a SQLite file, or, in the programs built with
+// ZORBEL_TEST_POSTGRESQL, a throwaway PostgreSQL cluster of the test's own
+// (skipped with the reason when PostgreSQL is not installed).
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "server/server.h"
+#include "tests/support/pg_cluster.h"
 
 namespace zorbel::server::testing {
 
@@ -66,7 +70,18 @@ inline json SmallSeed() {
 
 class ServerFixture : public ::testing::Test {
  protected:
+#ifdef ZORBEL_TEST_POSTGRESQL
+  static constexpr bool kOnPostgres = true;
+#else
+  static constexpr bool kOnPostgres = false;
+#endif
+
   void SetUp() override {
+    if (kOnPostgres) {
+      std::string why = zorbel::testing::PgCluster::Unavailable();
+      if (!why.empty()) GTEST_SKIP() << why;
+      ASSERT_TRUE(cluster_.Start(&why)) << why;
+    }
     dir_ = std::filesystem::temp_directory_path() / ("zorbel-server-test-" + std::to_string(::getpid()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
@@ -79,7 +94,21 @@ class ServerFixture : public ::testing::Test {
 
   void TearDown() override {
     server_.reset();
-    std::filesystem::remove_all(dir_);
+    cluster_.Stop();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+
+  // What the server is given as --db.
+  std::string DatabaseTarget() const { return kOnPostgres ? cluster_.Uri() : (dir_ / "points.db").string(); }
+
+  // Empties the database (the server stopped): the next start creates and
+  // seeds it again.
+  void ResetDatabase() {
+    if (kOnPostgres) {
+      ASSERT_TRUE(cluster_.Sql("DROP SCHEMA public CASCADE; CREATE SCHEMA public;"));
+    } else {
+      std::filesystem::remove(dir_ / "points.db");
+    }
   }
 
   void WriteSeed(const json& seed) { std::ofstream(dir_ / "seed" / "pointservice.json") << seed.dump(); }
@@ -87,7 +116,8 @@ class ServerFixture : public ::testing::Test {
   ServerOptions Options() {
     ServerOptions options;
     options.port = 0;
-    options.database_path = (dir_ / "points.db").string();
+    options.database_path = DatabaseTarget();
+    options.database_connections = database_connections_;
     options.seed_dir = (dir_ / "seed").string();
     options.now = [this] { return now_.load(); };
     options.clock_offset_hours = clock_offset_hours_;
@@ -147,9 +177,11 @@ class ServerFixture : public ::testing::Test {
     return log_;
   }
 
+  zorbel::testing::PgCluster cluster_;
   std::filesystem::path dir_;
   std::atomic<std::int64_t> now_{kStartTime};
   long clock_offset_hours_ = 0;  // of the next StartServer
+  int database_connections_ = 0;  // of the next StartServer (PostgreSQL)
   std::unique_ptr<Server> server_;
   std::unique_ptr<httplib::Client> client_;
   std::mutex log_lock_;
