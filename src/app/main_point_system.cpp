@@ -5,6 +5,9 @@
 #include "app/point_system_host.h"
 #include "app/views/loading_popup_ui.h"
 #include "app/views/mission_complete_notice_view.h"
+#include "app/views/slot_sound_cues.h"
+#include "game/view/sound/music_theme_scope.h"
+#include "kit/scene/scene_manager.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
@@ -65,6 +68,12 @@ LoadSlotSceneButton* BuildSlotEntry(kit::Scene& scene, PointSystemInstaller& ins
   services.seed = AppContext::Current().seed;
   services.buildOverlays = [&installer](kit::Scene& slot) {
     BuildLoadingPopup(slot, installer.Loading(), kLoadingCanvasOrder);
+    // The slot's own music while it is open and its sounds (the sound
+    // service looked up, never made here).
+    SoundManager* sound = kit::SceneManager::Main().FindObjectOfType<SoundManager>();
+    kit::GameObject* cues = slot.CreateObject("SlotSound");
+    cues->AddComponent<MusicThemeScope>(sound, MusicTheme::Slot);
+    cues->AddComponent<SlotSoundCues>(sound);
   };
   return scene.CreateObject("SlotEntry")->AddComponent<LoadSlotSceneButton>(std::move(services));
 }

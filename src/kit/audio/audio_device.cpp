@@ -16,7 +16,7 @@ bool AudioDevice::Open() {
   }
   owns_subsystem_ = true;
   SDL_AudioSpec want{};
-  want.freq = 44100;
+  want.freq = kRequestedRate;
   want.format = AUDIO_F32SYS;
   want.channels = kChannels;
   want.samples = kBufferFrames;

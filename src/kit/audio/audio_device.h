@@ -34,6 +34,8 @@ class AudioDevice {
   // Opens the device now if it has not been tried yet; true when it is open.
   bool Open();
   bool IsOpen() const { return device_ != 0; }
+  // The rate the device is opened with; it may settle on another.
+  static constexpr int kRequestedRate = 44100;
   // Sample rate the clips should be made at (the device's; 44100 if it
   // cannot open). Opens the device.
   int SampleRate();
@@ -61,7 +63,7 @@ class AudioDevice {
   bool headless_;
   bool tried_ = false;
   unsigned device_ = 0;  // SDL_AudioDeviceID
-  int sample_rate_ = 44100;
+  int sample_rate_ = kRequestedRate;
   bool owns_subsystem_ = false;
   Mixer mixer_;
 };

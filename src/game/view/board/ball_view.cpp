@@ -132,7 +132,7 @@ void BallView::ChangeColorDefault() {
 void BallView::LevelUp(int level) {
   _level = level;
   AdjustAppearance(level);
-  BoardFeedback::Fire(_services.feedback.ballLevelUp);
+  BoardFeedback::Fire(_services.feedback.ballLevelUp, level);
   _services.mission.Advance(MissionKey::MERGE_BALL, 1);
   _services.mission.Advance(MissionKey::FIRST_MERGE_BALL, 1);
   ShowEffect(_services.material.GetColor(level), false);

@@ -9,8 +9,8 @@ namespace zorbel {
 struct BoardFeedback {
   // A ball turned dark (it joined the chain or was chosen for an item).
   std::function<void()> ballDarkened;
-  // A ball rose by a merge step or an item.
-  std::function<void()> ballLevelUp;
+  // A ball rose by a merge step or an item, to this level.
+  std::function<void(int level)> ballLevelUp;
   // A merge finish animation ended.
   std::function<void()> mergeFinished;
   // A ball was removed from the board.
@@ -18,6 +18,9 @@ struct BoardFeedback {
 
   static void Fire(const std::function<void()>& moment) {
     if (moment) moment();
+  }
+  static void Fire(const std::function<void(int)>& moment, int value) {
+    if (moment) moment(value);
   }
 };
 

@@ -22,6 +22,7 @@ void BigBallPopup::ShowPopup() {
   if (rewardNameText) rewardNameText->gameObject().SetActive(true);
   if (noAdvertObj) noAdvertObj->SetActive(false);
   Show();
+  if (onShown) onShown();
 }
 
 void BigBallPopup::ShowNoAdvertNotice() {

@@ -2,6 +2,7 @@
 // Congratulates the player on a big ball and offers one item for a rewarded
 // video; the no-thanks button appears after a while. Driven by
 // BigBallPopupPresenter.
+#include <functional>
 #include <vector>
 
 #include "game/model/bigball/i_big_ball_popup_view.h"
@@ -34,6 +35,8 @@ class BigBallPopup : public BasePopupView, public IBigBallPopupView {
     if (closeBtnObj) closeBtnObj->SetActive(active);
   }
   void ShowPopup() override;
+  // Called each time the popup opens (its fanfare).
+  std::function<void()> onShown;
   void HidePopup(float seconds) override { Hide(nullptr, seconds); }
   void ShowNoAdvertNotice() override;
 };

@@ -10,11 +10,17 @@
 // clip, and up to kPendingLimit one-shots (more in one frame are dropped:
 // they would sound as one).
 //
+// The music is two pieces of note data (game/view/sound/music), each over a
+// minute long, rendered on a thread of their own as soon as the service
+// runs; the frame that makes the clips waits for the board's piece if it is
+// not ready yet. SetTheme switches between the board's and the slot's.
+//
 // The effect player has one current clip, which may loop: the audio device
 // only plays clips once, so a looping clip is played again each time a pass
 // ends (checked every frame on real time). Stopping it ends the repeats; the
 // pass under way fades out by itself (the effects are a fraction of a second).
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,8 +68,16 @@ class SoundManager : public kit::Singleton<SoundManager> {
   void PlaySe(SeType type, bool loop = false);
   // Stops `type` if it is the effect player's clip and plays.
   void StopSe(SeType type);
+  // A merge step to `level`: the merge sound pitched for that level (silent
+  // while effects are off).
+  void PlayMerge(int level);
   // Plays once whatever the switch says.
   void PlaySeOneShot(std::shared_ptr<const kit::AudioClip> clip);
+  // The piece the music plays; switching while it plays changes it at once.
+  void SetTheme(MusicTheme theme);
+  MusicTheme Theme() const { return _theme; }
+  // The music's loudest sample: effects are made to sit above it.
+  static constexpr float kMusicPeak = 0.5f;
   // Starts the music if it is on and not already playing.
   void PlayBgm();
   void StopBGM();
@@ -76,6 +90,8 @@ class SoundManager : public kit::Singleton<SoundManager> {
 
  private:
   void MakeClips();
+  void StartMusicRender(int sampleRate);
+  std::shared_ptr<const kit::AudioClip> MusicClip(MusicTheme theme);
   void PlayWhatWasAskedFor();
   void PlayOnce(std::shared_ptr<const kit::AudioClip> clip);
   void StartSePass();
@@ -83,8 +99,12 @@ class SoundManager : public kit::Singleton<SoundManager> {
 
   std::unique_ptr<ISoundOutput> _output;
   kit::Clock* _clock = &kit::Clock::Main();
-  std::array<std::shared_ptr<const kit::AudioClip>, 2> _seClips;
-  std::shared_ptr<const kit::AudioClip> _bgmClip;
+  std::array<std::shared_ptr<const kit::AudioClip>, kSeTypeCount> _seClips;
+  std::vector<std::shared_ptr<const kit::AudioClip>> _mergeClips;
+  // The pieces being rendered (or done) at _musicRate, by theme.
+  std::array<std::shared_future<std::shared_ptr<const kit::AudioClip>>, 2> _music;
+  int _musicRate = 0;
+  MusicTheme _theme = MusicTheme::Board;
   // The effect player: its clip, whether it loops, when the pass under way ends (real seconds).
   std::optional<SeType> _currentSe;
   bool _seLoop = false;

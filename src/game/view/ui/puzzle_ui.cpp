@@ -73,8 +73,10 @@ class PuzzleUiRoot : public kit::Component {
   std::unique_ptr<MaxLevelEventTrigger> maxLevelEvent;
   std::unique_ptr<BigBallPopupPresenter> bigBall;
   std::unique_ptr<MakeBallMissionTrigger> makeBall;
+  kit::SubscriptionBag sounds;
 
   void OnDestroy() override {
+    sounds.Clear();
     makeBall.reset();
     bigBall.reset();
     maxLevelEvent.reset();
@@ -429,15 +431,18 @@ void BuildPresenters(PuzzleUiContext& c, PuzzleUiRoot& root, const Services& s, 
                                                            s.progressData, in.Mission());
 }
 
-void HookBoardFeedback(PuzzleUiContext& c) {
+void HookBoardFeedback(PuzzleUiContext& c, PuzzleUiRoot& root) {
   SoundManager* sound = c.sound;
+  root.sounds += c.itemPresenter.ObservableStartItemTime().Subscribe([sound](const ItemType&) {
+    if (sound) sound->PlaySe(SeType::ItemUse);
+  });
   TapticManager* taptic = c.taptic;
   c.boardFeedback.ballDarkened = [sound, taptic] {
     if (sound) sound->PlaySe(SeType::Connect);
     if (taptic) taptic->Impact(ImpactFeedback::Light);
   };
-  c.boardFeedback.ballLevelUp = [sound] {
-    if (sound) sound->PlaySe(SeType::Merge);
+  c.boardFeedback.ballLevelUp = [sound](int level) {
+    if (sound) sound->PlayMerge(level);
   };
   c.boardFeedback.mergeFinished = [taptic] {
     if (taptic) taptic->Notification(NotificationFeedback::Success);
@@ -457,7 +462,7 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   Services services = ResolveServices(c, *root);
 
   // Sound and vibration: the persistent services and the board's moments.
-  HookBoardFeedback(c);
+  HookBoardFeedback(c, *root);
 
   // Popups over the board (their canvas sorts above the board's), and the
   // settings button, made before the item window so that the window covers it.
@@ -475,6 +480,9 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
   ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);
   LevelRaisePopup* raise = BuildLevelRaisePopup(*popups, *root);
   BigBallPopup* bigBall = BuildBigBallPopup(*popups, *root);
+  bigBall->onShown = [sound = c.sound] {
+    if (sound) sound->PlaySe(SeType::BigBall);
+  };
   BuildMaxBallPopup(*popups, c);
   BuildPresenters(c, *root, services, *shop, *raise, *bigBall);
 }
