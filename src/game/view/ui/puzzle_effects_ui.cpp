@@ -85,8 +85,11 @@ kit::GameObject* BuildCycloneFan(PuzzleUiContext& c) {
 void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ZorbelInstaller& in = c.installer;
 
-  // Praise: words that fly up from the middle of the box.
-  kit::GameObject* praise = c.boardRoot.CreateChild("PraiseAnimation");
+  // Praise: words that fly up from the middle of the box. Their flight ends
+  // 4 units up its lane, which is set so that the end lies under the lid.
+  kit::GameObject* lane = c.boardRoot.CreateChild("PraiseLane");
+  lane->transform.localPosition = {0, BoardLayout{}.lidY - 4.6f, 0};
+  kit::GameObject* praise = lane->CreateChild("PraiseAnimation");
   praise->transform.localPosition = {0, 0.5f, -1.0f};
   auto* label = praise->AddComponent<kit::WorldLabel>();
   label->style.weight = kit::FontWeight::Bold;
