@@ -11,6 +11,7 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "app/record_session.h"
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
 #include "kit/app/app_lifecycle.h"
@@ -29,8 +30,12 @@
 namespace zorbel {
 namespace {
 
+std::string BuildSettingsPath(const AppOptions& o) {
+  return o.config.empty() ? AssetPath("build/development.json") : o.config;
+}
+
 bool LoadBuildSettings(const AppOptions& o) {
-  std::string path = o.config.empty() ? AssetPath("build/development.json") : o.config;
+  std::string path = BuildSettingsPath(o);
   BuildSettings settings;
   std::string error;
   if (!BuildSettings::Load(path, settings, &error)) {
@@ -125,9 +130,13 @@ int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
 
 }  // namespace
 
-int RunGame(const AppOptions& o, const char* argv0) {
+int RunGame(const AppOptions& options, const char* argv0) {
   InitAssetRoot(argv0);
+  AppOptions o = options;
+  RecordSession recording;  // --record, --replay
+  if (!recording.Prepare(o)) return 1;
   if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !PrepareDataFolder(o)) return 1;
+  if (!recording.Open(o, AppContext::Current().data_dir, BuildSettingsPath(o))) return 1;
   SetUpRun(o);
 
   kit::EngineConfig config;
@@ -167,6 +176,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
   if (o.automation) {
     kit::AutomationChannel channel(*engine);
     AddGameStateProviders(channel);
+    recording.Attach(*engine, &channel);
     // The app to the background and back, as a phone would send it.
     channel.AddCommand("pause", [](const nlohmann::json&) {
       kit::AppLifecycle::SetPaused(true);
@@ -177,14 +187,21 @@ int RunGame(const AppOptions& o, const char* argv0) {
       return nlohmann::ordered_json{{"ok", true}, {"paused", false}};
     });
     status = channel.Run(std::cin, std::cout);
+  } else if (recording.Replaying()) {
+    recording.Attach(*engine, nullptr);
+    status = recording.RunReplay(*engine);
+    if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;
   } else if (o.headless) {
+    recording.Attach(*engine, nullptr);
     status = RunHeadlessFrames(*engine, o);
   } else {
+    recording.Attach(*engine, nullptr);
     engine->RunUntilQuit(o.frames);
     if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;
   }
   kit::AppLifecycle::Quit();
   kit::PlayerPrefs::Save();
+  status = recording.Finish(status);
   engine.reset();
   return status;
 }

@@ -25,6 +25,11 @@ nlohmann::ordered_json AutomationChannel::Dispatch(const nlohmann::json& cmd) {
   auto it = cmd.find("cmd");
   if (it == cmd.end() || !it->is_string()) return AutomationError("missing \"cmd\"");
   const std::string name = it->get<std::string>();
+  if (!input_refusal_.empty()) {
+    bool refused = name == "pointer" || name == "click";
+    for (const auto& r : refused_commands_) refused = refused || r == name;
+    if (refused) return AutomationError(name + ": " + input_refusal_);
+  }
   if (name == "step") return Step(cmd);
   if (name == "state") return State();
   if (name == "pointer") return PointerEvent(cmd);
@@ -50,7 +55,9 @@ nlohmann::ordered_json AutomationChannel::Step(const nlohmann::json& cmd) {
   if (frames < 0 || frames > kMaxStepFrames)
     return AutomationError("\"frames\" must be between 0 and " + std::to_string(kMaxStepFrames));
   for (long long i = 0; i < frames && !engine_->QuitRequested(); ++i) engine_->RunFrame();
-  return {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  nlohmann::ordered_json answer = {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  if (step_report_) step_report_(answer);
+  return answer;
 }
 
 nlohmann::ordered_json AutomationChannel::State() {

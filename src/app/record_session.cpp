@@ -1,0 +1,282 @@
+#include "app/record_session.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "app/record_data_folder.h"
+#include "app/record_state.h"
+#include "app/scene_registry.h"
+#include "kit/log/log.h"
+#include "kit/net/http_client.h"
+#include "kit/platform/data_file.h"
+#include "kit/platform/data_folder.h"
+#include "kit/replay/record_format.h"
+#include "kit/replay/record_reader.h"
+#include "kit/replay/record_writer.h"
+#include "kit/replay/recorder.h"
+#include "kit/replay/replayer.h"
+#include "kit/time/clock.h"
+#include "shared/config/build_settings.h"
+
+namespace zorbel {
+namespace {
+
+using nlohmann::ordered_json;
+namespace replay = kit::replay;
+
+constexpr std::size_t kMaxAssetBytes = std::size_t{1} << 20;
+
+// The run's own options, as the header keeps them.
+ordered_json OptionsOf(const AppOptions& o, const std::string& build_settings_path, const std::string& ads_bytes) {
+  ordered_json j;
+  j["seed"] = *o.seed;
+  j["start_scene"] = o.start_scene;
+  j["services"] = o.services;
+  j["autoplay"] = o.autoplay;
+  j["debug_window"] = o.debug_window;
+  j["width"] = o.width;
+  j["height"] = o.height;
+  j["language"] = o.language;
+  j["open_url"] = o.open_url;
+  j["clock_offset_hours"] = o.clock_offset_hours;
+  j["safe_area"] = o.safe_area ? ordered_json(*o.safe_area) : ordered_json();
+  j["config"] = build_settings_path;
+  j["ads"] = o.ads.empty() ? ordered_json() : ordered_json(ads_bytes);
+  return j;
+}
+
+void ApplyOptions(const nlohmann::json& j, AppOptions& o) {
+  o.seed = j.value("seed", std::uint64_t{0});
+  o.start_scene = j.value("start_scene", "");
+  o.services = j.value("services", "");
+  o.autoplay = j.value("autoplay", false);
+  o.debug_window = j.value("debug_window", false);
+  o.width = j.value("width", 540);
+  o.height = j.value("height", 960);
+  o.language = j.value("language", "");
+  o.open_url = j.value("open_url", "");
+  o.clock_offset_hours = j.value("clock_offset_hours", 0L);
+  if (auto a = j.find("safe_area"); a != j.end() && a->is_array() && a->size() == 4) {
+    o.safe_area = a->get<std::array<float, 4>>();
+  }
+  o.headless = true;
+  o.frames = -1;
+}
+
+std::string FileHash(const std::string& path) {
+  kit::DataFileRead read = kit::DataFile::Read(path, kMaxAssetBytes);
+  return read.status == kit::DataFileStatus::Read ? replay::Sha256Hex(read.bytes) : "";
+}
+
+std::string TempFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zorbel-replay-XXXXXX";
+  if (!::mkdtemp(pattern.data())) return "";
+  return pattern + "/";
+}
+
+}  // namespace
+
+struct RecordSession::Impl {
+  std::string record_path;
+  std::string replay_path;
+  std::uint64_t check_every = 60;
+  // recording
+  replay::RecordWriter writer;
+  std::unique_ptr<replay::Recorder> recorder;
+  // replaying
+  std::optional<replay::Record> record;
+  std::unique_ptr<replay::Replayer> replayer;
+  std::string temp_data_dir;  // removed at the end
+  // the state checks read the game's state through a channel of their own
+  std::unique_ptr<kit::AutomationChannel> state_channel;
+
+  bool PrepareReplay(AppOptions& o);
+  bool CheckBuildSettings(AppOptions& o, const nlohmann::json& options);
+  bool PrepareReplayData(AppOptions& o);
+};
+
+RecordSession::RecordSession() : impl_(std::make_unique<Impl>()) {}
+RecordSession::~RecordSession() {
+  if (!impl_->temp_data_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(impl_->temp_data_dir, ec);
+  }
+}
+
+bool RecordSession::Recording() const { return !impl_->record_path.empty(); }
+bool RecordSession::Replaying() const { return !impl_->replay_path.empty(); }
+
+bool RecordSession::Prepare(AppOptions& o) {
+  impl_->record_path = o.record;
+  impl_->replay_path = o.replay;
+  impl_->check_every = o.check_every > 0 ? static_cast<std::uint64_t>(o.check_every) : 60;
+  if (Replaying()) return impl_->PrepareReplay(o);
+  if (Recording() && !o.seed) o.seed = std::random_device{}();
+  return true;
+}
+
+bool RecordSession::Impl::PrepareReplay(AppOptions& o) {
+  std::string error;
+  record = replay::ReadRecord(replay_path, kit::Clock::kFixedFrameSeconds, &error);
+  if (!record) {
+    kit::log::Error("zorbel: --replay %s: %s", replay_path.c_str(), error.c_str());
+    return false;
+  }
+  const nlohmann::json options = record->header.value("options", nlohmann::json::object());
+  ApplyOptions(options, o);
+  check_every = record->header.value("check_every", std::uint64_t{60});
+  if (!CheckBuildSettings(o, options)) return false;
+  if (!record->ended)
+    kit::log::Warning("zorbel: --replay %s: the record is cut short (%s); it replays to its last whole frame, %llu",
+                      replay_path.c_str(), record->cut.c_str(), static_cast<unsigned long long>(record->LastFrame()));
+  return PrepareReplayData(o);
+}
+
+// The build settings are the build's own file, kept in the record by its
+// path and hash (they hold keys that a record does not carry).
+bool RecordSession::Impl::CheckBuildSettings(AppOptions& o, const nlohmann::json& options) {
+  const std::string recorded = options.value("config", "");
+  const std::string expected = record->header.value("build_settings_sha256", "");
+  std::string path = o.config.empty() ? recorded : o.config;
+  std::string hash = FileHash(path);
+  if (hash != expected) {
+    kit::log::Error("zorbel: --replay %s: the build settings %s %s the recorded run's (%s); give the recorded run's "
+                    "file with --config",
+                    replay_path.c_str(), path.c_str(), hash.empty() ? "cannot be read, so they cannot be shown to be"
+                                                                    : "differ from",
+                    recorded.c_str());
+    return false;
+  }
+  o.config = path;
+  return true;
+}
+
+bool RecordSession::Impl::PrepareReplayData(AppOptions& o) {
+  std::string error;
+  std::vector<DataFolderFile> files;
+  for (const auto& r : record->preamble) {
+    if (r.value("t", "") != "d") continue;
+    files.push_back({r.value("p", ""), replay::GetBytes(r)});
+  }
+  if (o.data_dir.empty()) {
+    temp_data_dir = TempFolder();
+    if (temp_data_dir.empty()) {
+      kit::log::Error("zorbel: --replay: cannot make a temporary data folder");
+      return false;
+    }
+    o.data_dir = temp_data_dir;
+  } else {
+    std::error_code ec;
+    if (std::filesystem::exists(o.data_dir, ec) && !std::filesystem::is_empty(o.data_dir, ec)) {
+      kit::log::Error("zorbel: --replay: the data folder %s is not empty; a replay starts from the record's files",
+                      o.data_dir.c_str());
+      return false;
+    }
+  }
+  if (!RestoreDataFolder(o.data_dir, files, &error)) {
+    kit::log::Error("zorbel: --replay: cannot set up the data folder %s: %s", o.data_dir.c_str(), error.c_str());
+    return false;
+  }
+  const nlohmann::json options = record->header.value("options", nlohmann::json::object());
+  if (auto ads = options.find("ads"); ads != options.end() && ads->is_string()) {
+    // Beside the data folder's files; not one the game reads as its own.
+    o.ads = o.data_dir + "replay-ads.json";
+    if (!kit::DataFile::Replace(o.ads, ads->get<std::string>(), &error, kit::DataFile::Durability::None)) {
+      kit::log::Error("zorbel: --replay: cannot write %s: %s", o.ads.c_str(), error.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool RecordSession::Open(const AppOptions& o, const std::string& data_dir, const std::string& build_settings_path) {
+  if (!Recording()) return true;
+  std::string error;
+  std::vector<DataFolderFile> files;
+  if (!SnapshotDataFolder(data_dir, files, &error)) {
+    kit::log::Error("zorbel: --record: cannot copy the data folder: %s", error.c_str());
+    return false;
+  }
+  std::string ads_bytes;
+  if (!o.ads.empty()) ads_bytes = kit::DataFile::Read(o.ads, kMaxAssetBytes).bytes;
+  std::string all;
+  std::uint64_t bytes = 0;
+  for (const auto& f : files) {
+    all += f.path + '\0' + replay::Sha256Hex(f.bytes) + '\0';
+    bytes += f.bytes.size();
+  }
+  const BuildSettings& b = BuildSettings::Current();
+  ordered_json header = {{"format", replay::kFormatName},
+                         {"version", replay::kFormatVersion},
+                         {"created", kit::DataFolder::UtcStamp()},
+                         {"app", {{"product", b.product_name}, {"version", b.version}, {"development", b.is_development}}},
+                         {"frame_seconds", kit::Clock::kFixedFrameSeconds},
+                         {"check_every", impl_->check_every},
+                         {"build_settings_sha256", FileHash(build_settings_path)},
+                         {"options", OptionsOf(o, build_settings_path, ads_bytes)},
+                         {"data_folder", {{"files", files.size()}, {"bytes", bytes}, {"sha256", replay::Sha256Hex(all)}}}};
+  if (!impl_->writer.Open(impl_->record_path, header, &error)) {
+    kit::log::Error("zorbel: --record %s: %s", impl_->record_path.c_str(), error.c_str());
+    return false;
+  }
+  for (const auto& f : files) {
+    ordered_json d = {{"t", "d"}, {"p", f.path}};
+    replay::PutBytes(d, f.bytes);
+    impl_->writer.Add(d);
+  }
+  impl_->writer.Flush();
+  return true;
+}
+
+void RecordSession::Attach(kit::Engine& engine, kit::AutomationChannel* channel) {
+  if (!Recording() && !Replaying()) return;
+  impl_->state_channel = std::make_unique<kit::AutomationChannel>(engine);
+  AddGameStateProviders(*impl_->state_channel);
+  replay::StateSummary summary = [channel = impl_->state_channel.get()] { return RecordStateSummary(*channel); };
+  if (Recording()) {
+    impl_->recorder = std::make_unique<replay::Recorder>(impl_->writer, summary, impl_->check_every);
+    impl_->recorder->Attach(engine, kit::HttpClient::Default());
+    return;
+  }
+  impl_->replayer = std::make_unique<replay::Replayer>(std::move(*impl_->record), summary);
+  impl_->record.reset();
+  impl_->replayer->Attach(engine, kit::HttpClient::Default());
+  if (!channel) return;
+  channel->RefuseInput("a replay takes its input from the record", {"pause", "resume"});
+  channel->SetStepReport([replayer = impl_->replayer.get()](nlohmann::ordered_json& answer) {
+    answer["replay"] = replayer->Report();
+    if (replayer->GetStatus() == replay::Replayer::Status::Diverged) {
+      answer["ok"] = false;
+      answer["error"] = replayer->Message();
+    }
+  });
+}
+
+int RecordSession::RunReplay(kit::Engine& engine) {
+  while (!impl_->replayer->Stopped() && !engine.QuitRequested()) engine.RunFrame();
+  return 0;
+}
+
+int RecordSession::Finish(int status) {
+  if (impl_->recorder) {
+    impl_->recorder->Finish();
+    impl_->recorder.reset();
+  }
+  if (impl_->replayer) {
+    const std::string message = impl_->replayer->Message();
+    const bool diverged = impl_->replayer->GetStatus() == replay::Replayer::Status::Diverged;
+    if (diverged)
+      kit::log::Error("%s", message.c_str());
+    else
+      kit::log::Info("%s", message.c_str());
+    impl_->replayer->Detach();
+    if (diverged) return kReplayDiverged;
+  }
+  return status;
+}
+
+}  // namespace zorbel
