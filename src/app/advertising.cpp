@@ -10,6 +10,7 @@
 #include "app/app_context.h"
 #include "app/country_checker.h"
 #include "app/house_ad_loader.h"
+#include "app/record_ad_sdk.h"
 #include "app/time_manager_timers.h"
 #include "kit/app/engine.h"
 #include "kit/platform/platform.h"
@@ -49,6 +50,7 @@ void StartAdvertising() {
     auto* checker = kit::SceneManager::Main().FindObjectOfType<CountryChecker>();
     return checker && checker->IsJapan();
   };
+  config.decorateSdk = DecorateAdSdk;  // --record, --replay
   AdServices::Start(config);
 }
 

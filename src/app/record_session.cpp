@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "app/record_ad_sdk.h"
 #include "app/record_data_folder.h"
 #include "app/record_state.h"
 #include "app/scene_registry.h"
@@ -240,11 +241,17 @@ void RecordSession::Attach(kit::Engine& engine, kit::AutomationChannel* channel)
   if (Recording()) {
     impl_->recorder = std::make_unique<replay::Recorder>(impl_->writer, summary, impl_->check_every);
     impl_->recorder->Attach(engine, kit::HttpClient::Default());
+    SetAdResultSink([recorder = impl_->recorder.get()](const std::string& what, const ordered_json& value) {
+      recorder->AddResult(what, value);
+    });
     return;
   }
   impl_->replayer = std::make_unique<replay::Replayer>(std::move(*impl_->record), summary);
   impl_->record.reset();
   impl_->replayer->Attach(engine, kit::HttpClient::Default());
+  SetAdResultSink([replayer = impl_->replayer.get()](const std::string& what, const ordered_json& value) {
+    replayer->CheckResult(what, value);
+  });
   if (!channel) return;
   channel->RefuseInput("a replay takes its input from the record", {"pause", "resume"});
   channel->SetStepReport([replayer = impl_->replayer.get()](nlohmann::ordered_json& answer) {
@@ -262,6 +269,7 @@ int RecordSession::RunReplay(kit::Engine& engine) {
 }
 
 int RecordSession::Finish(int status) {
+  SetAdResultSink(nullptr);
   if (impl_->recorder) {
     impl_->recorder->Finish();
     impl_->recorder.reset();

@@ -109,6 +109,10 @@ void Recorder::Finish() {
   writer_->Finish(frames_);
 }
 
+void Recorder::AddResult(const std::string& what, const nlohmann::ordered_json& value) {
+  if (in_frame_) writer_->Add({{"t", "a"}, {"k", what}, {"v", value}});
+}
+
 bool Recorder::BeforeFrame(std::uint64_t, double&) {
   in_frame_ = true;
   return true;

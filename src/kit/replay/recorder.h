@@ -41,6 +41,9 @@ class Recorder : public FrameObserver, public HttpExchangeHook, public WallClock
   void Detach();
   // The end mark; the record is complete.
   void Finish();
+  // A platform layer's result (an advert SDK's callback or answer), kept
+  // when it comes during a frame: {"k": what, "v": value}.
+  void AddResult(const std::string& what, const nlohmann::ordered_json& value);
 
   // FrameObserver
   bool BeforeFrame(std::uint64_t frame, double& real_seconds) override;
@@ -67,6 +70,7 @@ class Recorder : public FrameObserver, public HttpExchangeHook, public WallClock
   bool in_frame_ = false;
   Vec2 window_size_;
 };
+
 
 // The summary's hash, as written in a state check.
 std::string StateHash(const nlohmann::ordered_json& summary);

@@ -67,6 +67,7 @@ bool Replayer::BeforeFrame(std::uint64_t frame, double& real_seconds) {
   }
   frame_ = frame;
   next_reading_ = 0;
+  next_result_ = 0;
   const RecordedFrame& f = record_.frames[frame - 1];
   real_seconds = f.real_seconds;
   for (const auto& r : f.records) ApplyInput(r);
@@ -89,11 +90,31 @@ void Replayer::ApplyInput(const nlohmann::json& r) {
   }
 }
 
+void Replayer::CheckResult(const std::string& what, const nlohmann::ordered_json& value) {
+  const RecordedFrame* f = Current();
+  if (!f || status_ != Status::Playing) return;
+  while (next_result_ < f->records.size() && f->records[next_result_].value("t", "") != "a") ++next_result_;
+  if (next_result_ >= f->records.size()) {
+    Diverge(frame_, what + " " + value.dump() + " now, nothing recorded");
+    return;
+  }
+  const nlohmann::json& r = f->records[next_result_++];
+  if (r.value("k", "") != what || r.value("v", nlohmann::json()) != nlohmann::json(value))
+    Diverge(frame_, r.value("k", "") + " " + r.value("v", nlohmann::json()).dump() + " recorded, " + what + " " +
+                        value.dump() + " now");
+}
+
 void Replayer::AfterFrame(std::uint64_t frame, double) {
   const RecordedFrame* f = Current();
   frame_ = 0;
   frames_run_ = frame;
   if (!f || status_ != Status::Playing) return;
+  for (std::size_t i = next_result_; i < f->records.size(); ++i) {
+    if (f->records[i].value("t", "") != "a") continue;
+    Diverge(frame, f->records[i].value("k", "") + " " + f->records[i].value("v", nlohmann::json()).dump() +
+                       " recorded, not now");
+    return;
+  }
   for (const auto& r : f->records) {
     if (r.value("t", "") != "x" || !summary_) continue;
     nlohmann::ordered_json now = summary_();

@@ -40,6 +40,10 @@ class Replayer : public FrameObserver, public HttpExchangeHook, public WallClock
   nlohmann::ordered_json Report() const;
   const Record& GetRecord() const { return record_; }
 
+  // A platform layer's result made again by the replay: compared with the
+  // frame's next recorded one; a different or a missing one is a difference.
+  void CheckResult(const std::string& what, const nlohmann::ordered_json& value);
+
   // FrameObserver
   bool BeforeFrame(std::uint64_t frame, double& real_seconds) override;
   void AfterFrame(std::uint64_t frame, double real_seconds) override;
@@ -74,6 +78,7 @@ class Replayer : public FrameObserver, public HttpExchangeHook, public WallClock
   std::uint64_t checks_passed_ = 0;
   std::uint64_t frame_ = 0;  // the frame under way, 0 between frames
   std::size_t next_reading_ = 0;
+  std::size_t next_result_ = 0;
   std::map<HttpRequestId, Waiting> waiting_;
   HttpRequestId next_id_ = 1;
   std::int64_t last_wall_ = 0;
