@@ -2,12 +2,15 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "app/record_ad_sdk.h"
 #include "app/record_data_folder.h"
+#include "app/record_masks.h"
 #include "app/record_state.h"
 #include "app/scene_registry.h"
 #include "kit/log/log.h"
@@ -21,6 +24,7 @@
 #include "kit/replay/replayer.h"
 #include "kit/time/clock.h"
 #include "shared/config/build_settings.h"
+#include "shared/report/bug_report_keeper.h"
 
 namespace zorbel {
 namespace {
@@ -29,6 +33,11 @@ using nlohmann::ordered_json;
 namespace replay = kit::replay;
 
 constexpr std::size_t kMaxAssetBytes = std::size_t{1} << 20;
+// A bug report keeps the last five minutes of play, and the three newest
+// reports are kept.
+constexpr std::uint64_t kBugReportFrames = 5 * 60 * 60;
+constexpr std::size_t kBugReportsKept = 3;
+constexpr const char* kBugReportFolder = "bug-report";
 
 // The run's own options, as the header keeps them.
 ordered_json OptionsOf(const AppOptions& o, const std::string& build_settings_path, const std::string& ads_bytes) {
@@ -84,6 +93,9 @@ std::string TempFolder() {
 struct RecordSession::Impl {
   std::string record_path;
   std::string replay_path;
+  bool bug_report = false;  // neither: the run keeps its last minutes for "不具合を報告"
+  std::string data_dir;
+  std::set<std::uint64_t> service_requests;  // point-service requests, kept whole in a bug report
   std::uint64_t check_every = 60;
   // recording
   replay::RecordWriter writer;
@@ -96,6 +108,7 @@ struct RecordSession::Impl {
   std::unique_ptr<kit::AutomationChannel> state_channel;
 
   bool PrepareReplay(AppOptions& o);
+  std::string KeepBugReport();
   bool CheckBuildSettings(AppOptions& o, const nlohmann::json& options);
   bool PrepareReplayData(AppOptions& o);
 };
@@ -116,7 +129,8 @@ bool RecordSession::Prepare(AppOptions& o) {
   impl_->replay_path = o.replay;
   impl_->check_every = o.check_every > 0 ? static_cast<std::uint64_t>(o.check_every) : 60;
   if (Replaying()) return impl_->PrepareReplay(o);
-  if (Recording() && !o.seed) o.seed = std::random_device{}();
+  // A drawn seed is as random as none, and lets the run be replayed.
+  if (!o.seed) o.seed = std::random_device{}();
   return true;
 }
 
@@ -131,6 +145,13 @@ bool RecordSession::Impl::PrepareReplay(AppOptions& o) {
   ApplyOptions(options, o);
   check_every = record->header.value("check_every", std::uint64_t{60});
   if (!CheckBuildSettings(o, options)) return false;
+  if (record->Partial()) {
+    kit::log::Error("zorbel: --replay %s: the record holds only frames %llu to %llu (a bug report keeps the last "
+                    "minutes of play), so it cannot be replayed from the start; it can be read (docs/record-format.md)",
+                    replay_path.c_str(), static_cast<unsigned long long>(record->first_frame),
+                    static_cast<unsigned long long>(record->LastFrame()));
+    return false;
+  }
   if (!record->ended)
     kit::log::Warning("zorbel: --replay %s: the record is cut short (%s); it replays to its last whole frame, %llu",
                       replay_path.c_str(), record->cut.c_str(), static_cast<unsigned long long>(record->LastFrame()));
@@ -195,12 +216,29 @@ bool RecordSession::Impl::PrepareReplayData(AppOptions& o) {
 }
 
 bool RecordSession::Open(const AppOptions& o, const std::string& data_dir, const std::string& build_settings_path) {
-  if (!Recording()) return true;
+  if (Replaying()) return true;
+  impl_->bug_report = !Recording();
+  impl_->data_dir = data_dir;
   std::string error;
   std::vector<DataFolderFile> files;
   if (!SnapshotDataFolder(data_dir, files, &error)) {
+    if (impl_->bug_report) {
+      kit::log::Warning("zorbel: the data folder cannot be copied for a bug report (%s); this run keeps none",
+                        error.c_str());
+      impl_->bug_report = false;
+      return true;
+    }
     kit::log::Error("zorbel: --record: cannot copy the data folder: %s", error.c_str());
     return false;
+  }
+  for (auto it = files.begin(); it != files.end();) {
+    if (it->path != "prefs.sqlite" || MaskPrefsFile(it->bytes, &error)) {
+      ++it;
+      continue;
+    }
+    kit::log::Warning("zorbel: the key-value store is left out of the record: its client token cannot be masked (%s)",
+                      error.c_str());
+    it = files.erase(it);
   }
   std::string ads_bytes;
   if (!o.ads.empty()) ads_bytes = kit::DataFile::Read(o.ads, kMaxAssetBytes).bytes;
@@ -220,7 +258,15 @@ bool RecordSession::Open(const AppOptions& o, const std::string& data_dir, const
                          {"build_settings_sha256", FileHash(build_settings_path)},
                          {"options", OptionsOf(o, build_settings_path, ads_bytes)},
                          {"data_folder", {{"files", files.size()}, {"bytes", bytes}, {"sha256", replay::Sha256Hex(all)}}}};
-  if (!impl_->writer.Open(impl_->record_path, header, &error)) {
+  if (impl_->bug_report) {
+    // Every answer of the point service stays; of the rest, the last minutes.
+    impl_->writer.OpenBounded(header, kBugReportFrames, [impl = impl_.get()](const ordered_json& r) {
+      const std::string type = r.value("t", "");
+      const std::uint64_t number = r.value("i", std::uint64_t{0});
+      if (type == "s" && r.value("u", "").find("/api/") != std::string::npos) impl->service_requests.insert(number);
+      return (type == "s" || type == "h") && impl->service_requests.count(number) > 0;
+    });
+  } else if (!impl_->writer.Open(impl_->record_path, header, &error)) {
     kit::log::Error("zorbel: --record %s: %s", impl_->record_path.c_str(), error.c_str());
     return false;
   }
@@ -234,12 +280,14 @@ bool RecordSession::Open(const AppOptions& o, const std::string& data_dir, const
 }
 
 void RecordSession::Attach(kit::Engine& engine, kit::AutomationChannel* channel) {
-  if (!Recording() && !Replaying()) return;
+  if (!Recording() && !Replaying() && !impl_->bug_report) return;
   impl_->state_channel = std::make_unique<kit::AutomationChannel>(engine);
   AddGameStateProviders(*impl_->state_channel);
   replay::StateSummary summary = [channel = impl_->state_channel.get()] { return RecordStateSummary(*channel); };
-  if (Recording()) {
-    impl_->recorder = std::make_unique<replay::Recorder>(impl_->writer, summary, impl_->check_every);
+  if (!Replaying()) {
+    impl_->recorder = std::make_unique<replay::Recorder>(impl_->writer, summary, impl_->check_every,
+                                                         replay::RecordMasks{MaskAnswerBody});
+    if (impl_->bug_report) BugReportKeeper::Set([impl = impl_.get()] { return impl->KeepBugReport(); });
     impl_->recorder->Attach(engine, kit::HttpClient::Default());
     SetAdResultSink([recorder = impl_->recorder.get()](const std::string& what, const ordered_json& value) {
       recorder->AddResult(what, value);
@@ -268,7 +316,28 @@ int RecordSession::RunReplay(kit::Engine& engine) {
   return 0;
 }
 
+std::string RecordSession::Impl::KeepBugReport() {
+  const std::filesystem::path dir = std::filesystem::path(data_dir) / kBugReportFolder;
+  std::string error;
+  const std::filesystem::path file = dir / ("record-" + kit::DataFolder::UtcStamp() + ".zrec");
+  if (!kit::DataFolder::PrepareStoreFolder(dir, &error) || !kit::DataFile::Replace(file, writer.BoundedBytes(), &error)) {
+    kit::log::Error("zorbel: cannot keep the record of this run for the bug report: %s", error.c_str());
+    return "";
+  }
+  // The newest few stay (their names sort by time).
+  std::vector<std::filesystem::path> kept;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.path().extension() == ".zrec") kept.push_back(entry.path());
+  std::sort(kept.begin(), kept.end());
+  for (std::size_t i = 0; i + kBugReportsKept < kept.size(); ++i) std::filesystem::remove(kept[i], ec);
+  const std::string shown = std::filesystem::absolute(file, ec).string();
+  kit::log::Info("zorbel: the record of this run for the bug report is kept in %s", shown.c_str());
+  return shown;
+}
+
 int RecordSession::Finish(int status) {
+  BugReportKeeper::Set(nullptr);
   SetAdResultSink(nullptr);
   if (impl_->recorder) {
     impl_->recorder->Finish();

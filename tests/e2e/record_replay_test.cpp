@@ -62,6 +62,11 @@ class ReplayProcess {
   kit::testing::ChildProcess proc_;
 };
 
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The run of the first test, shared: recording it takes a while.
 struct Recorded {
   fs::path record;
@@ -162,10 +167,6 @@ TEST(RecordReplayE2E, ARecordedRunReplaysWithTheServerStoppedToTheSameState) {
   EXPECT_EQ(diverged.Quit(), 3);
 }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(RecordReplayE2E, AKilledRecordingReplaysToItsLastWholeFrame) {
   TestDir dir;
@@ -240,6 +241,55 @@ TEST(RecordReplayE2E, DamagedOrForeignFilesAreRefusedWithTheReason) {
   EXPECT_NE(Slurp(dir.path / "ok.err").find("reached the end of the record at frame 130; 2 state checks equal"),
             std::string::npos)
       << Slurp(dir.path / "ok.err");
+}
+
+TEST(RecordReplayE2E, TheBugReportButtonKeepsTheRunsRecordWithNoSecretInTheClear) {
+  TestDir dir;
+  ServerProcess server(dir.path / "server.db", CopySeed(dir.path));
+  ASSERT_TRUE(server.Ready());
+  GameProcess game(dir.path / "game", server.Url());
+  ASSERT_TRUE(game.ReachMain());
+  ASSERT_TRUE(game.WaitFor([](const json& s) { return s.value("point_system_ready", false); }));
+  // The settings popup, its button, and the line that says where the record went.
+  auto keptText = [&game] {
+    const json state = game.State();
+    for (const json& t : state["texts"])
+      if (t["name"] == "BugReportRecordText") return t["text"].get<std::string>();
+    return std::string();
+  };
+  std::string text;
+  for (int attempt = 0; attempt < 3 && text.empty(); ++attempt) {
+    if (game.Node("BugReportButton").is_null()) ClickWhenShown(game, "SettingsButton");
+    if (!ClickWhenShown(game, "BugReportButton")) continue;
+    game.StepUntil([&](const json&) { return !(text = keptText()).empty(); }, 30);
+  }
+  const std::string prefix = "不具合の記録を保存しました: ";
+  ASSERT_EQ(text.rfind(prefix, 0), 0u) << "[" << text << "]";
+  const fs::path kept = text.substr(prefix.size());
+  EXPECT_EQ(kept.parent_path(), fs::absolute(dir.path / "game" / "bug-report"));
+  EXPECT_EQ(game.Quit(), 0);
+
+  const std::string bytes = Slurp(kept);
+  std::string token;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((dir.path / "game" / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Qz_PS_ClientToken'", -1, &stmt, nullptr);
+  if (stmt && sqlite3_step(stmt) == SQLITE_ROW) token = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  ASSERT_GE(token.size(), 16u);
+  EXPECT_EQ(bytes.find(token), std::string::npos) << "the client token is masked";
+  EXPECT_NE(bytes.find("masked-"), std::string::npos);
+  EXPECT_NE(bytes.find("api/user/register"), std::string::npos) << "the point-service traffic is there";
+  // A short run's report replays (to the moment it was kept) without the server.
+  server.Restart(0);
+  ReplayProcess replay(kept, dir.path / "replay.err");
+  json step = replay.Send({{"cmd", "step"}, {"frames", 1000000}});
+  EXPECT_TRUE(step.value("ok", false)) << step.dump();
+  EXPECT_EQ(step["replay"]["status"], "ended");
+  EXPECT_GT(step["replay"]["checks_passed"].get<int>(), 0);
+  EXPECT_EQ(replay.Quit(), 0);
 }
 
 }  // namespace

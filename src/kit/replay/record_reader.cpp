@@ -38,6 +38,20 @@ bool TakeLine(const nlohmann::json& r, Record& record, std::vector<nlohmann::jso
     record.ended = true;
     return true;
   }
+  if (type == "gap") {
+    if (!record.frames.empty() || record.first_frame > 1 || !r.contains("through") ||
+        !r["through"].is_number_unsigned()) {
+      *error = "line " + std::to_string(line_number) + ": a gap mark after the first frame";
+      return false;
+    }
+    auto first = open.begin();
+    while (first != open.end() && first->value("t", "") == "d") ++first;
+    record.preamble.assign(open.begin(), first);
+    record.earlier.assign(first, open.end());
+    record.first_frame = r["through"].get<std::uint64_t>() + 1;
+    open.clear();
+    return true;
+  }
   if (type != "f") {
     open.push_back(r);
     return true;
@@ -51,7 +65,7 @@ bool TakeLine(const nlohmann::json& r, Record& record, std::vector<nlohmann::jso
   RecordedFrame frame;
   frame.number = expected;
   frame.real_seconds = r.contains("dt") && r["dt"].is_number() ? r["dt"].get<double>() : fixed_seconds;
-  if (expected == 1) {
+  if (expected == 1 && record.preamble.empty()) {
     // The records before the first frame's input are the starting data.
     auto first = open.begin();
     while (first != open.end() && first->value("t", "") == "d") ++first;

@@ -22,12 +22,17 @@ struct RecordedFrame {
 struct Record {
   nlohmann::json header;
   std::vector<nlohmann::json> preamble;  // before the first frame
-  std::vector<RecordedFrame> frames;     // frames[i].number == i + 1
+  std::vector<RecordedFrame> frames;     // frames[i].number == first_frame + i
+  // A bounded record (a bug report) holds only its last frames: the first
+  // one it holds, and the point-service traffic of the frames before it.
+  std::uint64_t first_frame = 1;
+  std::vector<nlohmann::json> earlier;
   bool ended = false;                    // the run ended cleanly (end mark)
   // Why the record stops where it does when it did not end cleanly.
   std::string cut;
 
-  std::uint64_t LastFrame() const { return frames.empty() ? 0 : frames.back().number; }
+  std::uint64_t LastFrame() const { return frames.empty() ? first_frame - 1 : frames.back().number; }
+  bool Partial() const { return first_frame > 1; }
 };
 
 // The largest record read (512 MiB).

@@ -40,12 +40,30 @@ bool RecordWriter::Adopt(int fd, const nlohmann::ordered_json& header, std::stri
   return true;
 }
 
+void RecordWriter::OpenBounded(const nlohmann::ordered_json& header, std::uint64_t keep_frames,
+                               KeepAlways keep_always) {
+  bounded_ = true;
+  keep_frames_ = keep_frames ? keep_frames : 1;
+  keep_always_ = std::move(keep_always);
+  header_line_ = header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string RecordWriter::BoundedBytes() const {
+  std::string out = header_line_ + preamble_;
+  if (dropped_through_ > 0) out += earlier_ + EncodeRecordLine({{"t", "gap"}, {"through", dropped_through_}});
+  for (const Frame& f : frames_) out += f.lines;
+  return out;
+}
+
 void RecordWriter::Add(const nlohmann::ordered_json& record) {
-  if (fd_ >= 0) pending_ += EncodeRecordLine(record);
+  if (fd_ < 0 && !bounded_) return;
+  std::string line = EncodeRecordLine(record);
+  if (bounded_ && keep_always_ && keep_always_(record)) pending_kept_ += line;
+  pending_ += std::move(line);
 }
 
 void RecordWriter::EndFrame(std::uint64_t frame, double real_seconds, double fixed_seconds) {
-  if (fd_ < 0) return;
+  if (fd_ < 0 && !bounded_) return;
   nlohmann::ordered_json mark = {{"t", "f"}, {"n", frame}};
   if (real_seconds != fixed_seconds) mark["dt"] = real_seconds;
   Add(mark);
@@ -62,6 +80,22 @@ void RecordWriter::Finish(std::uint64_t frames) {
 }
 
 void RecordWriter::Flush() {
+  if (bounded_) {
+    if (pending_.empty()) return;
+    if (last_frame_ == 0 && pending_.find("{\"t\":\"f\"") == std::string::npos) {
+      preamble_ += pending_;  // the starting data
+    } else {
+      frames_.push_back({++last_frame_, std::move(pending_), std::move(pending_kept_)});
+      if (frames_.size() > keep_frames_) {
+        earlier_ += frames_.front().kept;
+        dropped_through_ = frames_.front().number;
+        frames_.pop_front();
+      }
+    }
+    pending_.clear();
+    pending_kept_.clear();
+    return;
+  }
   if (pending_.empty() || fd_ < 0) return;
   if (failed_) {
     pending_.clear();

@@ -77,7 +77,10 @@ Recorder::Recorder(RecordWriter& writer, StateSummary summary, std::uint64_t che
     : writer_(&writer), summary_(std::move(summary)), check_every_(check_every ? check_every : 60),
       masks_(std::move(masks)) {}
 
-Recorder::~Recorder() { Detach(); }
+Recorder::~Recorder() {
+  *alive_ = false;
+  Detach();
+}
 
 void Recorder::Attach(Engine& engine, HttpClient& http) {
   engine_ = &engine;
@@ -136,7 +139,11 @@ void Recorder::AfterFrame(std::uint64_t frame, double real_seconds) {
 HttpRequestId Recorder::Send(HttpClient& client, HttpRequest request, HttpCallback done) {
   const std::uint64_t number = next_request_++;
   writer_->Add({{"t", "s"}, {"i", number}, {"m", request.method}, {"u", request.url.substr(0, request.url.find('?'))}});
-  return client.SendDirect(std::move(request), [this, number, done = std::move(done)](const HttpResponse& r) {
+  return client.SendDirect(std::move(request), [this, alive = alive_, number, done = std::move(done)](const HttpResponse& r) {
+    if (!*alive) {
+      if (done) done(r);
+      return;
+    }
     nlohmann::ordered_json answer = {{"t", "h"}, {"i", number}, {"r", ResultName(r.result)}, {"st", r.status}};
     if (!r.error.empty()) answer["e"] = r.error;
     nlohmann::ordered_json headers = nlohmann::ordered_json::array();

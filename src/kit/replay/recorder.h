@@ -9,6 +9,7 @@
 // changes nothing of what the run sees: answers and readings pass through.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,8 @@ class Recorder : public FrameObserver, public HttpExchangeHook, public WallClock
   std::uint64_t frames_ = 0;
   bool in_frame_ = false;
   Vec2 window_size_;
+  // Answers still under way when the recorder goes pass through unseen.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 

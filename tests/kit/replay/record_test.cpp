@@ -9,6 +9,7 @@
 #include "kit/net/http_client.h"
 #include "kit/replay/record_format.h"
 #include "kit/replay/record_reader.h"
+#include "kit/replay/record_writer.h"
 #include "kit/replay/recorder.h"
 #include "kit/replay/replayer.h"
 
@@ -208,6 +209,29 @@ TEST(Replayer, StopsAtTheFirstDifferenceAndSaysWhatItIs) {
     EXPECT_NE(replayer.Message().find(c.says), std::string::npos) << c.name << ": " << replayer.Message();
     http.SetHook(nullptr);
   }
+}
+
+TEST(RecordWriter, ABoundedRecordKeepsItsLastFramesAndTheTrafficPickedBeforeThem) {
+  RecordWriter writer;
+  writer.OpenBounded({{"format", kFormatName}, {"version", kFormatVersion}}, 2,
+                     [](const ordered_json& r) { return r.value("t", "") == "h"; });
+  writer.Add({{"t", "d"}, {"p", "prefs.sqlite"}, {"b", "x"}});
+  writer.Flush();
+  for (std::uint64_t n = 1; n <= 4; ++n) {
+    writer.Add({{"t", "c"}, {"k", "wall"}, {"v", n}});
+    writer.Add({{"t", "h"}, {"i", n}, {"r", "ok"}, {"st", 200}, {"b", ""}});
+    writer.EndFrame(n, kFrame, kFrame);
+  }
+  std::string error;
+  auto r = ParseRecord(writer.BoundedBytes(), kFrame, &error);
+  ASSERT_TRUE(r) << error;
+  EXPECT_TRUE(r->Partial());
+  EXPECT_EQ(r->first_frame, 3u);
+  EXPECT_EQ(r->LastFrame(), 4u);
+  EXPECT_EQ(r->preamble.size(), 1u);
+  ASSERT_EQ(r->earlier.size(), 2u) << "the answers of frames 1 and 2, not their clock readings";
+  EXPECT_EQ(r->earlier[1]["i"], 2);
+  EXPECT_EQ(r->frames[0].records.size(), 2u);
 }
 
 }  // namespace
