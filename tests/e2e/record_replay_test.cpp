@@ -88,6 +88,14 @@ Recorded RecordARun(const fs::path& dir) {
     if (!GameProcess::FindPair(state, a, b)) break;
     game.Drag(a, b);
   }
+  // A claim from the debug window.
+  const int before = game.State()["point_balance"];
+  EXPECT_TRUE(ClickWhenShown(game, "MissionCompleteDebugButton", 60));
+  EXPECT_TRUE(game.WaitFor([&](const json& s) { return s["point_balance"] > before; }, std::chrono::seconds(20)))
+      << game.State().dump();
+  const int claimed = game.State()["point_balance"];
+  EXPECT_TRUE(ClickWhenShown(game, "PointGetCloseButton", 120));
+  game.StepUntil([&](const json&) { return game.Node("PointGetCloseButton").is_null(); }, 120);
   // A slot play: its prize is a mission claim at the point service.
   for (int tap = 0; tap < 2 && game.Node("MissionOpenButton").is_null(); ++tap) {
     EXPECT_TRUE(ClickWhenShown(game, "PointMenuButton"));
@@ -99,15 +107,11 @@ Recorded RecordARun(const fs::path& dir) {
   EXPECT_TRUE(ClickWhenShown(game, "SlotStartButton", 60));
   EXPECT_TRUE(game.StepUntil([](const json& s) { return Phase(s) == "WaitTapLever"; }, 120));
   EXPECT_TRUE(ClickWhenShown(game, "SlotLeverButton", 30));
-  EXPECT_TRUE(game.WaitFor([](const json& s) { return s["point_balance"] == 1; })) << game.State().dump();
+  EXPECT_TRUE(game.WaitFor([&](const json& s) { return s["point_balance"] > claimed; })) << game.State().dump();
   EXPECT_TRUE(ClickWhenShown(game, "SlotResultCloseButton", 60));
   EXPECT_TRUE(game.StepUntil([](const json& s) { return Phase(s) == "Standby"; }, 120));
   EXPECT_TRUE(ClickWhenShown(game, "SlotCloseButton", 60));
   EXPECT_TRUE(game.StepUntil([](const json& s) { return s["slot"].is_null(); }, 60));
-  // A claim from the debug window.
-  const int before = game.State()["point_balance"];
-  if (ClickWhenShown(game, "MissionCompleteDebugButton", 60))
-    game.WaitFor([&](const json& s) { return s["point_balance"] > before; }, std::chrono::seconds(10));
   // At least 1,200 frames in all.
   json state = game.State();
   long frame = state["frame"];
@@ -122,7 +126,7 @@ TEST(RecordReplayE2E, ARecordedRunReplaysWithTheServerStoppedToTheSameState) {
   TestDir dir;
   Recorded run = RecordARun(dir.path);  // the server has stopped when it returns
   ASSERT_GE(run.frames, 1200);
-  ASSERT_GE(run.final_state["point_balance"].get<int>(), 1) << "the slot paid through the point service";
+  ASSERT_GE(run.final_state["point_balance"].get<int>(), 2) << "the slot and the claim paid through the point service";
 
   ReplayProcess replay(run.record, dir.path / "replay.err");
   json step = replay.Send({{"cmd", "step"}, {"frames", 1000000}});
