@@ -184,21 +184,16 @@ bool RecordSession::Impl::PrepareReplayData(AppOptions& o) {
     if (r.value("t", "") != "d") continue;
     files.push_back({r.value("p", ""), replay::GetBytes(r)});
   }
-  if (o.data_dir.empty()) {
-    temp_data_dir = TempFolder();
-    if (temp_data_dir.empty()) {
-      kit::log::Error("zorbel: --replay: cannot make a temporary data folder");
-      return false;
-    }
-    o.data_dir = temp_data_dir;
-  } else {
-    std::error_code ec;
-    if (std::filesystem::exists(o.data_dir, ec) && !std::filesystem::is_empty(o.data_dir, ec)) {
-      kit::log::Error("zorbel: --replay: the data folder %s is not empty; a replay starts from the record's files",
-                      o.data_dir.c_str());
-      return false;
-    }
+  // A replay starts from the record's files and never touches a player's folder.
+  if (!o.data_dir.empty())
+    kit::log::Info("zorbel: --replay runs in a temporary copy of the record's data folder; --data-dir %s is not used",
+                   o.data_dir.c_str());
+  temp_data_dir = TempFolder();
+  if (temp_data_dir.empty()) {
+    kit::log::Error("zorbel: --replay: cannot make a temporary data folder");
+    return false;
   }
+  o.data_dir = temp_data_dir;
   if (!RestoreDataFolder(o.data_dir, files, &error)) {
     kit::log::Error("zorbel: --replay: cannot set up the data folder %s: %s", o.data_dir.c_str(), error.c_str());
     return false;
