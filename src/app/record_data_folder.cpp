@@ -14,7 +14,8 @@ bool Skipped(const std::filesystem::path& relative) {
   const std::string first = relative.begin()->string();
   const std::string name = relative.filename().string();
   return first == "gl_programs" || first == "bug-report" || name == "last-frame.png" || name.ends_with(".tmp") ||
-         name.find(".corrupt-") != std::string::npos || name.ends_with(".zrec");
+         name.find(".corrupt-") != std::string::npos || name.ends_with(".zrec") ||
+         name.ends_with(".jsonl");  // journals the game appends to and never reads
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The data folder as a record keeps it at the start of a run: every file
 // that the game's state comes from (the key-value store, the save file, the
-// mission sheet cache, the journals), not the renderer's program cache, the
-// last frame's picture, files set aside or half-written ones.
+// mission sheet cache, the notifications), not the renderer's program cache,
+// the last frame's picture, the journals the game only appends to (*.jsonl),
+// records, files set aside or half-written ones.
 #include <filesystem>
 #include <string>
 #include <vector>
