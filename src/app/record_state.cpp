@@ -15,7 +15,10 @@ nlohmann::ordered_json Balls(const nlohmann::json& puzzle) {
 }  // namespace
 
 nlohmann::ordered_json RecordStateSummary(kit::AutomationChannel& channel) {
-  nlohmann::json state = nlohmann::json::parse(channel.Handle(R"({"cmd":"state"})"), nullptr, false);
+  // Through text, as the channel answers, so that numbers compare as they would read back.
+  nlohmann::json state =
+      nlohmann::json::parse(channel.StateWithoutTexts().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                            nullptr, false);
   if (state.is_discarded() || !state.is_object()) return {{"error", "no state"}};
   nlohmann::ordered_json s;
   s["scenes"] = state.value("scenes", nlohmann::json::array());

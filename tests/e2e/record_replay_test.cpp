@@ -1,5 +1,5 @@
 // --record and --replay end to end: a run against zorbel-server with drags,
-// a slot play (paid through a mission claim) and a debug claim is recorded,
+// a pause, a debug claim and a slot play (paid through a mission claim) is recorded,
 // the server is stopped, and the replay reaches the same state with every
 // check equal; a record whose writer was killed replays to its last whole
 // frame and says so; damaged, foreign and altered records get clear errors.
@@ -88,6 +88,10 @@ Recorded RecordARun(const fs::path& dir) {
     if (!GameProcess::FindPair(state, a, b)) break;
     game.Drag(a, b);
   }
+  // The app to the background and back.
+  EXPECT_TRUE(game.Send({{"cmd", "pause"}}).value("ok", false));
+  game.Step(30);
+  EXPECT_TRUE(game.Send({{"cmd", "resume"}}).value("ok", false));
   // A claim from the debug window.
   const int before = game.State()["point_balance"];
   EXPECT_TRUE(ClickWhenShown(game, "MissionCompleteDebugButton", 60));

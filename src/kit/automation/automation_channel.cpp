@@ -68,6 +68,13 @@ nlohmann::ordered_json AutomationChannel::State() {
   return state;
 }
 
+nlohmann::ordered_json AutomationChannel::StateWithoutTexts() {
+  nlohmann::ordered_json state = {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  state["scenes"] = SceneManager::Main().LoadedSceneNames();
+  for (auto& p : providers_) p(state);
+  return state;
+}
+
 nlohmann::ordered_json AutomationChannel::PointerEvent(const nlohmann::json& cmd) {
   auto action = cmd.find("action");
   auto x = cmd.find("x");

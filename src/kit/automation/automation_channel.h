@@ -42,6 +42,10 @@ class AutomationChannel {
   using StepReport = std::function<void(nlohmann::ordered_json& answer)>;
   void SetStepReport(StepReport report) { step_report_ = std::move(report); }
 
+  // The "state" answer without its laid-out texts (cheap enough for a
+  // recording's state checks).
+  nlohmann::ordered_json StateWithoutTexts();
+
   // Answers one line (without its newline).
   std::string Handle(std::string_view line);
   // Serves lines until end of input or "quit". Returns the exit status.
