@@ -133,7 +133,7 @@ int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
 int RunGame(const AppOptions& options, const char* argv0) {
   InitAssetRoot(argv0);
   AppOptions o = options;
-  RecordSession recording;  // --record, --replay
+  RecordSession recording;  // --record, --replay, and the record a bug report keeps
   if (!recording.Prepare(o)) return 1;
   if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !PrepareDataFolder(o)) return 1;
   if (!recording.Open(o, AppContext::Current().data_dir, BuildSettingsPath(o))) return 1;
@@ -159,6 +159,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
+  recording.Attach(*engine);
   if (!o.language.empty()) engine->GetPlatform().SetSystemLanguage(o.language);
   if (o.safe_area) {
     const auto& a = *o.safe_area;
@@ -176,7 +177,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
   if (o.automation) {
     kit::AutomationChannel channel(*engine);
     AddGameStateProviders(channel);
-    recording.Attach(*engine, &channel);
+    recording.Serve(channel);
     // The app to the background and back, as a phone would send it.
     channel.AddCommand("pause", [](const nlohmann::json&) {
       kit::AppLifecycle::SetPaused(true);
@@ -188,14 +189,11 @@ int RunGame(const AppOptions& options, const char* argv0) {
     });
     status = channel.Run(std::cin, std::cout);
   } else if (recording.Replaying()) {
-    recording.Attach(*engine, nullptr);
     status = recording.RunReplay(*engine);
     if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;
   } else if (o.headless) {
-    recording.Attach(*engine, nullptr);
     status = RunHeadlessFrames(*engine, o);
   } else {
-    recording.Attach(*engine, nullptr);
     engine->RunUntilQuit(o.frames);
     if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;
   }

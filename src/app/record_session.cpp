@@ -274,7 +274,7 @@ bool RecordSession::Open(const AppOptions& o, const std::string& data_dir, const
   return true;
 }
 
-void RecordSession::Attach(kit::Engine& engine, kit::AutomationChannel* channel) {
+void RecordSession::Attach(kit::Engine& engine) {
   if (!Recording() && !Replaying() && !impl_->bug_report) return;
   impl_->state_channel = std::make_unique<kit::AutomationChannel>(engine);
   AddGameStateProviders(*impl_->state_channel);
@@ -295,9 +295,12 @@ void RecordSession::Attach(kit::Engine& engine, kit::AutomationChannel* channel)
   SetAdResultSink([replayer = impl_->replayer.get()](const std::string& what, const ordered_json& value) {
     replayer->CheckResult(what, value);
   });
-  if (!channel) return;
-  channel->RefuseInput("a replay takes its input from the record", {"pause", "resume"});
-  channel->SetStepReport([replayer = impl_->replayer.get()](nlohmann::ordered_json& answer) {
+}
+
+void RecordSession::Serve(kit::AutomationChannel& channel) {
+  if (!impl_->replayer) return;
+  channel.RefuseInput("a replay takes its input from the record", {"pause", "resume"});
+  channel.SetStepReport([replayer = impl_->replayer.get()](nlohmann::ordered_json& answer) {
     answer["replay"] = replayer->Report();
     if (replayer->GetStatus() == replay::Replayer::Status::Diverged) {
       answer["ok"] = false;

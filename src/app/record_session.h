@@ -31,8 +31,10 @@ class RecordSession {
   // Once the data folder is prepared and before anything reads it: a
   // recording copies it into the record and starts the file.
   bool Open(const AppOptions& o, const std::string& data_dir, const std::string& build_settings_path);
-  // Once the engine exists: hooks in (the channel, with --automation).
-  void Attach(kit::Engine& engine, kit::AutomationChannel* channel);
+  // Once the engine exists, before the first scene is asked for: hooks in.
+  void Attach(kit::Engine& engine);
+  // With --automation: a replay's channel refuses input and reports its progress on "step".
+  void Serve(kit::AutomationChannel& channel);
   // A replay without --automation: every frame of the record. The status.
   int RunReplay(kit::Engine& engine);
   // The end of the run: the record's end mark, or the replay's last word.
