@@ -1,8 +1,9 @@
 // --record and --replay end to end: a run against zorbel-server with drags,
-// a pause, a debug claim and a slot play (paid through a mission claim) is recorded,
-// the server is stopped, and the replay reaches the same state with every
-// check equal; a record whose writer was killed replays to its last whole
-// frame and says so; damaged, foreign and altered records get clear errors.
+// a rewarded video, a pause, a debug claim and a slot play (paid through a
+// mission claim) is recorded, the server is stopped, and the replay reaches
+// the same state with every check equal; a record whose writer was killed
+// replays to its last whole frame and says so; damaged, foreign and altered
+// records get clear errors; the bug-report button keeps a masked record.
 #include <fstream>
 #include <sstream>
 
@@ -88,6 +89,15 @@ Recorded RecordARun(const fs::path& dir) {
     if (!GameProcess::FindPair(state, a, b)) break;
     game.Drag(a, b);
   }
+  // A rewarded video from the item shop, watched to its reward.
+  const int hammers = game.State()["puzzle"]["items"]["Hammer"];
+  EXPECT_TRUE(ClickWhenShown(game, "HammerShopButton"));
+  EXPECT_TRUE(ClickWhenShown(game, "ItemShopRewardButton"));
+  EXPECT_TRUE(game.StepUntil([](const json& s) { return s["ads"]["fullscreen"] == "rewarded"; }, 60));
+  game.Step(5 * 60 + 10);
+  EXPECT_TRUE(game.Click("AdCloseButton"));
+  EXPECT_TRUE(game.StepUntil([](const json& s) { return s["ads"]["fullscreen"] == "none"; }, 60));
+  EXPECT_EQ(game.State()["puzzle"]["items"]["Hammer"], hammers + 1);
   // The app to the background and back.
   EXPECT_TRUE(game.Send({{"cmd", "pause"}}).value("ok", false));
   game.Step(30);
