@@ -28,7 +28,9 @@ void AdServices::Start(const Config& config) {
   auto* overlay = obj->AddComponent<ads::LocalAdOverlay>(config.sdk);
 
   MediationManager* mediation = MediationManager::Instance();
-  mediation->Configure(config.mediation, &overlay->Sdk());
+  ads::IMediationSdk* sdk = &overlay->Sdk();
+  if (config.decorateSdk) sdk = config.decorateSdk(*sdk);
+  mediation->Configure(config.mediation, sdk);
   AdManager::Instance()->Configure({mediation, config.timers, config.isJapan});
   TrapAdManager::Instance();
   QzADManager::Instance();

@@ -18,6 +18,7 @@ class MediationManager;
 class TrapAdManager;
 class QzADManager;
 namespace ads {
+class IMediationSdk;
 class LocalMediationSdk;
 }
 
@@ -28,6 +29,9 @@ class AdServices {
     ads::LocalAdSettings sdk;         // how the local SDK behaves (--ads)
     ITimerService* timers = nullptr;  // must live for the run
     std::function<bool()> isJapan;
+    // Wraps the SDK the managers talk to (a recording of its results); the
+    // wrapper lives for the run. Empty: the SDK itself.
+    std::function<ads::IMediationSdk*(ads::IMediationSdk&)> decorateSdk;
   };
 
   // Makes the services once per run and starts the SDK.

@@ -11,6 +11,7 @@
 #include "app/app_context.h"
 #include "app/country_checker.h"
 #include "app/house_ad_loader.h"
+#include "app/record_ad_sdk.h"
 #include "app/time_manager_timers.h"
 #include "consent/privacy_tracking_consent_prefs.h"
 #include "kit/log/log.h"
@@ -69,6 +70,7 @@ void StartAdvertising() {
     auto* checker = kit::SceneManager::Main().FindObjectOfType<CountryChecker>();
     return checker && checker->IsJapan();
   };
+  config.decorateSdk = DecorateAdSdk;  // --record, --replay
   AdServices::Start(config);
 }
 

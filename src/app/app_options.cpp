@@ -80,6 +80,13 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
             std::array<float, 4> area{};
             return ParseSafeArea(text, area);
           });
+  auto* record_opt = app.add_option("--record", o.record,
+                                    "Record the run into FILE from its first frame (docs/record-format.md)");
+  app.add_option("--replay", o.replay,
+                 "Run the record FILE again headless, without network or real clock, checking its state")
+      ->excludes(record_opt);
+  app.add_option("--check-every", o.check_every, "With --record: frames between state checks (default 60)")
+      ->check(CLI::Range(1L, 1000000L));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -91,7 +98,7 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
     ParseSafeArea(safe_area, area);
     o.safe_area = area;
   }
-  if (o.automation && !o.headless) o.headless = true;
+  if ((o.automation || !o.replay.empty()) && !o.headless) o.headless = true;
   if (!o.services.empty()) CheckServicesUrl(o.services);
   return -1;
 }

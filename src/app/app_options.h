@@ -35,6 +35,9 @@ struct AppOptions {
   // --safe-area X,Y,W,H: a phone's safe area (window pixels, y down) to
   // simulate around a notch and a home bar; none: the whole window.
   std::optional<std::array<float, 4>> safe_area;
+  std::string record;     // --record FILE: keep what the run depends on from outside
+  std::string replay;     // --replay FILE: run a record again (its options replace the run's own)
+  long check_every = 60;  // --record: frames between state checks
 };
 
 // "" when `text` is "X,Y,W,H" (four numbers, W and H above 0), filling `out`;

@@ -5,6 +5,7 @@
 // machine's time. Release builds always read the device's clock.
 #include <chrono>
 
+#include "kit/time/wall_clock.h"
 #include "shared/time/i_local_clock.h"
 
 namespace zorbel {
@@ -12,7 +13,7 @@ namespace zorbel {
 class DevelopmentClock : public ILocalClock {
  public:
   explicit DevelopmentClock(std::chrono::hours offset = std::chrono::hours{0}) : _offset(offset) {}
-  TimePoint Now() const override { return std::chrono::system_clock::now() + _offset; }
+  TimePoint Now() const override { return kit::WallClock::Now() + _offset; }
   std::chrono::hours Offset() const { return _offset; }
 
   // The run's clock: the offset of the run's context when the build is a

@@ -11,6 +11,7 @@
 
 #include "app/app_context.h"
 #include "app/asset_paths.h"
+#include "app/record_session.h"
 #include "app/run_services.h"
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
@@ -30,8 +31,12 @@
 namespace zorbel {
 namespace {
 
+std::string BuildSettingsPath(const AppOptions& o) {
+  return o.config.empty() ? AssetPath("build/development.json") : o.config;
+}
+
 bool LoadBuildSettings(const AppOptions& o) {
-  std::string path = o.config.empty() ? AssetPath("build/development.json") : o.config;
+  std::string path = BuildSettingsPath(o);
   BuildSettings settings;
   std::string error;
   if (!BuildSettings::Load(path, settings, &error)) {
@@ -131,9 +136,13 @@ int RunHeadlessFrames(kit::Engine& engine, const AppOptions& o) {
 
 }  // namespace
 
-int RunGame(const AppOptions& o, const char* argv0) {
+int RunGame(const AppOptions& options, const char* argv0) {
   InitAssetRoot(argv0);
+  AppOptions o = options;
+  RecordSession recording;  // --record, --replay, and the record a bug report keeps
+  if (!recording.Prepare(o)) return 1;
   if (!LoadBuildSettings(o) || !LoadAdsSettings(o) || !PrepareDataFolder(o)) return 1;
+  if (!recording.Open(o, AppContext::Current().data_dir, BuildSettingsPath(o))) return 1;
   SetUpRun(o);
 
   kit::EngineConfig config;
@@ -156,6 +165,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
+  recording.Attach(*engine);
   if (!o.language.empty()) engine->GetPlatform().SetSystemLanguage(o.language);
   if (o.safe_area) {
     const auto& a = *o.safe_area;
@@ -176,6 +186,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
   if (o.automation) {
     kit::AutomationChannel channel(*engine);
     AddGameStateProviders(channel);
+    recording.Serve(channel);
     // The app to the background and back, as a phone would send it.
     channel.AddCommand("pause", [](const nlohmann::json&) {
       kit::AppLifecycle::SetPaused(true);
@@ -186,6 +197,9 @@ int RunGame(const AppOptions& o, const char* argv0) {
       return nlohmann::ordered_json{{"ok", true}, {"paused", false}};
     });
     status = channel.Run(std::cin, std::cout);
+  } else if (recording.Replaying()) {
+    status = recording.RunReplay(*engine);
+    if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;
   } else if (o.headless) {
     status = RunHeadlessFrames(*engine, o);
   } else {
@@ -194,6 +208,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
   }
   kit::AppLifecycle::Quit();
   kit::PlayerPrefs::Save();
+  status = recording.Finish(status);
   engine.reset();
   return status;
 }

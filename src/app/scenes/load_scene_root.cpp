@@ -11,6 +11,7 @@
 #include "app/scenes/main_scene.h"
 #include "app/version_check_manager.h"
 #include "app/views/loading_popup_ui.h"
+#include "kit/time/wall_clock.h"
 #include "app/views/user_id_display_view.h"
 #include "app/views/version_display_view.h"
 #include "kit/log/log.h"
@@ -203,7 +204,7 @@ LoadScene::Services ServicesFor(PointSystemHost* host, const LoadServices& app) 
   };
   s.showUpdatePopupWithCheck = [&update = app.update] { return update.ShowPopupWithCheck(); };
   s.loadMain = [] { kit::SceneManager::Main().LoadScene(kMainSceneName); };
-  s.wallClock = [] { return std::chrono::steady_clock::now(); };
+  s.wallClock = [] { return kit::WallClock::SteadyNow(); };
   s.restart = [] {
     if (PointSystemHost* old = PointSystemHost::Find()) old->Discard();
     kit::SceneManager::Main().LoadScene(kLoadSceneName);

@@ -64,13 +64,16 @@ bool Engine::QuitRequested() const { return quit_ || window_->QuitRequested(); }
 void Engine::RequestQuit() { quit_ = true; }
 
 void Engine::RunFrame(double real_seconds) {
+  if (frame_observer_ && !frame_observer_->BeforeFrame(frames_ + 1, real_seconds)) return;
   window_->PumpEvents(pointer_);
   ui_.ProcessPointer(pointer_);
   HttpClient::Default().Poll();
   Clock& clock = Clock::Main();
   clock.Advance(real_seconds);
+  updating_scenes_ = true;
   SceneManager::Main().Update(clock.DeltaTime());
   TweenManager::Main().Update(clock.UnscaledDeltaTime(), clock.DeltaTime());
+  updating_scenes_ = false;
   ui_.Layout(window_->Size());
   if (render_) {
     ui_.Prepare(*renderer_);
@@ -78,6 +81,7 @@ void Engine::RunFrame(double real_seconds) {
     window_->SwapBuffers();
   }
   ++frames_;
+  if (frame_observer_) frame_observer_->AfterFrame(frames_, real_seconds);
 }
 
 void Engine::RunUntilQuit(long frame_limit) {

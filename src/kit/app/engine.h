@@ -28,6 +28,17 @@ struct EngineConfig {
   std::string program_cache_dir;
 };
 
+// Sees each frame begin and end (a recording, a replay). Frames are counted
+// from 1: `frame` is the number the frame gets, FrameNumber() once it ran.
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+  // Before anything of frame `frame` runs; may change its length. False:
+  // the frame is not run at all (a replay that has come to its end).
+  virtual bool BeforeFrame(std::uint64_t frame, double& real_seconds) = 0;
+  virtual void AfterFrame(std::uint64_t frame, double real_seconds) = 0;
+};
+
 class Engine {
  public:
   static std::unique_ptr<Engine> Create(const EngineConfig& config, std::string* error);
@@ -52,6 +63,11 @@ class Engine {
   AudioDevice& Audio() { return *audio_; }
   bool IsHeadless() const { return headless_; }
   std::uint64_t FrameNumber() const { return frames_; }
+  // True while the scenes and tweens update: pointer events queued then are
+  // the game's own (its autoplay), not input from outside.
+  bool UpdatingScenes() const { return updating_scenes_; }
+  // nullptr: none. The observer outlives its use.
+  void SetFrameObserver(FrameObserver* observer) { frame_observer_ = observer; }
 
   // The engine of this process, or nullptr before Create / after its end.
   static Engine* Current();
@@ -69,6 +85,8 @@ class Engine {
   bool render_ = true;
   bool quit_ = false;
   std::uint64_t frames_ = 0;
+  FrameObserver* frame_observer_ = nullptr;
+  bool updating_scenes_ = false;
 };
 
 }  // namespace kit

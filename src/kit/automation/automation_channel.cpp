@@ -25,6 +25,11 @@ nlohmann::ordered_json AutomationChannel::Dispatch(const nlohmann::json& cmd) {
   auto it = cmd.find("cmd");
   if (it == cmd.end() || !it->is_string()) return AutomationError("missing \"cmd\"");
   const std::string name = it->get<std::string>();
+  if (!input_refusal_.empty()) {
+    bool refused = name == "pointer" || name == "click";
+    for (const auto& r : refused_commands_) refused = refused || r == name;
+    if (refused) return AutomationError(name + ": " + input_refusal_);
+  }
   if (name == "step") return Step(cmd);
   if (name == "state") return State();
   if (name == "pointer") return PointerEvent(cmd);
@@ -50,13 +55,22 @@ nlohmann::ordered_json AutomationChannel::Step(const nlohmann::json& cmd) {
   if (frames < 0 || frames > kMaxStepFrames)
     return AutomationError("\"frames\" must be between 0 and " + std::to_string(kMaxStepFrames));
   for (long long i = 0; i < frames && !engine_->QuitRequested(); ++i) engine_->RunFrame();
-  return {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  nlohmann::ordered_json answer = {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  if (step_report_) step_report_(answer);
+  return answer;
 }
 
 nlohmann::ordered_json AutomationChannel::State() {
   nlohmann::ordered_json state = {{"ok", true}, {"frame", engine_->FrameNumber()}};
   state["scenes"] = SceneManager::Main().LoadedSceneNames();
   state["texts"] = Texts();
+  for (auto& p : providers_) p(state);
+  return state;
+}
+
+nlohmann::ordered_json AutomationChannel::StateWithoutTexts() {
+  nlohmann::ordered_json state = {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  state["scenes"] = SceneManager::Main().LoadedSceneNames();
   for (auto& p : providers_) p(state);
   return state;
 }

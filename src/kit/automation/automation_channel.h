@@ -31,6 +31,21 @@ class AutomationChannel {
     commands_.emplace_back(std::move(name), std::move(handler));
   }
 
+  // Input commands (pointer, click and the game's commands named in
+  // `also`) are answered with `reason` as their error from now on: a replay
+  // takes its input from the record.
+  void RefuseInput(std::string reason, std::vector<std::string> also = {}) {
+    input_refusal_ = std::move(reason);
+    refused_commands_ = std::move(also);
+  }
+  // Adds to each "step" answer, after its frames ran (a replay's progress).
+  using StepReport = std::function<void(nlohmann::ordered_json& answer)>;
+  void SetStepReport(StepReport report) { step_report_ = std::move(report); }
+
+  // The "state" answer without its laid-out texts (cheap enough for a
+  // recording's state checks).
+  nlohmann::ordered_json StateWithoutTexts();
+
   // Answers one line (without its newline).
   std::string Handle(std::string_view line);
   // Serves lines until end of input or "quit". Returns the exit status.
@@ -53,6 +68,9 @@ class AutomationChannel {
   std::vector<StateProvider> providers_;
   std::vector<std::pair<std::string, CommandHandler>> commands_;
   bool quit_ = false;
+  std::string input_refusal_;  // empty: input is taken
+  std::vector<std::string> refused_commands_;
+  StepReport step_report_;
 };
 
 nlohmann::ordered_json AutomationError(std::string message);

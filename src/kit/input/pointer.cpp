@@ -2,7 +2,10 @@
 
 namespace kit {
 
-void Pointer::Inject(PointerAction action, Vec2 position) { queue_.push_back({action, position}); }
+void Pointer::Inject(PointerAction action, Vec2 position) {
+  if (observer_) observer_(action, position);
+  queue_.push_back({action, position});
+}
 
 void Pointer::NextFrame() {
   went_down_ = false;

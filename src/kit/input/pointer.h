@@ -14,6 +14,7 @@
 // Positions are window pixels, origin at the top-left, y down.
 #include <cstddef>
 #include <deque>
+#include <functional>
 
 #include "kit/math/vec.h"
 
@@ -26,6 +27,9 @@ class Pointer {
   // Queues an event for the next frame. Used by the window for SDL events and
   // by the automation channel for injected ones; both go through one queue.
   void Inject(PointerAction action, Vec2 position);
+  // Sees every event as it is queued (a recording keeps them); empty: none.
+  using InjectObserver = std::function<void(PointerAction action, Vec2 position)>;
+  void SetInjectObserver(InjectObserver observer) { observer_ = std::move(observer); }
   // Starts a frame: clears this frame's edges and applies queued events by
   // the rule above.
   void NextFrame();
@@ -45,6 +49,7 @@ class Pointer {
   bool Apply(const Event& event);
 
   std::deque<Event> queue_;
+  InjectObserver observer_;
   Vec2 position_;
   bool held_ = false;
   bool went_down_ = false;

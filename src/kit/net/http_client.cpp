@@ -265,7 +265,7 @@ HttpClient::HttpClient(HttpSettings settings) : settings_(settings), impl_(std::
 
 HttpClient::~HttpClient() = default;
 
-HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
+HttpRequestId HttpClient::SendDirect(HttpRequest request, Callback done) {
   auto transfer = std::make_unique<Transfer>();
   transfer->id = impl_->next_id++;
   transfer->request = std::move(request);
@@ -286,7 +286,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
   return id;
 }
 
-void HttpClient::Cancel(HttpRequestId id) {
+void HttpClient::CancelDirect(HttpRequestId id) {
   auto it = impl_->running.find(id);
   if (it != impl_->running.end()) {
     Curl().multi_remove_handle(impl_->multi, it->second->easy);
@@ -297,7 +297,7 @@ void HttpClient::Cancel(HttpRequestId id) {
   done.erase(std::remove_if(done.begin(), done.end(), [&](const auto& t) { return t->id == id; }), done.end());
 }
 
-void HttpClient::Poll() {
+void HttpClient::PollDirect() {
   if (impl_->multi) {
     int still_running = 0;
     Curl().multi_perform(impl_->multi, &still_running);
@@ -338,7 +338,7 @@ void HttpClient::Wait(long max_ms) {
   Curl().multi_poll(impl_->multi, nullptr, 0, static_cast<int>(max_ms), &fds);
 }
 
-std::size_t HttpClient::Pending() const { return impl_->running.size() + impl_->finished.size(); }
+std::size_t HttpClient::PendingDirect() const { return impl_->running.size() + impl_->finished.size(); }
 
 void HttpClient::SetSettings(HttpSettings settings) { settings_ = settings; }
 

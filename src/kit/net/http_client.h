@@ -84,10 +84,26 @@ struct HttpSettings {
 };
 
 using HttpRequestId = std::uint64_t;  // never 0 for a real request
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+class HttpClient;
+
+// Stands between the callers of a client and the network: a recording that
+// keeps every answer, or a replay that gives recorded answers back instead
+// of sending anything (kit/replay). A hook sends through the client's
+// *Direct calls when it wants the network.
+class HttpExchangeHook {
+ public:
+  virtual ~HttpExchangeHook() = default;
+  virtual HttpRequestId Send(HttpClient& client, HttpRequest request, HttpCallback done) = 0;
+  virtual void Cancel(HttpClient& client, HttpRequestId id) = 0;
+  virtual void Poll(HttpClient& client) = 0;
+  virtual std::size_t Pending(const HttpClient& client) const = 0;
+};
 
 class HttpClient {
  public:
-  using Callback = std::function<void(const HttpResponse&)>;
+  using Callback = HttpCallback;
 
   explicit HttpClient(HttpSettings settings = {});
   // Aborts every transfer still running; their callbacks never run.
@@ -98,17 +114,20 @@ class HttpClient {
   // Queues a request. `done` runs exactly once from a later Poll(), unless the
   // request is cancelled or the client destroyed first. Never calls back from
   // inside Send, not even for a malformed URL.
-  HttpRequestId Send(HttpRequest request, Callback done);
+  HttpRequestId Send(HttpRequest request, Callback done) {
+    return hook_ ? hook_->Send(*this, std::move(request), std::move(done))
+                 : SendDirect(std::move(request), std::move(done));
+  }
   // Drops a request; its callback never runs. Unknown ids are ignored.
-  void Cancel(HttpRequestId id);
+  void Cancel(HttpRequestId id) { hook_ ? hook_->Cancel(*this, id) : CancelDirect(id); }
   // Call once per frame. Runs the callbacks of transfers that finished.
-  void Poll();
+  void Poll() { hook_ ? hook_->Poll(*this) : PollDirect(); }
   // Blocks for at most max_ms milliseconds until a transfer has something to
   // do. For command-line tools and tests that have no frame loop; the game
   // never calls it. Returns at once when nothing is pending.
   void Wait(long max_ms);
   // Requests sent and not yet called back or cancelled.
-  std::size_t Pending() const;
+  std::size_t Pending() const { return hook_ ? hook_->Pending(*this) : PendingDirect(); }
   // Applies to requests sent afterwards.
   void SetSettings(HttpSettings settings);
   const HttpSettings& Settings() const { return settings_; }
@@ -116,7 +135,17 @@ class HttpClient {
   // The process-wide client that the frame loop polls. Lives for the run.
   static HttpClient& Default();
 
+  // Every call above goes through `hook` from now on (nullptr: none). The
+  // hook outlives its use; set it before the first Send.
+  void SetHook(HttpExchangeHook* hook) { hook_ = hook; }
+  // The network itself, whatever the hook.
+  HttpRequestId SendDirect(HttpRequest request, Callback done);
+  void CancelDirect(HttpRequestId id);
+  void PollDirect();
+  std::size_t PendingDirect() const;
+
  private:
+  HttpExchangeHook* hook_ = nullptr;
   struct Impl;
   HttpSettings settings_;
   std::unique_ptr<Impl> impl_;

@@ -4,6 +4,8 @@
 // manual clock in tests.
 #include <chrono>
 
+#include "kit/time/wall_clock.h"
+
 namespace zorbel {
 
 class ILocalClock {
@@ -18,7 +20,7 @@ class ILocalClock {
 // The device's wall clock.
 class SystemLocalClock : public ILocalClock {
  public:
-  TimePoint Now() const override { return std::chrono::system_clock::now(); }
+  TimePoint Now() const override { return kit::WallClock::Now(); }
   // One shared instance for the run.
   static const SystemLocalClock& Instance() {
     static const SystemLocalClock clock;

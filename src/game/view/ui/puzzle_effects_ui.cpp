@@ -19,6 +19,7 @@
 #include "kit/ui/ui_image.h"
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
+#include "shared/report/bug_report_keeper.h"
 #include "ui/callback_button.h"
 #include "ui/ui_builder.h"
 
@@ -58,9 +59,15 @@ void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel, float y) {
   const ConfigManager* config = c.config;
   ui::ButtonParts report = ui::MakeButton(panel, "BugReportButton", RectTransform::At({0.5f, 0}, {0, y}, {620, 120}),
                                           "不具合を報告", 44, Hex(ui::palette::kAccent), Hex(0xFFFFFF));
+  // Where the record of the run was kept, once the button has kept it.
+  kit::UiText* kept = ui::MakeText(panel, "BugReportRecordText", RectTransform::At({0.5f, 0}, {0, y + 190}, {760, 130}),
+                                   "", 26, Hex(ui::palette::kMuted));
+  kept->wrap = true;
   report.object->AddComponent<BugReportButtonView>(
       [config] { return config ? config->GetBugReportUrl() : BuildSettings::Current().bug_report_url; },
-      [](const std::string& url) {
+      [kept](const std::string& url) {
+        std::string path = BugReportKeeper::KeepNow();
+        kept->text = path.empty() ? "" : "不具合の記録を保存しました: " + path;
         if (kit::Engine* engine = kit::Engine::Current()) engine->GetPlatform().OpenUrl(url);
       });
   if (!BuildSettings::Current().is_development || !c.configName) return;

@@ -2,6 +2,8 @@
 // The wall clock the screens read "now" from (replaceable in tests).
 #include <chrono>
 
+#include "kit/time/wall_clock.h"
+
 namespace zorbel::screens {
 
 class IPsClock {
@@ -13,7 +15,7 @@ class IPsClock {
 
 class SystemPsClock : public IPsClock {
  public:
-  TimePoint Now() const override { return std::chrono::system_clock::now(); }
+  TimePoint Now() const override { return kit::WallClock::Now(); }
 };
 
 // The device's wall clock: it holds nothing, so one constant serves the program.
