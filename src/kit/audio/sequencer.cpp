@@ -5,26 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/audio/sine_rotation.h"
+
 namespace kit {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958647692;
 
-// sin(2 pi f t) sample by sample, by turning a unit vector (no sine per sample).
-class Sine {
- public:
-  Sine(double hz, int rate) : c_(std::cos(kTwoPi * hz / rate)), s_(std::sin(kTwoPi * hz / rate)) {}
-  float Next() {
-    float v = static_cast<float>(y_);
-    double x = x_ * c_ - y_ * s_;
-    y_ = y_ * c_ + x_ * s_;
-    x_ = x;
-    return v;
-  }
-
- private:
-  double c_, s_, x_ = 1, y_ = 0;
-};
 
 // Where a voice's samples go: a loop buffer (indices wrap) or a clip that grows.
 struct Sink {
@@ -59,7 +46,7 @@ void Partials(Sink sink, std::size_t start, double hz, int rate, float held, flo
   const auto count = static_cast<std::size_t>(total * rate);
   for (const Partial& p : partials) {
     if (hz * p.ratio >= rate * 0.45) continue;  // above what the rate can hold
-    Sine osc(hz * p.ratio, rate);
+    SineRotation osc(hz * p.ratio, rate);
     const float decay = std::exp(-1.0f / (p.tau * static_cast<float>(rate)));
     float env = p.amp * level;
     for (std::size_t i = 0; i < count; ++i, env *= decay) {
@@ -119,7 +106,7 @@ void RenderVoice(Sink sink, std::size_t start, Instrument instrument, double hz,
       // A triangle (few, soft harmonics) over a sine of the same pitch.
       const float total = held + 0.08f;
       const auto count = static_cast<std::size_t>(total * rate);
-      Sine sub(hz, rate);
+      SineRotation sub(hz, rate);
       double phase = 0, step = hz / rate;
       for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rate);
@@ -135,7 +122,7 @@ void RenderVoice(Sink sink, std::size_t start, Instrument instrument, double hz,
     case Instrument::Pad: {
       const float attack = 0.35f, release = 0.6f, total = held + release;
       const auto count = static_cast<std::size_t>(total * rate);
-      Sine a(hz * 0.997, rate), b(hz * 1.003, rate), c(hz * 2.0, rate);
+      SineRotation a(hz * 0.997, rate), b(hz * 1.003, rate), c(hz * 2.0, rate);
       for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rate);
         float env = (t < attack ? t / attack : 1.0f) * Release(t, held, release);
@@ -157,7 +144,7 @@ void RenderVoice(Sink sink, std::size_t start, Instrument instrument, double hz,
     }
     case Instrument::Snare: {
       const auto count = static_cast<std::size_t>(0.22f * rate);
-      Sine body(185, rate);
+      SineRotation body(185, rate);
       float prev = 0;
       for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rate);

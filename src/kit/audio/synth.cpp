@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kit/audio/sine_rotation.h"
+
 namespace kit {
 namespace {
 
@@ -40,26 +42,6 @@ float Oscillator(Waveform waveform, float phase, std::uint32_t& noise) {
   return 0.0f;
 }
 
-// sin(2 pi n cycles) for n = 0, 1, 2... by turning a unit vector a fixed
-// angle each step, in double precision so that seconds of samples stay exact
-// to far below what a float sample holds.
-class Rotation {
- public:
-  explicit Rotation(double cycles_per_step)
-      : cos_(std::cos(2 * kPi * cycles_per_step)), sin_(std::sin(2 * kPi * cycles_per_step)) {}
-  float Next() {
-    float value = static_cast<float>(y_);
-    double x = x_ * cos_ - y_ * sin_;
-    y_ = y_ * cos_ + x_ * sin_;
-    x_ = x;
-    return value;
-  }
-
- private:
-  static constexpr double kPi = 3.14159265358979323846;
-  double cos_, sin_;
-  double x_ = 1, y_ = 0;
-};
 
 }  // namespace
 
@@ -81,7 +63,7 @@ void Synth::MixInto(AudioClip& clip, const Tone& tone, float at_seconds) const {
   // instead of a sine (the music is made of such notes at start-up).
   const bool steady = ratio == 1.0f;
   if (steady && tone.waveform == Waveform::Sine) {
-    Rotation sine(static_cast<double>(start_hz) / sample_rate_);
+    SineRotation sine(static_cast<double>(start_hz) / sample_rate_);
     for (std::size_t i = 0; i < count; ++i) {
       float t = static_cast<float>(i) / sample_rate_;
       clip.samples[start + i] += sine.Next() * EnvelopeAt(tone.envelope, t, tone.seconds) * tone.volume;
@@ -134,7 +116,7 @@ AudioClip Synth::MusicLoop() const {
     MixInto(clip, {Waveform::Sine, kNotes[i], kNotes[i], kNote * 0.9f, 0.22f, {0.01f, 0.08f, 0.4f, 0.1f}}, i * kNote);
   const float pad[2] = {130.75f, 196.0f};  // each times kLoop is a whole number of cycles
   for (float hz : pad) {
-    Rotation sine(static_cast<double>(hz) / sample_rate_);
+    SineRotation sine(static_cast<double>(hz) / sample_rate_);
     for (float& sample : clip.samples) sample += 0.06f * sine.Next();
   }
   clip.samples.resize(static_cast<std::size_t>(kLoop * sample_rate_));
