@@ -175,7 +175,7 @@ int RunGame(const AppOptions& o, const char* argv0) {
   int status = 0;
   if (o.automation) {
     kit::AutomationChannel channel(*engine);
-    AddGameStateProviders(channel);
+    AddGameStateProviders(channel, services);
     // The app to the background and back, as a phone would send it.
     channel.AddCommand("pause", [](const nlohmann::json&) {
       kit::AppLifecycle::SetPaused(true);

@@ -62,13 +62,14 @@ void RegisterScenes(kit::SceneManager& scenes, RunServices& services) {
 
 std::string FirstSceneName() { return kLaunchSceneName; }
 
-void AddGameStateProviders(kit::AutomationChannel& channel) {
+void AddGameStateProviders(kit::AutomationChannel& channel, const RunServices& services) {
   channel.AddStateProvider(AddLaunchState);
   channel.AddStateProvider(AddLoadState);
   channel.AddStateProvider(AddPointSystemState);
   channel.AddStateProvider(AddPopupState);
   channel.AddStateProvider(AddPuzzleState);
-  channel.AddStateProvider(AddAdsState);
+  channel.AddStateProvider(
+      [&services](nlohmann::ordered_json& state) { AddAdsState(services.Advertising(), state); });
   channel.AddStateProvider(AddPointScreensState);
   channel.AddStateProvider(AddSlotState);
   channel.AddStateProvider(AddSoundState);

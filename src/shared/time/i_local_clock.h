@@ -19,11 +19,6 @@ class ILocalClock {
 class SystemLocalClock : public ILocalClock {
  public:
   TimePoint Now() const override { return std::chrono::system_clock::now(); }
-  // One shared instance for the run.
-  static const SystemLocalClock& Instance() {
-    static const SystemLocalClock clock;
-    return clock;
-  }
 };
 
 }  // namespace zorbel
