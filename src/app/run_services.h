@@ -17,6 +17,7 @@
 // at the moment they always began (a run started at another scene does
 // without the ones it never asks for); a second call answers the same one.
 #include "app/time_manager_timers.h"
+#include "pointsystem/screens/common/screens_environment.h"
 
 namespace kit {
 class SceneManager;
@@ -49,6 +50,9 @@ class RunServices {
   RequestConfigDataManager& SettingsSheet() const { return _settingsSheet; }
   TapticManager& Taptic() const { return _taptic; }
   LocalNotificationManager& Notifications() const { return _notifications; }
+  // What the point-system screens take from the app (filled when the scenes
+  // are registered).
+  screens::ScreensEnvironment& PointScreens() { return _pointScreens; }
 
   // The launch, "Load" and "Main" scenes.
   AnalyticsServices& StartAnalytics();
@@ -84,6 +88,7 @@ class RunServices {
   AnalyticsServices* _analytics = nullptr;
   ConsentRuntime* _consent = nullptr;
   TimeManagerTimers _adTimers;
+  screens::ScreensEnvironment _pointScreens;
   AdServices* _ads = nullptr;
 };
 

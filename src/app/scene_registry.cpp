@@ -57,7 +57,7 @@ void RegisterScenes(kit::SceneManager& scenes, RunServices& services) {
   scenes.Register(kMainSceneName, [&services](kit::Scene& scene) {
     BuildMainScene(scene, MainSceneOptions::From(AppContext::Current(), services));
   });
-  RegisterPointScreens(scenes);
+  RegisterPointScreens(scenes, services.PointScreens());
 }
 
 std::string FirstSceneName() { return kLaunchSceneName; }
