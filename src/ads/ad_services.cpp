@@ -2,50 +2,60 @@
 
 #include "ads/house/qz_ad_manager.h"
 #include "ads/mediation/ad_manager.h"
+#include "ads/mediation/ad_util.h"
 #include "ads/mediation/mediation_manager.h"
 #include "ads/mediation/sdk/local_ad_overlay.h"
 #include "ads/trap/trap_ad_manager.h"
+#include "kit/scene/game_object.h"
+#include "kit/scene/scene.h"
 #include "kit/scene/scene_manager.h"
+#include "kit/scene/type_name.h"
+#include "kit/time/clock.h"
+#include "kit/tween/tween_manager.h"
+#include "shared/config/config_manager.h"
 
 namespace zorbel {
 namespace {
 
-constexpr const char* kOverlayName = "AdMediation";
-
-ads::LocalAdOverlay* Overlay() {
-  kit::GameObject* obj = kit::SceneManager::Main().FindObject(kOverlayName);
-  return obj ? obj->GetComponent<ads::LocalAdOverlay>() : nullptr;
+// A single-instance service on an object of its own in the persistent scene,
+// the object named as the single-instance base names the ones it makes.
+template <class T>
+T* Make() {
+  kit::Scene& persistent = kit::SceneManager::Main().Persistent();
+  kit::GameObject* obj = persistent.CreateObject(kit::TypeName<T>() + "(Singleton)");
+  return obj->AddComponent<T>();
 }
 
 }  // namespace
 
-bool AdServices::IsStarted() { return Overlay() != nullptr; }
-
-void AdServices::Start(const Config& config) {
-  if (IsStarted()) return;
-  kit::SceneManager& scenes = kit::SceneManager::Main();
-  kit::GameObject* obj = scenes.Persistent().CreateObject(kOverlayName);
-  auto* overlay = obj->AddComponent<ads::LocalAdOverlay>(config.sdk);
-
-  MediationManager* mediation = MediationManager::Instance();
-  ads::IMediationSdk* sdk = &overlay->Sdk();
-  if (config.decorateSdk) sdk = config.decorateSdk(*sdk);
-  mediation->Configure(config.mediation, sdk);
-  AdManager::Instance()->Configure({mediation, config.timers, config.isJapan});
-  TrapAdManager::Instance();
-  QzADManager::Instance();
+void AdServices::Awake() {
+  _overlay = gameObject().AddComponent<ads::LocalAdOverlay>(_config.sdk);
+  _mediation = Make<MediationManager>();
+  ads::IMediationSdk* sdk = &_overlay->Sdk();
+  if (_config.decorateSdk) sdk = _config.decorateSdk(*sdk);
+  _mediation->Configure(_config.mediation, sdk);
+  _ads = Make<AdManager>();
+  _ads->Configure({_mediation, _config.timers, _config.settings, _config.isJapan});
+  _traps = Make<TrapAdManager>();
+  _houseAds = Make<QzADManager>();
   // The launch is done when the services start: the SDK starts now.
-  mediation->Init();
+  _mediation->Init();
 }
 
-AdManager* AdServices::Ads() { return IsStarted() ? AdManager::Instance() : nullptr; }
-MediationManager* AdServices::Mediation() { return IsStarted() ? MediationManager::Instance() : nullptr; }
-TrapAdManager* AdServices::Traps() { return IsStarted() ? TrapAdManager::Instance() : nullptr; }
-QzADManager* AdServices::HouseAds() { return IsStarted() ? QzADManager::Instance() : nullptr; }
+ads::LocalMediationSdk& AdServices::LocalSdk() const { return _overlay->Sdk(); }
 
-ads::LocalMediationSdk* AdServices::LocalSdk() {
-  ads::LocalAdOverlay* overlay = Overlay();
-  return overlay ? &overlay->Sdk() : nullptr;
+void AdServices::ResetForTests() {
+  // The scenes first: a service torn down afterwards would mark its type as
+  // quitting for the next run.
+  kit::SceneManager::Main().Clear();
+  kit::TweenManager::Main().KillAll();
+  kit::Clock::Main().Reset();
+  ConfigManager::ResetForTests();
+  MediationManager::ResetForTests();
+  AdManager::ResetForTests();
+  TrapAdManager::ResetForTests();
+  QzADManager::ResetForTests();
+  AdUtil::ResetForTests();
 }
 
 }  // namespace zorbel

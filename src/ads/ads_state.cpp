@@ -30,13 +30,13 @@ const char* MediationStateName(MediationManager::State s) {
 
 }  // namespace
 
-void AddAdsState(nlohmann::ordered_json& state) {
-  if (!AdServices::IsStarted()) return;
+void AddAdsState(const AdServices* services, nlohmann::ordered_json& state) {
+  if (!services) return;
   nlohmann::ordered_json a;
-  const ads::LocalMediationSdk* sdk = AdServices::LocalSdk();
+  const ads::LocalMediationSdk* sdk = &services->LocalSdk();
   const auto* banner = sdk ? sdk->Banner() : nullptr;
   const auto* rect = sdk ? sdk->Rectangle() : nullptr;
-  a["mediation"] = MediationStateName(AdServices::Mediation()->GetState());
+  a["mediation"] = MediationStateName(services->Mediation().GetState());
   auto flag = [](std::optional<bool> v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
   a["privacy"] = {{"do_not_sell", flag(sdk ? sdk->DoNotSell() : std::nullopt)},
                   {"has_user_consent", flag(sdk ? sdk->HasUserConsent() : std::nullopt)},
@@ -51,14 +51,14 @@ void AddAdsState(nlohmann::ordered_json& state) {
                                                                                    : "interstitial";
   a["fullscreen_countdown"] = full ? full->secondsLeft : 0.0;
   a["game_time_scale"] = kit::Clock::Main().TimeScale();
-  a["fullscreen_waiting"] = AdServices::Ads()->FullscreenShowing() != AdManager::Fullscreen::None;
+  a["fullscreen_waiting"] = services->Ads().FullscreenShowing() != AdManager::Fullscreen::None;
   AdUtil util;
   a["show_popup_count"] = util.ShowPopupCount();
   a["has_show_ad"] = util.HasShowAd();
-  TrapAdManager* traps = AdServices::Traps();
+  const TrapAdManager* traps = &services->Traps();
   a["trap"] = {{"scheduled", traps->WillShow()}, {"shown", traps->IsShowing()}, {"checks", traps->CallCount()},
                {"shown_count", traps->ShownCount()}};
-  a["house_ad"] = QzADManager::StateName(AdServices::HouseAds()->GetState());
+  a["house_ad"] = QzADManager::StateName(services->HouseAds().GetState());
   state["ads"] = a;
 }
 

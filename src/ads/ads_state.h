@@ -6,11 +6,13 @@
 // "game_time_scale",
 // "show_popup_count", "has_show_ad", "trap" ("scheduled", "shown",
 // "checks") and "house_ad" ("none", "loading", "shown", "closed").
-// Nothing before the advertising services start.
+// Nothing before the advertising services start (`services` null).
 #include <nlohmann/json.hpp>
 
 namespace zorbel {
 
-void AddAdsState(nlohmann::ordered_json& state);
+class AdServices;
+
+void AddAdsState(const AdServices* services, nlohmann::ordered_json& state);
 
 }  // namespace zorbel

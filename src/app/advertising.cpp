@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ads/ad_services.h"
 #include "ads/house/qz_ad_view.h"
 #include "ads/mediation/ad_manager.h"
 #include "ads/mediation/mediation_manager.h"
@@ -12,6 +11,7 @@
 #include "app/country_checker.h"
 #include "app/house_ad_loader.h"
 #include "app/record_ad_sdk.h"
+#include "app/run_services.h"
 #include "app/time_manager_timers.h"
 #include "consent/privacy_tracking_consent_prefs.h"
 #include "kit/log/log.h"
@@ -35,17 +35,15 @@ class SceneAdvertising : public kit::Component {
 // development run's --start-scene): the stored privacy choice (adverts
 // without personalisation when there is none) and the built-in settings
 // stand in for what they would have settled.
-void StandInForTheLaunch() {
-  MediationManager* mediation = AdServices::Mediation();
-  if (mediation && !mediation->PrivacyHeld()) {
+void StandInForTheLaunch(MediationManager& mediation, ConfigManager& config) {
+  if (!mediation.PrivacyHeld()) {
     const bool approved =
         PrivacyTrackingConsentPrefs::ConsentDialogShown() && PrivacyTrackingConsentPrefs::TrackingApproved();
     kit::log::Info("ads: no launch in this run; adverts %s personalisation", approved ? "with" : "without");
-    mediation->SetDoNotSell(!approved);
-    mediation->SetHasUserConsent(approved);
+    mediation.SetDoNotSell(!approved);
+    mediation.SetHasUserConsent(approved);
   }
-  ConfigManager* config = ConfigManager::Instance();
-  if (config && !config->SheetRead()) config->MarkSheetRead();
+  if (!config.SheetRead()) config.MarkSheetRead();
 }
 
 std::string SystemLanguage() {
@@ -55,15 +53,14 @@ std::string SystemLanguage() {
 
 }  // namespace
 
-void StartAdvertising() {
-  if (AdServices::IsStarted()) return;
-  static TimeManagerTimers timers;
+AdServices::Config AdvertisingConfig(ConfigManager& settings, ITimerService& timers) {
   const BuildSettings& b = BuildSettings::Current();
   AdServices::Config config;
   config.mediation = {b.ad_sdk_key,        b.interstitial_ad_unit_id, b.rewarded_ad_unit_id,
                       b.banner_ad_unit_id, b.rectangle_ad_unit_id,    b.is_development};
   config.sdk = AppContext::Current().ads;
   config.timers = &timers;
+  config.settings = &settings;
   // The country check runs from "Load"; the puzzle started alone has none
   // and counts as outside Japan.
   config.isJapan = [] {
@@ -71,18 +68,22 @@ void StartAdvertising() {
     return checker && checker->IsJapan();
   };
   config.decorateSdk = DecorateAdSdk;  // --record, --replay
-  AdServices::Start(config);
+  return config;
 }
 
-IHouseAdLoader& BuildSceneAdvertising(kit::Scene& scene) {
-  StartAdvertising();
-  StandInForTheLaunch();
+AdServices& StartSceneAdvertising(RunServices& services) {
+  AdServices& ads = services.StartAdvertising();
+  StandInForTheLaunch(ads.Mediation(), services.Config());
+  return ads;
+}
+
+IHouseAdLoader& BuildSceneAdvertising(kit::Scene& scene, AdServices& ads, const ConfigManager& settings) {
   scene.CreateObject("TrapInitializer")
       ->AddComponent<TrapInitializer>(
-          *AdServices::Traps(), *AdServices::Ads(), [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);
+          ads.Traps(), ads.Ads(), settings, [&scene] { return MakeTrapCanvas(scene); }, SystemLanguage);
   const BuildSettings& b = BuildSettings::Current();
   QzAdCode* code = MakeQzAdView(
-      scene, *AdServices::HouseAds(),
+      scene, ads.HouseAds(),
       HouseAdSettings{b.house_ad_url, b.house_ad_id_ios, b.house_ad_id_android,
                       kit::ImageLimits{b.house_ad_image_max_side, b.house_ad_image_max_pixels}});
   return code->gameObject().AddComponent<SceneAdvertising>(*code)->loader;

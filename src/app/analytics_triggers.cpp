@@ -1,6 +1,5 @@
 #include "app/analytics_triggers.h"
 
-#include "ads/ad_services.h"
 #include "ads/mediation/mediation_manager.h"
 #include "analytics/analytics_event_trigger.h"
 #include "analytics/cpe_event_trigger.h"
@@ -17,8 +16,8 @@ namespace zorbel {
 namespace {
 
 // The ad layer's shown-advert streams as trigger sources; null without adverts.
-EventSource<bool> ShownSource(const kit::Observable<AdAnalyticsEventArg>& (MediationManager::*stream)() const) {
-  MediationManager* mediation = AdServices::Mediation();
+EventSource<bool> ShownSource(MediationManager* mediation,
+                              const kit::Observable<AdAnalyticsEventArg>& (MediationManager::*stream)() const) {
   if (!mediation) return nullptr;
   return [mediation, stream](std::function<void(const bool&)> handler) {
     return (mediation->*stream)().Subscribe([handler](const AdAnalyticsEventArg&) { handler(true); });
@@ -39,10 +38,11 @@ EventSource<int> BalanceSource() {
 
 }  // namespace
 
-void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics, const ConfigManager* config) {
+void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics, const ConfigManager* config,
+                            MediationManager* mediation) {
   kit::GameObject* obj = scene.CreateObject("AnalyticsTriggers");
-  const auto interstitial = ShownSource(&MediationManager::ObservableOnShowInterstitial);
-  const auto rewarded = ShownSource(&MediationManager::ObservableOnShowRewarded);
+  const auto interstitial = ShownSource(mediation, &MediationManager::ObservableOnShowInterstitial);
+  const auto rewarded = ShownSource(mediation, &MediationManager::ObservableOnShowRewarded);
 
   obj->AddComponent<AnalyticsEventTrigger>(
       AnalyticsEventTrigger::Deps{analytics, BuildSettings::Current().version, interstitial,

@@ -9,8 +9,11 @@ namespace zorbel {
 
 class AnalyticsManager;
 class ConfigManager;
+class MediationManager;
 
-// `config` null: the settings' defaults.
-void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics, const ConfigManager* config);
+// `config` null: the settings' defaults; `mediation` (the run's advert
+// mediation) null: no advert milestones.
+void BuildAnalyticsTriggers(kit::Scene& scene, AnalyticsManager& analytics, const ConfigManager* config,
+                            MediationManager* mediation);
 
 }  // namespace zorbel

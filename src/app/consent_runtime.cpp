@@ -62,8 +62,9 @@ IDialog* MakeDialog() {
 
 }  // namespace
 
-ConsentRuntime::ConsentRuntime(AnalyticsServices& analytics)
-    : _social(analytics.SocialSdk()),
+ConsentRuntime::ConsentRuntime(AnalyticsServices& analytics, RunServices& services)
+    : _mediation(services),
+      _social(analytics.SocialSdk()),
       _analyticsTool(analytics.AnalyticsSdk()),
       _mediationTool(_mediation),
       _attribution(analytics.AttributionSdk(), &_mediation),

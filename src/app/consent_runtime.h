@@ -21,13 +21,15 @@
 namespace zorbel {
 
 class AnalyticsServices;
+class RunServices;
 
 class ConsentRuntime : public kit::Component {
  public:
   // The object the run's consent lives on (made by RunServices).
   static constexpr const char* kObjectName = "ConsentRuntime";
 
-  explicit ConsentRuntime(AnalyticsServices& analytics);
+  // `services` start the adverts when the consent step asks for the SDK.
+  ConsentRuntime(AnalyticsServices& analytics, RunServices& services);
 
   // The run's consent; null before the run's services are made and after they end.
   static ConsentRuntime* Find();

@@ -165,7 +165,6 @@ int RunGame(const AppOptions& options, const char* argv0) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
   }
-  recording.Attach(*engine);
   if (!o.language.empty()) engine->GetPlatform().SetSystemLanguage(o.language);
   if (o.safe_area) {
     const auto& a = *o.safe_area;
@@ -174,6 +173,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
   // The one place where the run's services are made, in their fixed order,
   // before any scene asks for them.
   RunServices services(kit::SceneManager::Main());
+  recording.Attach(*engine, services);
   RegisterScenes(kit::SceneManager::Main(), services);
   std::string first = o.start_scene.empty() ? FirstSceneName() : o.start_scene;
   if (!kit::SceneManager::Main().IsRegistered(first)) {
@@ -185,7 +185,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
   int status = 0;
   if (o.automation) {
     kit::AutomationChannel channel(*engine);
-    AddGameStateProviders(channel);
+    AddGameStateProviders(channel, services);
     recording.Serve(channel);
     // The app to the background and back, as a phone would send it.
     channel.AddCommand("pause", [](const nlohmann::json&) {

@@ -3,32 +3,25 @@
 #include "ads/ad_services.h"
 #include "ads/mediation/mediation_manager.h"
 #include "analytics/sdk/sdk_journal.h"
-#include "app/advertising.h"
+#include "app/run_services.h"
 
 namespace zorbel {
-namespace {
-
-MediationManager* StartedMediation() {
-  StartAdvertising();
-  return AdServices::Mediation();
-}
-
-}  // namespace
 
 bool MediationConsentBridge::IsInitialized() const {
-  MediationManager* mediation = AdServices::Mediation();
-  if (!mediation) return false;
-  return mediation->SdkInitialized() || mediation->GetState() == MediationManager::State::Finished;
+  AdServices* ads = _services.Advertising();
+  if (!ads) return false;
+  const MediationManager& mediation = ads->Mediation();
+  return mediation.SdkInitialized() || mediation.GetState() == MediationManager::State::Finished;
 }
 
-bool MediationConsentBridge::AdvertsStarted() {
-  MediationManager* mediation = AdServices::Mediation();
-  if (!mediation) return false;
-  auto state = mediation->GetState();
+bool MediationConsentBridge::AdvertsStarted() const {
+  AdServices* ads = _services.Advertising();
+  if (!ads) return false;
+  auto state = ads->Mediation().GetState();
   return state == MediationManager::State::Initialised || state == MediationManager::State::Finished;
 }
 
-void MediationConsentBridge::StartInitialization() { StartAdvertising(); }
+void MediationConsentBridge::StartInitialization() { _services.StartAdvertising(); }
 
 void MediationConsentBridge::ShowConsentFlowForExistingUser(std::function<void()> done) {
   SdkJournal::Main().Record(kName, "show_consent_flow_for_existing_user");
@@ -38,19 +31,19 @@ void MediationConsentBridge::ShowConsentFlowForExistingUser(std::function<void()
 void MediationConsentBridge::SetDoNotSell(bool doNotSell) {
   _doNotSell = doNotSell;
   SdkJournal::Main().Record(kName, "set_do_not_sell", {{"do_not_sell", doNotSell}});
-  if (MediationManager* mediation = StartedMediation()) mediation->SetDoNotSell(doNotSell);
+  _services.StartAdvertising().Mediation().SetDoNotSell(doNotSell);
 }
 
 void MediationConsentBridge::SetHasUserConsent(bool hasUserConsent) {
   _hasUserConsent = hasUserConsent;
   SdkJournal::Main().Record(kName, "set_has_user_consent", {{"has_user_consent", hasUserConsent}});
-  if (MediationManager* mediation = StartedMediation()) mediation->SetHasUserConsent(hasUserConsent);
+  _services.StartAdvertising().Mediation().SetHasUserConsent(hasUserConsent);
 }
 
 kit::Subscription MediationConsentBridge::SubscribeAdImpressions(std::function<void(const Impression&)> handler) {
-  MediationManager* mediation = AdServices::Mediation();
-  if (!mediation) return {};
-  return mediation->ObservableAdRevenuePaid().Subscribe([handler](const std::pair<std::string, ads::AdInfo>& paid) {
+  AdServices* ads = _services.Advertising();
+  if (!ads) return {};
+  return ads->Mediation().ObservableAdRevenuePaid().Subscribe([handler](const std::pair<std::string, ads::AdInfo>& paid) {
     handler({paid.second.networkName, paid.second.adUnitIdentifier, paid.second.revenue});
   });
 }

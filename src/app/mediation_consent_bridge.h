@@ -10,14 +10,19 @@
 
 namespace zorbel {
 
+class RunServices;
+
 class MediationConsentBridge : public IMediationConsentSdk {
  public:
   static constexpr const char* kName = "mediation";
 
+  // `services` start the adverts and must outlive the bridge.
+  explicit MediationConsentBridge(RunServices& services) : _services(services) {}
+
   bool IsInitialized() const override;
   // The adverts have started: the SDK is up and holds the privacy choice
   // (or the build has no adverts).
-  static bool AdvertsStarted();
+  bool AdvertsStarted() const;
   void StartInitialization() override;
   void ShowConsentFlowForExistingUser(std::function<void()> done) override;
   void SetDoNotSell(bool doNotSell) override;
@@ -28,6 +33,7 @@ class MediationConsentBridge : public IMediationConsentSdk {
   std::optional<bool> HasUserConsent() const { return _hasUserConsent; }
 
  private:
+  RunServices& _services;
   std::optional<bool> _doNotSell;
   std::optional<bool> _hasUserConsent;
 };

@@ -33,8 +33,7 @@ std::optional<qz::QzPointSystemSettings> ClientSettings(qz::PointSystemPlatform 
   return settings;
 }
 
-void SetUpEnvironment() {
-  ps::ScreensEnvironment& environment = ps::ScreensEnvironment::Current();
+void SetUpEnvironment(ps::ScreensEnvironment& environment) {
   const BuildSettings& build = BuildSettings::Current();
   environment.assetFolder =
       AssetPath(std::string("pointscreens/") + (build.is_development ? "development/" : "production/"));
@@ -57,13 +56,18 @@ void SetUpEnvironment() {
 
 }  // namespace
 
-void RegisterPointScreens(kit::SceneManager& scenes) {
-  SetUpEnvironment();
-  scenes.Register(ps::SceneNames::Exchange, ps::ExchangeLifeTimeScope::BuildScene);
-  scenes.Register(ps::SceneNames::GiftCode, ps::GiftCodeLifeTimeScope::BuildScene);
-  scenes.Register(ps::SceneNames::PointHistory, ps::PointHistoryLifeTimeScope::BuildScene);
-  scenes.Register(ps::SceneNames::SettingMenu, ps::SettingMenuLifeTimeScope::BuildScene);
-  scenes.Register(kPointScreensHostSceneName, BuildPointScreensHostScene);
+void RegisterPointScreens(kit::SceneManager& scenes, ps::ScreensEnvironment& environment) {
+  SetUpEnvironment(environment);
+  const ps::ScreensEnvironment& env = environment;
+  scenes.Register(ps::SceneNames::Exchange,
+                  [&env](kit::Scene& scene) { ps::ExchangeLifeTimeScope::BuildScene(scene, env); });
+  scenes.Register(ps::SceneNames::GiftCode,
+                  [&env](kit::Scene& scene) { ps::GiftCodeLifeTimeScope::BuildScene(scene, env); });
+  scenes.Register(ps::SceneNames::PointHistory,
+                  [&env](kit::Scene& scene) { ps::PointHistoryLifeTimeScope::BuildScene(scene, env); });
+  scenes.Register(ps::SceneNames::SettingMenu,
+                  [&env](kit::Scene& scene) { ps::SettingMenuLifeTimeScope::BuildScene(scene, env); });
+  scenes.Register(kPointScreensHostSceneName, [&env](kit::Scene& scene) { BuildPointScreensHostScene(scene, env); });
 }
 
 void AddPointScreensState(nlohmann::ordered_json& state) {

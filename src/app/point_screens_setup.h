@@ -6,10 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/scene/scene_manager.h"
+#include "pointsystem/screens/common/screens_environment.h"
 
 namespace zorbel {
 
-void RegisterPointScreens(kit::SceneManager& scenes);
+// Fills `environment` (the run's; it outlives the scenes) and registers the
+// scenes, which are built from it.
+void RegisterPointScreens(kit::SceneManager& scenes, screens::ScreensEnvironment& environment);
 // "screens": the scene shown, the back stack, the cached user id and point,
 // and the error popup's state; null before the package's root exists.
 void AddPointScreensState(nlohmann::ordered_json& state);

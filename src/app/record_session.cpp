@@ -274,10 +274,10 @@ bool RecordSession::Open(const AppOptions& o, const std::string& data_dir, const
   return true;
 }
 
-void RecordSession::Attach(kit::Engine& engine) {
+void RecordSession::Attach(kit::Engine& engine, const RunServices& services) {
   if (!Recording() && !Replaying() && !impl_->bug_report) return;
   impl_->state_channel = std::make_unique<kit::AutomationChannel>(engine);
-  AddGameStateProviders(*impl_->state_channel);
+  AddGameStateProviders(*impl_->state_channel, services);
   replay::StateSummary summary = [channel = impl_->state_channel.get()] { return RecordStateSummary(*channel); };
   if (!Replaying()) {
     impl_->recorder = std::make_unique<replay::Recorder>(impl_->writer, summary, impl_->check_every,

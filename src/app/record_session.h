@@ -13,6 +13,8 @@
 
 namespace zorbel {
 
+class RunServices;
+
 // Exit status of a replay whose run differs from its record.
 inline constexpr int kReplayDiverged = 3;
 
@@ -31,8 +33,9 @@ class RecordSession {
   // Once the data folder is prepared and before anything reads it: a
   // recording copies it into the record and starts the file.
   bool Open(const AppOptions& o, const std::string& data_dir, const std::string& build_settings_path);
-  // Once the engine exists, before the first scene is asked for: hooks in.
-  void Attach(kit::Engine& engine);
+  // Once the engine and the run's services exist, before the first scene is
+  // asked for: hooks in.
+  void Attach(kit::Engine& engine, const RunServices& services);
   // With --automation: a replay's channel refuses input and reports its progress on "step".
   void Serve(kit::AutomationChannel& channel);
   // A replay without --automation: every frame of the record. The status.

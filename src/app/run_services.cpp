@@ -1,12 +1,8 @@
 #include "app/run_services.h"
 
-#include "ads/house/network_manager.h"
-#include "ads/house/qz_ad_manager.h"
-#include "ads/mediation/ad_manager.h"
-#include "ads/mediation/ad_util.h"
-#include "ads/mediation/mediation_manager.h"
-#include "ads/trap/trap_ad_manager.h"
+#include "ads/ad_services.h"
 #include "analytics/remote_config_manager.h"
+#include "app/advertising.h"
 #include "app/analytics_services.h"
 #include "app/consent_runtime.h"
 #include "app/country_checker.h"
@@ -55,13 +51,18 @@ AnalyticsServices& RunServices::StartAnalytics() {
 }
 
 ConsentRuntime& RunServices::StartConsent() {
-  if (!_consent) _consent = &MakeNamed<ConsentRuntime>(_scenes, ConsentRuntime::kObjectName, StartAnalytics());
+  if (!_consent) _consent = &MakeNamed<ConsentRuntime>(_scenes, ConsentRuntime::kObjectName, StartAnalytics(), *this);
   return *_consent;
 }
 
 CountryChecker& RunServices::StartCountryCheck() { return *CountryChecker::Instance(); }
 VersionCheckManager& RunServices::StartVersionCheck() { return *VersionCheckManager::Instance(); }
 SoundManager& RunServices::StartSound() { return *SoundManager::Instance(); }
+
+AdServices& RunServices::StartAdvertising() {
+  if (!_ads) _ads = &MakeNamed<AdServices>(_scenes, AdServices::kObjectName, AdvertisingConfig(_config, _adTimers));
+  return *_ads;
+}
 
 bool RunServices::Ending() { return ConfigManager::IsQuitting() || TimeManager::IsQuitting(); }
 
@@ -81,13 +82,8 @@ void RunServices::ResetForTests() {
   SoundManager::ResetForTests();
   TapticManager::ResetForTests();
   RemoteConfigManager::ResetForTests();
-  // The adverts'.
-  MediationManager::ResetForTests();
-  AdManager::ResetForTests();
-  TrapAdManager::ResetForTests();
-  QzADManager::ResetForTests();
-  NetworkManager::getInstance().Reset();
-  AdUtil::ResetForTests();
+  // The adverts' (and the settings sheet again: it lies below them).
+  AdServices::ResetForTests();
 }
 
 }  // namespace zorbel

@@ -11,16 +11,21 @@
 // The others begin work of their own the moment they run: the analytics
 // services open the journal and tag the first session, the consent runtime
 // takes over the tracking tools, the region check sends its request, the
-// update check reads the sheet, the sound service starts the music. They are
+// update check reads the sheet, the sound service starts the music, the
+// advert services start the mediation SDK. They are
 // made by the scene that begins that work, through the Start... calls below,
 // at the moment they always began (a run started at another scene does
 // without the ones it never asks for); a second call answers the same one.
+#include "app/time_manager_timers.h"
+#include "pointsystem/screens/common/screens_environment.h"
+
 namespace kit {
 class SceneManager;
 }  // namespace kit
 
 namespace zorbel {
 
+class AdServices;
 class AnalyticsServices;
 class ConfigManager;
 class ConsentRuntime;
@@ -45,6 +50,9 @@ class RunServices {
   RequestConfigDataManager& SettingsSheet() const { return _settingsSheet; }
   TapticManager& Taptic() const { return _taptic; }
   LocalNotificationManager& Notifications() const { return _notifications; }
+  // What the point-system screens take from the app (filled when the scenes
+  // are registered).
+  screens::ScreensEnvironment& PointScreens() { return _pointScreens; }
 
   // The launch, "Load" and "Main" scenes.
   AnalyticsServices& StartAnalytics();
@@ -53,6 +61,11 @@ class RunServices {
   CountryChecker& StartCountryCheck();
   VersionCheckManager& StartVersionCheck();
   SoundManager& StartSound();
+  // The launch scene when its consent step is over, "Load", or "Main" when
+  // the run began there: the advert services, whose SDK starts with them.
+  AdServices& StartAdvertising();
+  // The advert services once started; null before.
+  AdServices* Advertising() const { return _ads; }
 
   // True once the app quits and the services are going away: no scene is
   // built from them any more.
@@ -74,6 +87,9 @@ class RunServices {
   kit::SceneManager& _scenes;
   AnalyticsServices* _analytics = nullptr;
   ConsentRuntime* _consent = nullptr;
+  TimeManagerTimers _adTimers;
+  screens::ScreensEnvironment _pointScreens;
+  AdServices* _ads = nullptr;
 };
 
 }  // namespace zorbel

@@ -57,18 +57,19 @@ void RegisterScenes(kit::SceneManager& scenes, RunServices& services) {
   scenes.Register(kMainSceneName, [&services](kit::Scene& scene) {
     BuildMainScene(scene, MainSceneOptions::From(AppContext::Current(), services));
   });
-  RegisterPointScreens(scenes);
+  RegisterPointScreens(scenes, services.PointScreens());
 }
 
 std::string FirstSceneName() { return kLaunchSceneName; }
 
-void AddGameStateProviders(kit::AutomationChannel& channel) {
+void AddGameStateProviders(kit::AutomationChannel& channel, const RunServices& services) {
   channel.AddStateProvider(AddLaunchState);
   channel.AddStateProvider(AddLoadState);
   channel.AddStateProvider(AddPointSystemState);
   channel.AddStateProvider(AddPopupState);
   channel.AddStateProvider(AddPuzzleState);
-  channel.AddStateProvider(AddAdsState);
+  channel.AddStateProvider(
+      [&services](nlohmann::ordered_json& state) { AddAdsState(services.Advertising(), state); });
   channel.AddStateProvider(AddPointScreensState);
   channel.AddStateProvider(AddSlotState);
   channel.AddStateProvider(AddSoundState);

@@ -13,6 +13,6 @@ class RunServices;
 // Every scene, built from the run's services (which outlive the scenes).
 void RegisterScenes(kit::SceneManager& scenes, RunServices& services);
 std::string FirstSceneName();
-void AddGameStateProviders(kit::AutomationChannel& channel);
+void AddGameStateProviders(kit::AutomationChannel& channel, const RunServices& services);
 
 }  // namespace zorbel

@@ -8,6 +8,8 @@ namespace {
 
 using kit::PlayerPrefs;
 
+// The device's wall clock, until a clock is set.
+const SystemLocalClock kDeviceClock;
 const ILocalClock* g_clock = nullptr;
 
 kit::Subject<kit::Unit>& PlayedTodaySubject() {
@@ -32,7 +34,7 @@ std::string TodaySlotKey() { return SlotUtil::kTodaySlotPrefix + SlotUtil::Today
 void SlotUtil::SetClock(const ILocalClock* clock) { g_clock = clock; }
 
 std::string SlotUtil::Today() {
-  const ILocalClock& clock = g_clock ? *g_clock : SystemLocalClock::Instance();
+  const ILocalClock& clock = g_clock ? *g_clock : kDeviceClock;
   return LocalTime::DateText(clock.Now());
 }
 

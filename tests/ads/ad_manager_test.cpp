@@ -237,7 +237,7 @@ TEST_F(AdManagerFixture, TheFooterBannerWaitsForTheSheetThenFollowsIt) {
 // the close that reaches the number of popups per interstitial.
 TEST_F(AdManagerFixture, PopupsThreeFiveSevenAndNineShowAnInterstitial) {
   SetSheet(R"({"first_ad_popup_count":3,"show_ad_popup_count":2})");
-  AdUtil util;
+  AdUtil util(ConfigManager::Instance());
   std::vector<int> withInterstitial;
   for (int popup = 1; popup <= 9; ++popup) {
     util.SetShowPopupCount(util.ShowPopupCount() + 1);

@@ -1,7 +1,8 @@
 #pragma once
 // A loaded empty scene stepped frame by frame on the virtual clock, with the
-// advertising services reset before and after: a settings sheet of the
-// test's choosing, the country check and the app's named timers.
+// advertising services reset before and after (one call): a settings sheet
+// of the test's choosing, a country of its choosing and named timers of real
+// time as the app keeps them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "ads/house/network_manager.h"
+#include "ads/ad_services.h"
 #include "ads/house/qz_ad_manager.h"
 #include "ads/mediation/ad_manager.h"
 #include "ads/mediation/ad_util.h"
 #include "ads/mediation/i_timer_service.h"
 #include "ads/mediation/mediation_manager.h"
 #include "ads/trap/trap_ad_manager.h"
-#include "app/country_checker.h"
-#include "app/time_manager.h"
 #include "kit/prefs/player_prefs.h"
+#include "kit/scene/component.h"
 #include "kit/scene/scene_manager.h"
 #include "kit/time/clock.h"
 #include "kit/tween/tween_manager.h"
@@ -26,14 +26,42 @@
 
 namespace zorbel::testing {
 
-// The app's TimeManager behind the interface the advert manager uses.
-class TimeManagerTimers : public ITimerService {
+// Named timers as the app keeps them: real (unscaled) time added up each
+// frame in floats, counting on while the game-time scale is 0; pausing sets
+// that scale to 0 and restarting gives back the scale found at creation.
+class RealTimeTimers : public kit::Component, public ITimerService {
  public:
-  void SetNewTimer(const std::string& name) override { TimeManager::Instance()->SetNewTimer(name); }
-  void ResetTimer(const std::string& name) override { TimeManager::Instance()->ResetTimer(name); }
-  float GetTime(const std::string& name) const override { return TimeManager::Instance()->GetTime(name); }
-  void Pause() override { TimeManager::Instance()->Pause(); }
-  void Restart() override { TimeManager::Instance()->Restart(); }
+  void Awake() override { _defaultTimeScale = kit::Clock::Main().TimeScale(); }
+  void Update(float) override {
+    const float real = kit::Clock::Main().UnscaledDeltaTime();
+    for (auto& [name, seconds] : _timers) seconds += real;
+  }
+  void SetNewTimer(const std::string& name) override { _timers.try_emplace(name, 0.0f); }
+  void ResetTimer(const std::string& name) override { _timers[name] = 0.0f; }
+  float GetTime(const std::string& name) const override {
+    auto it = _timers.find(name);
+    return it == _timers.end() ? 0.0f : it->second;
+  }
+  void Pause() override { kit::Clock::Main().SetTimeScale(0); }
+  void Restart() override { kit::Clock::Main().SetTimeScale(_defaultTimeScale); }
+
+ private:
+  std::map<std::string, float> _timers;
+  float _defaultTimeScale = 1.0f;
+};
+
+// The named timers of the fixture's run, wherever they live now.
+class FixtureTimers : public ITimerService {
+ public:
+  void Use(RealTimeTimers* timers) { _timers = timers; }
+  void SetNewTimer(const std::string& name) override { _timers->SetNewTimer(name); }
+  void ResetTimer(const std::string& name) override { _timers->ResetTimer(name); }
+  float GetTime(const std::string& name) const override { return _timers->GetTime(name); }
+  void Pause() override { _timers->Pause(); }
+  void Restart() override { _timers->Restart(); }
+
+ private:
+  RealTimeTimers* _timers = nullptr;
 };
 
 class AdsFixture : public ::testing::Test {
@@ -51,7 +79,8 @@ class AdsFixture : public ::testing::Test {
     kit::SceneManager::Main().LoadScene("AdsTest");
     kit::SceneManager::Main().Update(0);
     scene = kit::SceneManager::Main().ActiveScene();
-    TimeManager::Instance();
+    // Kept across scene loads, as the app's are.
+    timers.Use(kit::SceneManager::Main().Persistent().CreateObject("Timers")->AddComponent<RealTimeTimers>());
     SetSheet("{}");
   }
 
@@ -84,27 +113,14 @@ class AdsFixture : public ::testing::Test {
   // A configured advert manager on `mediation`.
   AdManager& MakeAdManager(MediationManager& mediation) {
     AdManager* ads = AdManager::Instance();
-    ads->Configure({&mediation, &timers, [this] { return _japan; }});
+    ads->Configure({&mediation, &timers, ConfigManager::Instance(), [this] { return _japan; }});
     return *ads;
   }
 
-  static void Reset() {
-    kit::SceneManager::Main().Clear();
-    kit::TweenManager::Main().KillAll();
-    kit::Clock::Main().Reset();
-    ConfigManager::ResetForTests();
-    CountryChecker::ResetForTests();
-    TimeManager::ResetForTests();
-    MediationManager::ResetForTests();
-    AdManager::ResetForTests();
-    TrapAdManager::ResetForTests();
-    QzADManager::ResetForTests();
-    NetworkManager::getInstance().Reset();
-    AdUtil::ResetForTests();
-  }
+  static void Reset() { AdServices::ResetForTests(); }
 
   kit::Scene* scene = nullptr;
-  TimeManagerTimers timers;
+  FixtureTimers timers;
 
  private:
   bool _japan = true;

@@ -40,7 +40,7 @@ class HouseAdFixture : public testing::AdsFixture {
   void Build() {
     manager = QzADManager::Instance();
     manager->SetHttpClient(&http);
-    NetworkManager::getInstance().SetHttpClient(&http);
+    manager->Network().SetHttpClient(&http);
     kit::GameObject* view = scene->CreateObject(QzADManager::kAdViewObjectName);
     code = view->AddComponent<QzAdCode>();
     code->mQzadManager = manager;
@@ -119,7 +119,7 @@ TEST_F(HouseAdFixture, WithoutARegistrationIdNothingIsAskedAndNoSpinnerTurns) {
   code->houseAdId_and.clear();
   code->LoadQzAD();
   Step(3);
-  EXPECT_EQ(NetworkManager::getInstance().Queued(), 0u);
+  EXPECT_EQ(manager->Network().Queued(), 0u);
   EXPECT_FALSE(spinner->IsShowing());
   EXPECT_EQ(manager->GetState(), QzADManager::State::None);
 }
@@ -154,7 +154,7 @@ TEST_F(HouseAdFixture, AServerThatNeverAnswersIsGivenUpAfterTenSecondsOfRealTime
   EXPECT_EQ(manager->GetState(), QzADManager::State::Closed);
   EXPECT_EQ(events, std::vector<std::string>{"finish"});
   StepSeconds(50.1);
-  EXPECT_EQ(NetworkManager::getInstance().Queued(), 0u) << "the request timed out";
+  EXPECT_EQ(manager->Network().Queued(), 0u) << "the request timed out";
   EXPECT_FALSE(log.Contains("Connection time out!")) << "its answer comes too late to count";
   EXPECT_EQ(events, std::vector<std::string>{"finish"});
   release.set_value();

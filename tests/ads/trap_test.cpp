@@ -47,7 +47,7 @@ class TrapSceneFixture : public testing::AdsFixture {
     ads = &MakeAdManager(*m);
     traps = TrapAdManager::Instance();
     auto make = [this]() -> TrapAdView* { return scene->CreateObject("TrapCanvas")->AddComponent<TrapAdView>(); };
-    scene->CreateObject("TrapInitializer")->AddComponent<TrapInitializer>(*traps, *ads, make, [language] {
+    scene->CreateObject("TrapInitializer")->AddComponent<TrapInitializer>(*traps, *ads, *ConfigManager::Instance(), make, [language] {
       return language;
     });
     StepSeconds(1.0);

@@ -78,8 +78,9 @@ void UseReview(const std::string& dir) { LocalReviewService(dir).LaunchReviewFlo
 
 void UseMissionCache(const std::string& dir) {
   ConfigManager config;
+  const SystemLocalClock clock;
   RequestMissionDataManager manager(
-      {"http://host/", "com.example.zorbel", "1.0.0", dir}, config, SystemLocalClock::Instance(),
+      {"http://host/", "com.example.zorbel", "1.0.0", dir}, config, clock,
       [](const std::string&, RequestDataManager::Success success, RequestDataManager::Failed) { success({}, kSheet); });
   bool loaded = false;
   manager.Request("normal", [&](auto) { loaded = true; }, {});

@@ -4,11 +4,6 @@
 
 namespace zorbel {
 
-NetworkManager& NetworkManager::getInstance() {
-  static NetworkManager instance;
-  return instance;
-}
-
 void NetworkManager::connect(WWWParam param) { m_pConnectList.push_back(std::move(param)); }
 
 void NetworkManager::Reset() {

@@ -2,6 +2,7 @@
 // The house advert's request queue: GET requests worked off one at a time by
 // a small state machine, one step per frame, each with a time-out of 60 s of
 // real time. The callback of a request runs from update(), on the main thread.
+// The house-ad manager holds the run's one queue and steps it every frame.
 #include <deque>
 #include <memory>
 #include <string>
@@ -17,8 +18,6 @@ class NetworkManager {
   static constexpr int STATE_CONNECT = 1;
   static constexpr int STATE_CONNECT_WAIT = 2;
   static constexpr double TIME_OUT = 60.0;
-
-  static NetworkManager& getInstance();
 
   // Queues a request.
   void connect(WWWParam param);

@@ -8,7 +8,6 @@
 
 #include "kit/json/json_record.h"
 
-#include "ads/house/network_manager.h"
 #include "ads/house/qz_ad_code.h"
 #include "kit/app/engine.h"
 #include "kit/log/log.h"
@@ -113,6 +112,7 @@ void QzADManager::OnDestroy() {
   _subscriptions.Clear();
   if (_imageRequest) Http().Cancel(_imageRequest);
   _imageRequest = 0;
+  _network.Reset();
   ReleaseTexture();
 }
 
@@ -124,7 +124,7 @@ void QzADManager::ReleaseTexture() {
 }
 
 void QzADManager::Update(float) {
-  NetworkManager::getInstance().update();
+  _network.update();
   GiveUpWhenLate();
   if (!_group || _fade == Fade::None) return;
   const float dt = kit::Clock::Main().UnscaledDeltaTime();
@@ -173,7 +173,7 @@ void QzADManager::SendAdRequest() {
     }
     AdRequestCompletedCallback(id, text);
   };
-  NetworkManager::getInstance().connect(std::move(param));
+  _network.connect(std::move(param));
   _state = State::Loading;
   _requestedAt = kit::Clock::Main().RealTime();
 }

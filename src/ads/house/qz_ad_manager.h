@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ads/house/net_status_id.h"
+#include "ads/house/network_manager.h"
 #include "kit/net/http_client.h"
 #include "kit/render/image.h"
 #include "kit/render/renderer.h"
@@ -63,6 +64,8 @@ class QzADManager : public kit::Singleton<QzADManager> {
   float GroupAlpha() const;
   // The HTTP client of the picture (the frame loop's by default).
   void SetHttpClient(kit::HttpClient* client) { _http = client; }
+  // The request queue of the advert's requests, stepped from Update.
+  NetworkManager& Network() { return _network; }
   // The largest picture the advert decodes; a larger one closes it unseen.
   kit::ImageLimits imageLimits;
 
@@ -98,6 +101,7 @@ class QzADManager : public kit::Singleton<QzADManager> {
   bool _hasImage = false;
   kit::TextureId _texture = kit::kNoTexture;
   kit::HttpClient* _http = nullptr;
+  NetworkManager _network;
   kit::HttpRequestId _imageRequest = 0;
   double _requestedAt = 0;  // real time
   kit::SubscriptionBag _subscriptions;

@@ -10,7 +10,7 @@ namespace zorbel {
 void AdManager::Start() {
   ShowFooterBanner();
   // The banner follows the sheet, which is not read yet at the launch.
-  if (ConfigManager* config = ConfigManager::Instance())
+  if (ConfigManager* config = _services.settings)
     _sheetRead = config->OnSheetRead().Subscribe([this](const kit::Unit&) { ShowFooterBanner(); });
   if (_services.timers) _services.timers->SetNewTimer(INSTE_TIME_KEY);
 }
@@ -31,7 +31,7 @@ void AdManager::OnDestroy() {
 // --- banner and rectangle ---
 
 void AdManager::ShowFooterBanner() {
-  const ConfigManager* config = ConfigManager::Instance();
+  const ConfigManager* config = _services.settings;
   if (!_services.mediation) return;
   if (config && config->SheetRead() && config->GetShowBanner()) {
     _services.mediation->ShowBanner();
@@ -133,19 +133,19 @@ int AdManager::ByPlayDay(int day0, int day1, int later) const {
 }
 
 int AdManager::PopupTime() const {
-  const ConfigManager* c = ConfigManager::Instance();
+  const ConfigManager* c = _services.settings;
   if (!c) return 0;
   return ByPlayDay(c->GetPopupTime_d0(), c->GetPopupTime_d1(), c->GetPopupTime());
 }
 
 int AdManager::FirstPopupTime() const {
-  const ConfigManager* c = ConfigManager::Instance();
+  const ConfigManager* c = _services.settings;
   if (!c) return 0;
   return ByPlayDay(c->GetPopupFirstTime_d0(), c->GetPopupFirstTime_d1(), c->GetPopupFirstTime());
 }
 
 bool AdManager::HasElapsedPopupTime() {
-  const ConfigManager* c = ConfigManager::Instance();
+  const ConfigManager* c = _services.settings;
   int threshold = _isFirstInterstitial ? FirstPopupTime() : PopupTime();
   if (c && c->GetReviewMode()) threshold = c->GetReviewAdTime();
   const float elapsed = _services.timers ? _services.timers->GetTime(INSTE_TIME_KEY) : 0.0f;

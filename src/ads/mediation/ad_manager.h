@@ -19,6 +19,8 @@
 
 namespace zorbel {
 
+class ConfigManager;
+
 class AdManager : public kit::Singleton<AdManager>, public IAdManager {
  public:
   static constexpr const char* INSTE_TIME_KEY = "interstitial_timer_key";
@@ -30,6 +32,8 @@ class AdManager : public kit::Singleton<AdManager>, public IAdManager {
   struct Services {
     MediationManager* mediation = nullptr;
     ITimerService* timers = nullptr;
+    // The settings sheet (the banner, the popup intervals).
+    ConfigManager* settings = nullptr;
     // The country check: the rectangle shows only in Japan.
     std::function<bool()> isJapan;
   };

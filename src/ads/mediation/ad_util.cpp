@@ -6,8 +6,11 @@
 namespace zorbel {
 
 int AdUtil::GetShowAdPopupCount() const {
-  const ConfigManager& config = *ConfigManager::Instance();
-  return HasShowAd() ? config.GetShowAdPopupCount() : config.GetFirstAdPopupCount();
+  if (!_settings) {
+    const ConfigManager defaults;
+    return HasShowAd() ? defaults.GetShowAdPopupCount() : defaults.GetFirstAdPopupCount();
+  }
+  return HasShowAd() ? _settings->GetShowAdPopupCount() : _settings->GetFirstAdPopupCount();
 }
 
 bool AdUtil::HasOveredPopupCount() {

@@ -7,8 +7,14 @@
 
 namespace zorbel {
 
+class ConfigManager;
+
 class AdUtil : public IAdUtil {
  public:
+  // `settings`: the settings sheet the number of popups per interstitial is
+  // read from (it must outlive the AdUtil); without it, its defaults.
+  explicit AdUtil(const ConfigManager* settings = nullptr) : _settings(settings) {}
+
   int ShowPopupCount() const override { return Counters().showPopupCount; }
   void SetShowPopupCount(int count) override { Counters().showPopupCount = count; }
   bool HasShowAd() const { return Counters().hasShowAd; }
@@ -30,6 +36,7 @@ class AdUtil : public IAdUtil {
     bool hasShowAd = false;
     bool hasShowedHouseAd = false;
   };
+  const ConfigManager* _settings;
   static State& Counters() {
     static State state;
     return state;

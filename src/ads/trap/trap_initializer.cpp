@@ -5,9 +5,8 @@
 namespace zorbel {
 
 void TrapInitializer::SetupTrap() {
-  if (const ConfigManager* c = ConfigManager::Instance()) {
-    _manager.SetTrapStatus(TrapStatus{c->GetFirstTrapCount(), c->GetTrapInterval(), c->GetTrapDelay()});
-  }
+  _manager.SetTrapStatus(
+      TrapStatus{_settings.GetFirstTrapCount(), _settings.GetTrapInterval(), _settings.GetTrapDelay()});
   _manager.SetTemplate(_template);
   _subscriptions += _manager.OnShowed().Subscribe([this](const kit::Unit&) { ShowTrapRectangle(); });
   _subscriptions += _manager.OnClosed().Subscribe([this](const kit::Unit&) { HideTrapRectangle(); });
@@ -32,9 +31,8 @@ void TrapInitializer::HideTrapRectangle() {
 }
 
 bool TrapInitializer::CanUseTrapAd() const {
-  const ConfigManager* c = ConfigManager::Instance();
   const bool japanese = _systemLanguage && _systemLanguage() == "ja";
-  return japanese && c && !c->GetReviewMode();
+  return japanese && !_settings.GetReviewMode();
 }
 
 }  // namespace zorbel

@@ -13,12 +13,19 @@
 
 namespace zorbel {
 
+class ConfigManager;
+
 class TrapInitializer : public kit::Component {
  public:
   // `systemLanguage` answers the device's two-letter language code.
-  TrapInitializer(TrapAdManager& manager, AdManager& ads, TrapAdManager::Template trapTemplate,
-                  std::function<std::string()> systemLanguage)
-      : _manager(manager), _ads(ads), _template(std::move(trapTemplate)), _systemLanguage(std::move(systemLanguage)) {}
+  // `settings` is the settings sheet (the schedule, the review mode).
+  TrapInitializer(TrapAdManager& manager, AdManager& ads, const ConfigManager& settings,
+                  TrapAdManager::Template trapTemplate, std::function<std::string()> systemLanguage)
+      : _manager(manager),
+        _ads(ads),
+        _settings(settings),
+        _template(std::move(trapTemplate)),
+        _systemLanguage(std::move(systemLanguage)) {}
 
   void Start() override { SetupTrap(); }
   void OnDestroy() override;
@@ -31,6 +38,7 @@ class TrapInitializer : public kit::Component {
  private:
   TrapAdManager& _manager;
   AdManager& _ads;
+  const ConfigManager& _settings;
   TrapAdManager::Template _template;
   std::function<std::string()> _systemLanguage;
   kit::SubscriptionBag _subscriptions;

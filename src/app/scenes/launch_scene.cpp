@@ -67,7 +67,8 @@ void BuildLaunchScene(kit::Scene& scene, RunServices& services) {
   kit::GameObject* launch = scene.CreateObject("AppLauncher");
   auto* launcher = launch->AddComponent<AppLauncher>(*consent);
   launch->AddComponent<LaunchFinishTrigger>(
-      LaunchFinishTrigger::Deps{*launcher, StartAdvertising, MediationConsentBridge::AdvertsStarted,
+      LaunchFinishTrigger::Deps{*launcher, [&services] { services.StartAdvertising(); },
+                                [consent] { return consent->Mediation().AdvertsStarted(); },
                                 [] { kit::SceneManager::Main().LoadScene(kLoadSceneName); }});
 }
 

@@ -239,7 +239,7 @@ void BuildLoadScene(kit::Scene& scene, RunServices& services) {
   const LoadServices app{*config, *remote, analytics->Manager(), *sheet, *update};
   // The adverts of the run; their SDK starts now (the launch is over when
   // "Load" begins).
-  StartAdvertising();
+  services.StartAdvertising();
 
   // Scene root: what the scene's objects share.
   auto* root = scene.CreateObject("LoadRoot")->AddComponent<LoadRoot>(*update);

@@ -48,7 +48,7 @@ namespace {
 class PuzzleRoot : public kit::Component {
  public:
   explicit PuzzleRoot(const MainSceneOptions& options)
-      : analytics(options.analytics->Manager()), segments(options.analytics->Segments()) {
+      : analytics(options.analytics->Manager()), adUtil(options.settings), segments(options.analytics->Segments()) {
     random =
         options.seed ? std::make_unique<Random>(static_cast<std::uint32_t>(*options.seed)) : std::make_unique<Random>();
     // Mission events go to the point system when the run has one.
@@ -79,11 +79,16 @@ kit::Vec2 ViewportNow() {
 }  // namespace
 
 MainSceneOptions MainSceneOptions::From(const AppContext& context, RunServices& services) {
-  MainSceneOptions options{context.seed, AssetPath("."), context.autoplay, &services.Config()};
+  MainSceneOptions options;
+  options.seed = context.seed;
+  options.assetRoot = AssetPath(".");
+  options.autoplay = context.autoplay;
+  options.settings = &services.Config();
   // In the order the scene always began them: analytics, then sound.
   options.analytics = &services.StartAnalytics();
   options.sound = &services.StartSound();
   options.taptic = &services.Taptic();
+  options.startAdvertising = [&services]() -> AdServices& { return StartSceneAdvertising(services); };
   return options;
 }
 
@@ -164,11 +169,12 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
                           root->feedback};
   // Adverts: the run's services (started here when the run began with this
   // scene), the scene's trap canvas and its house advert.
-  IHouseAdLoader& houseAd = BuildSceneAdvertising(scene);
-  AdManager& ads = *AdServices::Ads();
+  AdServices& adServices = options.startAdvertising();
+  IHouseAdLoader& houseAd = BuildSceneAdvertising(scene, adServices, *options.settings);
+  AdManager& ads = adServices.Ads();
   context.adManager = &ads;
   context.adUtil = &root->adUtil;
-  context.trapAdManager = AdServices::Traps();
+  context.trapAdManager = &adServices.Traps();
   context.missionPresenter = PointSystemMissionPresenter();
   context.missionProgressData = PointSystemProgressData();
   context.addPrivacyControls = AddPrivacySettingsControls;
@@ -186,7 +192,7 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
   if (options.settings) BuildMainPointSystem(scene, *canvas, *options.settings, ads, root->analytics, &houseAd);
 
   // Analytics: the launch's reports, advert milestones, the review request.
-  BuildAnalyticsTriggers(scene, root->analytics, options.settings);
+  BuildAnalyticsTriggers(scene, root->analytics, options.settings, &adServices.Mediation());
 
   // Autoplay (demos, soak runs, benchmarks): plays legal chains by itself.
   if (options.autoplay) {

@@ -3,6 +3,7 @@
 // the scene's composition root; the scene's objects and services live until
 // the scene unloads.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace zorbel {
 inline constexpr const char* kMainSceneName = "Main";
 
 struct AppContext;
+class AdServices;
 class ConfigManager;
 class AnalyticsServices;
 class RunServices;
@@ -30,6 +32,8 @@ struct MainSceneOptions {
   SoundManager* sound = nullptr;            // the run's sound and haptics (null: none)
   TapticManager* taptic = nullptr;
   AnalyticsServices* analytics = nullptr;   // the run's analytics (required)
+  // The run's adverts, started when the run began at this scene (required).
+  std::function<AdServices&()> startAdvertising;
 
   // The run's; starts the sound service when it has not started yet.
   static MainSceneOptions From(const AppContext& context, RunServices& services);

@@ -21,13 +21,14 @@ namespace ps = screens;
 
 class PointScreensHost : public kit::Component {
  public:
-  PointScreensHost(kit::UiText* status, kit::Button* open, kit::Button* game)
-      : _status(status), _open(open), _game(game) {}
+  PointScreensHost(const ps::ScreensEnvironment& environment, kit::UiText* status, kit::Button* open,
+                   kit::Button* game)
+      : _environment(environment), _status(status), _open(open), _game(game) {}
 
   void Start() override {
     _subscriptions += _open->OnClick().Subscribe([this](const kit::Unit&) { Open(); });
     _subscriptions += _game->OnClick().Subscribe([this](const kit::Unit&) { BackToGame(); });
-    _root = ps::RootLifetimeScope::Ensure();
+    _root = ps::RootLifetimeScope::Ensure(_environment);
     if (!_root) {
       _status->text = "ポイントサービスの設定が読めません";
       return;
@@ -67,6 +68,7 @@ class PointScreensHost : public kit::Component {
   }
 
   inline static bool s_openedThisVisit = false;
+  const ps::ScreensEnvironment& _environment;
   kit::UiText* _status;
   kit::Button* _open;
   kit::Button* _game;
@@ -78,7 +80,7 @@ class PointScreensHost : public kit::Component {
 
 }  // namespace
 
-void BuildPointScreensHostScene(kit::Scene& scene) {
+void BuildPointScreensHostScene(kit::Scene& scene, const ps::ScreensEnvironment& environment) {
   auto* camera = scene.CreateObject("Main Camera")->AddComponent<kit::CameraComponent>();
   camera->clearColor = Hex(ui::palette::kBand);
   kit::GameObject* canvas = scene.CreateObject("Canvas");
@@ -94,7 +96,7 @@ void BuildPointScreensHostScene(kit::Scene& scene) {
   ui::ButtonParts game =
       ui::MakeButton(*canvas, "PointScreensGameButton", RectTransform::At({0.5f, 0}, {0, 1100}, {760, 150}),
                      "ゲームに戻る", 48, Hex(ui::palette::kPanel), Hex(ui::palette::kInk));
-  canvas->AddComponent<PointScreensHost>(status, open.button, game.button);
+  canvas->AddComponent<PointScreensHost>(environment, status, open.button, game.button);
 }
 
 }  // namespace zorbel

@@ -5,11 +5,12 @@
 // screens come back here when they are left, and the host then offers to open
 // them again or to go back to the game.
 #include "kit/scene/scene.h"
+#include "pointsystem/screens/common/screens_environment.h"
 
 namespace zorbel {
 
 inline constexpr const char* kPointScreensHostSceneName = "PointScreensHost";
 
-void BuildPointScreensHostScene(kit::Scene& scene);
+void BuildPointScreensHostScene(kit::Scene& scene, const screens::ScreensEnvironment& environment);
 
 }  // namespace zorbel

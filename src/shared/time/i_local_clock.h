@@ -21,11 +21,6 @@ class ILocalClock {
 class SystemLocalClock : public ILocalClock {
  public:
   TimePoint Now() const override { return kit::WallClock::Now(); }
-  // One shared instance for the run.
-  static const SystemLocalClock& Instance() {
-    static const SystemLocalClock clock;
-    return clock;
-  }
 };
 
 }  // namespace zorbel

@@ -1,7 +1,8 @@
 #pragma once
 // What the package takes from the application that hosts it: where its
 // settings assets are, the client's settings, and the system services it
-// uses. Set once by the application before the first screen is loaded.
+// uses. Made once by the application, which hands it to the package's scene
+// builders when it registers them.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,8 +31,6 @@ struct ScreensEnvironment {
   const IPsClock* clock = &kSystemPsClock;
 
   std::string AssetPath(const std::string& name) const { return assetFolder + name; }
-
-  static ScreensEnvironment& Current();
 };
 
 }  // namespace zorbel::screens

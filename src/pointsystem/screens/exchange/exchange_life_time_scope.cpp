@@ -94,8 +94,8 @@ SelectExchangeCountPopup* BuildCountPopup(kit::GameObject& canvas) {
 
 }  // namespace
 
-void ExchangeLifeTimeScope::BuildScene(kit::Scene& scene) {
-  RootLifetimeScope* root = RootLifetimeScope::Ensure();
+void ExchangeLifeTimeScope::BuildScene(kit::Scene& scene, const ScreensEnvironment& environment) {
+  RootLifetimeScope* root = RootLifetimeScope::Ensure(environment);
   ScreenFrame frame = ScreenFrame::Build(scene, "ポイント交換");
   kit::GameObject& body = *frame.body;
 

@@ -22,7 +22,8 @@ class ExchangeLifeTimeScope : public ScreenScope {
   ExchangeLifeTimeScope(RootLifetimeScope& root, Views views);
 
   // Builds the scene: the views, then this scope on an object of its own.
-  static void BuildScene(kit::Scene& scene);
+  // `environment`: what the hosting app gives the package (it outlives the scene).
+  static void BuildScene(kit::Scene& scene, const ScreensEnvironment& environment);
 
  protected:
   void StartEntryPoints() override;

@@ -133,8 +133,8 @@ SelectGiftCoPopup* BuildHowToChooser(kit::GameObject& canvas) {
 
 }  // namespace
 
-void GiftCodeLifeTimeScope::BuildScene(kit::Scene& scene) {
-  RootLifetimeScope* root = RootLifetimeScope::Ensure();
+void GiftCodeLifeTimeScope::BuildScene(kit::Scene& scene, const ScreensEnvironment& environment) {
+  RootLifetimeScope* root = RootLifetimeScope::Ensure(environment);
   ScreenFrame frame = ScreenFrame::Build(scene, "ギフトコード一覧");
   kit::GameObject& body = *frame.body;
   ui::MakeText(body, "Lead", RectTransform::At({0, 0}, {330, 80}, {600, 70}), "過去30日間のギフトコード", 38,

@@ -25,8 +25,8 @@ void PointHistoryLifeTimeScope::DisposeEntryPoints() {
   if (_controller) _controller->Dispose();
 }
 
-void PointHistoryLifeTimeScope::BuildScene(kit::Scene& scene) {
-  RootLifetimeScope* root = RootLifetimeScope::Ensure();
+void PointHistoryLifeTimeScope::BuildScene(kit::Scene& scene, const ScreensEnvironment& environment) {
+  RootLifetimeScope* root = RootLifetimeScope::Ensure(environment);
   ScreenFrame frame = ScreenFrame::Build(scene, "ポイント履歴");
   kit::GameObject& body = *frame.body;
   ui::MakeText(body, "Lead", RectTransform::At({0.5f, 0}, {0, 80}, {980, 70}), "獲得したポイントと交換の記録", 38,

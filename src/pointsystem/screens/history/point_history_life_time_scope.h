@@ -14,7 +14,8 @@ class PointHistoryLifeTimeScope : public ScreenScope {
  public:
   PointHistoryLifeTimeScope(RootLifetimeScope& root, PsPointHistoryView& view)
       : _root(root), _view(view), _presenter(view), _show(root.Client(), *root.Environment().clock, _presenter) {}
-  static void BuildScene(kit::Scene& scene);
+  // `environment`: what the hosting app gives the package (it outlives the scene).
+  static void BuildScene(kit::Scene& scene, const ScreensEnvironment& environment);
 
  protected:
   void StartEntryPoints() override;

@@ -86,9 +86,8 @@ NetworkErrorPopup* BuildNetworkErrorPopup(kit::GameObject& canvas, qz::IQzPointS
 
 RootLifetimeScope* RootLifetimeScope::Find() { return kit::SceneManager::Main().FindObjectOfType<RootLifetimeScope>(); }
 
-RootLifetimeScope* RootLifetimeScope::Ensure() {
+RootLifetimeScope* RootLifetimeScope::Ensure(const ScreensEnvironment& environment) {
   if (RootLifetimeScope* live = Find()) return live;
-  const ScreensEnvironment& environment = ScreensEnvironment::Current();
   if (!environment.clientSettingsIOS || !environment.clientSettingsAndroid || !environment.http ||
       !environment.frameClock) {
     kit::log::Error("point screens: no client settings; the screens cannot start");

@@ -3,7 +3,8 @@
 // across scene loads: the client, the error popup and its chain, the loading
 // indicator, the back stack, the user sync and the mission service, built in
 // that order; then the entry point starts them (RootEntryPoint). Screens find
-// it with Ensure(), which builds it on first use.
+// it with Ensure(), which builds it on first use from what the hosting app
+// gives the package.
 #include <memory>
 
 #include "kit/scene/component.h"
@@ -38,7 +39,7 @@ class RootLifetimeScope : public kit::Component {
 
   // The live root, built with its object on first use; nullptr when the
   // client settings are missing (logged).
-  static RootLifetimeScope* Ensure();
+  static RootLifetimeScope* Ensure(const ScreensEnvironment& environment);
   static RootLifetimeScope* Find();
 
   Qz::PointSystem::QzPointSystem& Client() { return *_settings.client; }

@@ -110,11 +110,11 @@ class ToggleGroupHolder : public kit::Component {
 
 }  // namespace
 
-void SettingMenuLifeTimeScope::BuildScene(kit::Scene& scene) {
-  RootLifetimeScope* root = RootLifetimeScope::Ensure();
+void SettingMenuLifeTimeScope::BuildScene(kit::Scene& scene, const ScreensEnvironment& environment) {
+  RootLifetimeScope* root = RootLifetimeScope::Ensure(environment);
   ScreenFrame frame = ScreenFrame::Build(scene, "設定");
   kit::GameObject& body = *frame.body;
-  const ScreensEnvironment& environment = root ? root->Environment() : ScreensEnvironment::Current();
+  const ScreensEnvironment& app = root ? root->Environment() : environment;
 
   kit::GameObject* card = ui::MakePanel(body, "UserCard", RectTransform::At({0.5f, 0}, {0, 140}, {960, 180}),
                                         Hex(ui::palette::kBand, 0.92f), 40);
@@ -137,13 +137,13 @@ void SettingMenuLifeTimeScope::BuildScene(kit::Scene& scene) {
   parts.appVersionText = ui::MakeText(body, "SettingMenuVersion", RectTransform::At({0.5f, 0}, {0, 1300}, {900, 70}),
                                       "", 36, Hex(ui::palette::kMuted));
   parts.backButton = frame.backButton;
-  parts.appVersion = environment.appVersion;
-  parts.openUrl = environment.openUrl;
+  parts.appVersion = app.appVersion;
+  parts.openUrl = app.openUrl;
 
   auto* groupHolder = frame.canvas->AddComponent<ToggleGroupHolder>();
-  parts.aboutUsPopup = BuildAboutUs(*frame.canvas, environment.openUrl);
+  parts.aboutUsPopup = BuildAboutUs(*frame.canvas, app.openUrl);
   parts.bgmSelectingPopup = BuildBgmChooser(*frame.canvas, groupHolder->group);
-  GuideLinePopup* guideline = BuildGuideLinePopup(*frame.canvas, environment.openUrl);
+  GuideLinePopup* guideline = BuildGuideLinePopup(*frame.canvas, app.openUrl);
   kit::GameObject* viewObject = frame.canvas;
   auto* view = viewObject->AddComponent<SettingMenuView>(parts);
   if (!root) return;

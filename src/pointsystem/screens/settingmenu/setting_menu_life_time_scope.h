@@ -20,7 +20,8 @@ class SettingMenuLifeTimeScope : public ScreenScope {
     BgmSelectingPopup* bgmSelectingPopup;
   };
   SettingMenuLifeTimeScope(RootLifetimeScope& root, Views views);
-  static void BuildScene(kit::Scene& scene);
+  // `environment`: what the hosting app gives the package (it outlives the scene).
+  static void BuildScene(kit::Scene& scene, const ScreensEnvironment& environment);
 
   const BgmEntity& Bgm() const { return _bgm; }
 
