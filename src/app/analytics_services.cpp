@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "analytics/remote_config_answer.h"
 #include "analytics/remote_config_manager.h"
 #include "analytics/sdk/sdk_journal.h"
 #include "app/app_context.h"
@@ -46,16 +47,7 @@ void FetchRemoteConfig(std::function<void(std::optional<std::map<std::string, st
       done(std::nullopt);
       return;
     }
-    nlohmann::json j = nlohmann::json::parse(response.body, nullptr, false);
-    if (!j.is_object()) {
-      kit::log::Warning("analytics: the remote configuration is not a JSON object");
-      done(std::nullopt);
-      return;
-    }
-    std::map<std::string, std::string> values;
-    for (auto& [key, value] : j.items())
-      if (value.is_string()) values[key] = value.get<std::string>();
-    done(std::move(values));
+    done(ParseRemoteConfigAnswer(response.body));
   });
 }
 

@@ -28,6 +28,10 @@ class UrlParameterHandler : public kit::Component {
   // name → value of the pairs of `query`; parts that do not split into
   // exactly two pieces at "=" are left out, a later name wins.
   static std::map<std::string, std::string> ParseQuery(const std::string& query);
+  // The query of a URL given on the command line (--open-url): the text
+  // between "?" and "#"; a text without "?", "://" but with "=" is taken as
+  // a bare query; anything else has none ("").
+  static std::string QueryOf(const std::string& url);
 
  private:
   kit::Subscription _subscription;
