@@ -285,6 +285,29 @@ float EstimateTextWidth(std::string_view utf8, float em) {
   return width;
 }
 
+namespace {
+
+// The system's line breaker (libunibreak 1.1) asserts, taking the program
+// down, on malformed UTF-8 and on U+FFFF, which it uses as its end-of-text
+// marker. Both become U+FFFD (EF BF BD, as long as U+FFFF) before it sees them.
+bool SafeForLineBreaker(std::string_view text) {
+  while (!text.empty()) {
+    Glyph g = DecodeOne(text);
+    if ((g.code == 0xFFFD && g.bytes.size() == 1) || g.code == 0xFFFF) return false;
+    text.remove_prefix(g.bytes.size());
+  }
+  return true;
+}
+
+std::string MakeSafeForLineBreaker(std::string_view text) {
+  std::string out = ValidUtf8(text);
+  for (std::size_t at = out.find("\xEF\xBF\xBF"); at != std::string::npos; at = out.find("\xEF\xBF\xBF", at + 3))
+    out.replace(at, 3, "\xEF\xBF\xBD");
+  return out;
+}
+
+}  // namespace
+
 std::string ValidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -307,12 +330,10 @@ bool IsValidUtf8(std::string_view text) {
 
 std::vector<TextLine> LayoutLines(std::string_view text, float max_width, const MeasureWidth& measure,
                                   bool hanging_indent) {
-  // The line breaker takes well-formed UTF-8 only (the system's libunibreak
-  // asserts on some malformed sequences): invalid bytes become U+FFFD first.
   std::string repaired;
   std::string_view utf8 = text;
-  if (!IsValidUtf8(text)) {
-    repaired = ValidUtf8(text);
+  if (!SafeForLineBreaker(text)) {
+    repaired = MakeSafeForLineBreaker(text);
     utf8 = repaired;
   }
   std::vector<TextLine> lines;

@@ -9,7 +9,7 @@
 // opportunities that alone is wider than the line is split between
 // characters as a last resort, so no line is ever wider than max_width.
 // '\n' always breaks. Malformed UTF-8 is laid out with U+FFFD in place of
-// each invalid byte.
+// each invalid byte, and so is U+FFFF (the line breaker's end marker).
 //
 // A paragraph that starts with a bullet ("・", "•", "※", "- ", "1. ")
 // continues its wrapped lines under the text after the bullet (a hanging
