@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "kit/render/image.h"
+#include "kit/render/jpeg_tables.h"
 #include "kit_logs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -18,11 +19,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   int w = 0, h = 0, channels = 0;
-  if (size > 0 && stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) &&
+  const std::span<const std::uint8_t> bytes(data, size);
+  if (size > 0 && kit::JpegHuffmanTablesFit(bytes) && stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) &&
       static_cast<long long>(w) * h > 4096LL * 4096) {
     return 0;
   }
-  auto image = kit::Image::Decode(std::span<const std::uint8_t>(data, size));
+  auto image = kit::Image::Decode(bytes);
   if (image && image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4)
     zorbel::fuzz::Fail("a picture whose pixels do not match its size");
   return 0;

@@ -1,5 +1,6 @@
 #include "kit/render/image.h"
 #include "kit/log/log.h"
+#include "kit/render/jpeg_tables.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,10 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
   int w = 0, h = 0, channels = 0;
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
     kit::log::Error("image: cannot decode %zu bytes", bytes.size());
+    return std::nullopt;
+  }
+  if (!JpegHuffmanTablesFit(bytes)) {
+    kit::log::Error("image: cannot decode %zu bytes: a JPEG Huffman table of more than 256 codes", bytes.size());
     return std::nullopt;
   }
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
