@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "kit/render/image.h"
-#include "kit/render/jpeg_tables.h"
+#include "kit/render/image_checks.h"
 #include "kit_logs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   int w = 0, h = 0, channels = 0;
   const std::span<const std::uint8_t> bytes(data, size);
-  if (size > 0 && kit::JpegHuffmanTablesFit(bytes) && stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) &&
+  if (size > 0 && kit::JpegHuffmanTablesFit(bytes) && kit::PngChunksFit(bytes) && stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) &&
       static_cast<long long>(w) * h > 4096LL * 4096) {
     return 0;
   }

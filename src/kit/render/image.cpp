@@ -1,6 +1,6 @@
 #include "kit/render/image.h"
 #include "kit/log/log.h"
-#include "kit/render/jpeg_tables.h"
+#include "kit/render/image_checks.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +30,10 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
   }
   if (!JpegHuffmanTablesFit(bytes)) {
     kit::log::Error("image: cannot decode %zu bytes: a JPEG Huffman table of more than 256 codes", bytes.size());
+    return std::nullopt;
+  }
+  if (!PngChunksFit(bytes)) {
+    kit::log::Error("image: cannot decode %zu bytes: a PNG chunk runs past the end", bytes.size());
     return std::nullopt;
   }
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);

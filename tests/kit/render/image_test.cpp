@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "kit/log/log.h"
-#include "kit/render/jpeg_tables.h"
+#include "kit/render/image_checks.h"
 
 namespace kit {
 namespace {
@@ -53,6 +53,21 @@ TEST(Image, RefusesAJpegWhoseHuffmanTableOverflows) {
   EXPECT_TRUE(JpegHuffmanTablesFit(fits));
   const std::uint8_t png[] = {0x89, 'P', 'N', 'G'};
   EXPECT_TRUE(JpegHuffmanTablesFit(png));
+}
+
+// The decoder allocated a PNG data chunk's stated length (2 GB here, found
+// by fuzz_house_ad_picture) before it found the bytes missing.
+TEST(Image, RefusesAPngWhoseChunkRunsPastTheEnd) {
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  // signature
+                                   0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 4, 0, 0, 0, 3, 8, 2, 0, 0, 0,
+                                   0x3B, 0x96, 0x39, 0x91,  // CRC
+                                   0x7F, 0xFF, 0xFF, 0xFF, 'I', 'D', 'A', 'T', 0x78, 0x9C};
+  EXPECT_FALSE(PngChunksFit(png));
+  log::ScopedCapture log;
+  EXPECT_FALSE(Image::Decode(png));
+  EXPECT_TRUE(log.Contains("runs past the end"));
+  png.resize(33);  // the header alone: the decoder judges it
+  EXPECT_TRUE(PngChunksFit(png));
 }
 
 }  // namespace

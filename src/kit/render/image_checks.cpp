@@ -1,5 +1,6 @@
-#include "kit/render/jpeg_tables.h"
+#include "kit/render/image_checks.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kit {
@@ -41,6 +42,20 @@ bool JpegHuffmanTablesFit(std::span<const std::uint8_t> b) {
       left -= static_cast<long>(17 + codes);
     }
     i = p;
+  }
+  return true;
+}
+
+bool PngChunksFit(std::span<const std::uint8_t> b) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() < 8 || !std::equal(kSignature, kSignature + 8, b.begin())) return true;  // not a PNG
+  std::size_t i = 8;
+  while (i + 8 <= b.size()) {
+    const std::uint64_t length = (std::uint64_t{b[i]} << 24) | (b[i + 1] << 16) | (b[i + 2] << 8) | b[i + 3];
+    if (length + 12 > b.size() - i) return false;  // length, type, data and CRC
+    const bool end = b[i + 4] == 'I' && b[i + 5] == 'E' && b[i + 6] == 'N' && b[i + 7] == 'D';
+    if (end) break;
+    i += 12 + length;
   }
   return true;
 }
