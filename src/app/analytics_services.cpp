@@ -20,7 +20,6 @@
 namespace zorbel {
 namespace {
 
-constexpr long kRemoteConfigTimeoutMs = 5000;
 
 // The install's id at the analytics service: random hex, made once.
 std::string DeviceId() {

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "consent/url_parameter_handler.h"
+
 namespace zorbel {
 
 std::string CheckServicesUrl(std::string& url) {
@@ -128,14 +130,7 @@ std::string FallBackToHeadless(AppOptions& o, const std::string& data_folder) {
          std::to_string(o.frames) + " frames (" + seconds + " s of game time) instead";
 }
 
-std::string QueryOf(const std::string& url) {
-  std::size_t question = url.find('?');
-  // A bare query ("a=1&optout=1") is taken as it stands.
-  if (question == std::string::npos)
-    return url.find("://") == std::string::npos && url.find('=') != std::string::npos ? url : "";
-  std::size_t hash = url.find('#', question);
-  return url.substr(question + 1, hash == std::string::npos ? std::string::npos : hash - question - 1);
-}
+std::string QueryOf(const std::string& url) { return UrlParameterHandler::QueryOf(url); }
 
 std::string ParseSafeArea(const std::string& text, std::array<float, 4>& out) {
   std::array<float, 4> parsed{};

@@ -48,6 +48,14 @@ std::map<std::string, std::string> UrlParameterHandler::ParseQuery(const std::st
   return pairs;
 }
 
+std::string UrlParameterHandler::QueryOf(const std::string& url) {
+  std::size_t question = url.find('?');
+  if (question == std::string::npos)
+    return url.find("://") == std::string::npos && url.find('=') != std::string::npos ? url : "";
+  std::size_t hash = url.find('#', question);
+  return url.substr(question + 1, hash == std::string::npos ? std::string::npos : hash - question - 1);
+}
+
 void UrlParameterHandler::CheckUrlParameter() {
   const std::string query = Source() ? Source()() : std::string();
   if (query.find_first_not_of(" \t\r\n") == std::string::npos) return;

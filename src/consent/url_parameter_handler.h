@@ -32,6 +32,10 @@ class UrlParameterHandler : public kit::Component {
   // `value` fit for a log line: at most 32 bytes, control characters and
   // backslashes as \xNN, and the full length when it was cut.
   static std::string LoggableValue(const std::string& value);
+  // The query of a URL given on the command line (--open-url): the text
+  // between "?" and "#"; a text without "?", "://" but with "=" is taken as
+  // a bare query; anything else has none ("").
+  static std::string QueryOf(const std::string& url);
 
  private:
   kit::Subscription _subscription;

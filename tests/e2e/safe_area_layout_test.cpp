@@ -172,11 +172,14 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   game.Step(60);
   tour.Stop("back-from-slot");
   CloseLeftovers(game);
-  for (const auto& [entry, close] :
+  for (const auto& menu :
        {std::pair<const char*, const char*>{"ExchangeOpenButton", "PointChangePopupCloseButton"},
         {"GiftCodeOpenButton", "GiftCodeListCloseButton"},
         {"PointHistoryOpenButton", "PointHistoryListCloseButton"},
         {"GuideLineOpenButton", "GuideLinePopupCloseButton"}}) {
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const char* entry = menu.first;
+    const char* close = menu.second;
     OpenMenu(game);
     ASSERT_TRUE(ClickWhenShown(game, entry)) << NodeTexts(game);
     ASSERT_TRUE(game.StepUntil([&](const json&) { return !game.Node(close).is_null(); }, 300)) << NodeTexts(game);

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "kit/log/log.h"
@@ -39,18 +41,25 @@ Loaded Load() {
   }
   CurlLibrary& c = loaded.library;
   std::string& e = loaded.error;
-  bool ok =
-      Resolve(handle, "curl_global_init", c.global_init, e) & Resolve(handle, "curl_easy_init", c.easy_init, e) &
-      Resolve(handle, "curl_easy_setopt", c.easy_setopt, e) & Resolve(handle, "curl_easy_getinfo", c.easy_getinfo, e) &
-      Resolve(handle, "curl_easy_strerror", c.easy_strerror, e) &
-      Resolve(handle, "curl_easy_cleanup", c.easy_cleanup, e) & Resolve(handle, "curl_multi_init", c.multi_init, e) &
-      Resolve(handle, "curl_multi_add_handle", c.multi_add_handle, e) &
-      Resolve(handle, "curl_multi_remove_handle", c.multi_remove_handle, e) &
-      Resolve(handle, "curl_multi_perform", c.multi_perform, e) &
-      Resolve(handle, "curl_multi_info_read", c.multi_info_read, e) &
-      Resolve(handle, "curl_multi_poll", c.multi_poll, e) & Resolve(handle, "curl_multi_cleanup", c.multi_cleanup, e) &
-      Resolve(handle, "curl_slist_append", c.slist_append, e) &
-      Resolve(handle, "curl_slist_free_all", c.slist_free_all, e);
+  // Every symbol is resolved (no short circuit), so the error names each one missing.
+  const bool resolved[] = {
+      Resolve(handle, "curl_global_init", c.global_init, e),
+      Resolve(handle, "curl_easy_init", c.easy_init, e),
+      Resolve(handle, "curl_easy_setopt", c.easy_setopt, e),
+      Resolve(handle, "curl_easy_getinfo", c.easy_getinfo, e),
+      Resolve(handle, "curl_easy_strerror", c.easy_strerror, e),
+      Resolve(handle, "curl_easy_cleanup", c.easy_cleanup, e),
+      Resolve(handle, "curl_multi_init", c.multi_init, e),
+      Resolve(handle, "curl_multi_add_handle", c.multi_add_handle, e),
+      Resolve(handle, "curl_multi_remove_handle", c.multi_remove_handle, e),
+      Resolve(handle, "curl_multi_perform", c.multi_perform, e),
+      Resolve(handle, "curl_multi_info_read", c.multi_info_read, e),
+      Resolve(handle, "curl_multi_poll", c.multi_poll, e),
+      Resolve(handle, "curl_multi_cleanup", c.multi_cleanup, e),
+      Resolve(handle, "curl_slist_append", c.slist_append, e),
+      Resolve(handle, "curl_slist_free_all", c.slist_free_all, e),
+  };
+  bool ok = std::all_of(std::begin(resolved), std::end(resolved), [](bool r) { return r; });
   if (!ok) {
     kit::log::Error("http: %s", e.c_str());
   } else if (c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {

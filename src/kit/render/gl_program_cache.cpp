@@ -2,8 +2,11 @@
 #include "kit/log/log.h"
 #include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
+#include "kit/render/program_file.h"
 
-#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -72,24 +75,16 @@ std::uint64_t Key(const char* vertex, const char* fragment) {
   return h;
 }
 
-// File: the key (8 bytes), the binary's format (4 bytes), the binary.
-constexpr std::size_t kHeader = sizeof(std::uint64_t) + sizeof(std::uint32_t);
-
 // The largest program binary taken back; a larger file is no cache of ours.
 constexpr std::size_t kMaxFileBytes = 16u << 20;
 
 GLuint Load(const std::filesystem::path& file, std::uint64_t key) {
   DataFileRead read = DataFile::ReadOrSetAside(file, kMaxFileBytes, "render");
   if (read.status != DataFileStatus::Read) return 0;
-  const std::string& bytes = read.bytes;
-  if (bytes.size() <= kHeader) return 0;
-  std::uint64_t stored = 0;
-  std::uint32_t format = 0;
-  std::copy_n(bytes.data(), sizeof stored, reinterpret_cast<char*>(&stored));
-  std::copy_n(bytes.data() + sizeof stored, sizeof format, reinterpret_cast<char*>(&format));
-  if (stored != key) return 0;
+  std::optional<ProgramFile> parsed = ParseProgramFile(read.bytes, key);
+  if (!parsed) return 0;
   GLuint program = glCreateProgram();
-  glProgramBinary(program, format, bytes.data() + kHeader, static_cast<GLsizei>(bytes.size() - kHeader));
+  glProgramBinary(program, parsed->format, parsed->binary.data(), static_cast<GLsizei>(parsed->binary.size()));
   if (Linked(program)) return program;
   glDeleteProgram(program);
   return 0;
@@ -99,15 +94,13 @@ void Store(const std::filesystem::path& file, std::uint64_t key, GLuint program)
   GLint length = 0;
   glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
   if (length <= 0) return;
-  std::vector<char> bytes(kHeader + static_cast<std::size_t>(length));
+  std::vector<char> binary(static_cast<std::size_t>(length));
   GLenum format = 0;
   GLsizei written = 0;
-  glGetProgramBinary(program, length, &written, &format, bytes.data() + kHeader);
+  glGetProgramBinary(program, length, &written, &format, binary.data());
   if (written <= 0) return;
-  bytes.resize(kHeader + static_cast<std::size_t>(written));
-  std::uint32_t format32 = format;
-  std::copy_n(reinterpret_cast<const char*>(&key), sizeof key, bytes.data());
-  std::copy_n(reinterpret_cast<const char*>(&format32), sizeof format32, bytes.data() + sizeof key);
+  const std::string bytes =
+      MakeProgramFile(key, format, std::string_view(binary.data(), static_cast<std::size_t>(written)));
   // Replaced atomically, without waiting for the disk: a torn file after a
   // power cut fails to link and is made again. The folder and its files are
   // the player's alone, as the data folder.

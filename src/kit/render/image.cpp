@@ -1,25 +1,12 @@
 #include "kit/render/image.h"
 #include "kit/log/log.h"
+#include "kit/render/image_checks.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
 #include <stb_image.h>
 #include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace kit {
 
@@ -39,6 +26,14 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, const Im
   int w = 0, h = 0, channels = 0;
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
     kit::log::Error("image: cannot decode %zu bytes", bytes.size());
+    return std::nullopt;
+  }
+  if (!JpegHuffmanTablesFit(bytes)) {
+    kit::log::Error("image: cannot decode %zu bytes: a JPEG Huffman table of more than 256 codes", bytes.size());
+    return std::nullopt;
+  }
+  if (!PngChunksFit(bytes)) {
+    kit::log::Error("image: cannot decode %zu bytes: a PNG chunk runs past the end", bytes.size());
     return std::nullopt;
   }
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {

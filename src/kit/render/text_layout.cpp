@@ -13,17 +13,32 @@ struct Glyph {
   std::string_view bytes;
 };
 
-// Decodes one code point at the start of s; invalid or truncated sequences
-// take one byte and give U+FFFD.
+// Decodes one code point at the start of s. Only well-formed UTF-8 is taken
+// (no overlong forms, surrogates or code points past U+10FFFF); anything else
+// takes one byte and gives U+FFFD.
 Glyph DecodeOne(std::string_view s) {
-  auto b0 = static_cast<std::uint8_t>(s[0]);
-  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || static_cast<std::size_t>(len) > s.size()) return {0xFFFD, s.substr(0, 1)};
-  char32_t code = len == 1 ? b0 : b0 & (0x7F >> len);
-  for (int i = 1; i < len; ++i) {
-    auto b = static_cast<std::uint8_t>(s[i]);
-    if ((b & 0xC0) != 0x80) return {0xFFFD, s.substr(0, 1)};
-    code = (code << 6) | (b & 0x3F);
+  auto byte = [&s](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
+  const std::uint8_t b0 = byte(0);
+  if (b0 < 0x80) return {b0, s.substr(0, 1)};
+  std::size_t len = 0;
+  std::uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    if (b0 == 0xE0) low = 0xA0;
+    if (b0 == 0xED) high = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    if (b0 == 0xF0) low = 0x90;
+    if (b0 == 0xF4) high = 0x8F;
+  }
+  const Glyph invalid{0xFFFD, s.substr(0, 1)};
+  if (len == 0 || len > s.size() || byte(1) < low || byte(1) > high) return invalid;
+  char32_t code = b0 & (0x7F >> len);
+  for (std::size_t i = 1; i < len; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return invalid;
+    code = (code << 6) | (byte(i) & 0x3F);
   }
   return {code, s.substr(0, len)};
 }
@@ -270,8 +285,57 @@ float EstimateTextWidth(std::string_view utf8, float em) {
   return width;
 }
 
-std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const MeasureWidth& measure,
+namespace {
+
+// The system's line breaker (libunibreak 1.1) asserts, taking the program
+// down, on malformed UTF-8 and on U+FFFF, which it uses as its end-of-text
+// marker. Both become U+FFFD (EF BF BD, as long as U+FFFF) before it sees them.
+bool SafeForLineBreaker(std::string_view text) {
+  while (!text.empty()) {
+    Glyph g = DecodeOne(text);
+    if ((g.code == 0xFFFD && g.bytes.size() == 1) || g.code == 0xFFFF) return false;
+    text.remove_prefix(g.bytes.size());
+  }
+  return true;
+}
+
+std::string MakeSafeForLineBreaker(std::string_view text) {
+  std::string out = ValidUtf8(text);
+  for (std::size_t at = out.find("\xEF\xBF\xBF"); at != std::string::npos; at = out.find("\xEF\xBF\xBF", at + 3))
+    out.replace(at, 3, "\xEF\xBF\xBD");
+  return out;
+}
+
+}  // namespace
+
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    Glyph g = DecodeOne(text);
+    out.append(g.code == 0xFFFD && g.bytes.size() == 1 ? std::string_view("\xEF\xBF\xBD") : g.bytes);
+    text.remove_prefix(g.bytes.size());
+  }
+  return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    Glyph g = DecodeOne(text);
+    if (g.code == 0xFFFD && g.bytes.size() == 1) return false;
+    text.remove_prefix(g.bytes.size());
+  }
+  return true;
+}
+
+std::vector<TextLine> LayoutLines(std::string_view text, float max_width, const MeasureWidth& measure,
                                   bool hanging_indent) {
+  std::string repaired;
+  std::string_view utf8 = text;
+  if (!SafeForLineBreaker(text)) {
+    repaired = MakeSafeForLineBreaker(text);
+    utf8 = repaired;
+  }
   std::vector<TextLine> lines;
   std::size_t start = 0;
   while (true) {

@@ -8,7 +8,8 @@
 // laid out strictly: they never start a line. A piece between two
 // opportunities that alone is wider than the line is split between
 // characters as a last resort, so no line is ever wider than max_width.
-// '\n' always breaks.
+// '\n' always breaks. Malformed UTF-8 is laid out with U+FFFD in place of
+// each invalid byte, and so is U+FFFF (the line breaker's end marker).
 //
 // A paragraph that starts with a bullet ("・", "•", "※", "- ", "1. ")
 // continues its wrapped lines under the text after the bullet (a hanging
@@ -42,7 +43,11 @@ std::vector<TextLine> LayoutLines(std::string_view utf8, float max_width, const 
 std::vector<std::string> WrapText(std::string_view utf8, float max_width, const MeasureWidth& measure);
 
 // Splits UTF-8 into code points; invalid bytes decode as U+FFFD one by one.
+// Well-formed means no overlong forms, no surrogates, nothing past U+10FFFF.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+// The text with each invalid byte replaced by U+FFFD (EF BF BD).
+std::string ValidUtf8(std::string_view text);
+bool IsValidUtf8(std::string_view text);
 
 // A font-free width estimate: half an em for ASCII, a full em otherwise.
 float EstimateTextWidth(std::string_view utf8, float em);

@@ -149,6 +149,31 @@ TEST(DecodeUtf8, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(DecodeUtf8("\xFF"
                        "b\xE3\x81"),
             (std::vector<char32_t>{0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+  const std::string_view malformed[] = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                        "\xF5\x80\x80\x80"};
+  for (std::string_view bytes : malformed) {
+    EXPECT_EQ(DecodeUtf8(bytes), std::vector<char32_t>(bytes.size(), 0xFFFD)) << testing::PrintToString(bytes);
+    EXPECT_FALSE(IsValidUtf8(bytes));
+  }
+  EXPECT_TRUE(IsValidUtf8("\xF4\x8F\xBF\xBF\xEF\xBF\xBD"));
+}
+
+// The system's line breaker asserted on malformed sequences such as these
+// (and took the program down with it): the layout repairs them first.
+TEST(LayoutLines, MalformedUtf8IsLaidOutWithReplacementCharacters) {
+  const std::string input("\x00\xEF\xFF\xFF", 4);
+  std::vector<TextLine> lines = LayoutLines(input, 2, Count);
+  std::string joined;
+  for (const TextLine& line : lines) {
+    EXPECT_TRUE(IsValidUtf8(line.text));
+    joined += line.text;
+  }
+  EXPECT_EQ(joined, std::string("\x00\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 10));
+  EXPECT_EQ(WrapText("a\xFF", 0, Count), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
+  // U+FFFF is the breaker's end-of-text marker: it asserted on it too.
+  EXPECT_EQ(WrapText("\xEF\xBF\xBD\xEF\xBF\xBF", 1, Count),
+            (std::vector<std::string>{"\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
 }
 
 }  // namespace

@@ -20,15 +20,14 @@ class SwitchBall_effect : public kit::Component {
 
   // `ballA`, `ballB`: children of `body`, each with a child named "effect"
   // that holds the particle effect to play (see SwitchBallSparkle).
-  SwitchBall_effect(kit::GameObject* body, kit::GameObject* ballA, kit::GameObject* ballB)
-      : _body(body), _ballA(ballA), _ballB(ballB) {}
+  SwitchBall_effect(kit::GameObject* /*body*/, kit::GameObject* ballA, kit::GameObject* ballB)
+      : _ballA(ballA), _ballB(ballB) {}
   void Start() override;
 
   kit::Vec3 startA{}, startB{};
 
  private:
   kit::Routine Play();
-  kit::GameObject* _body;
   kit::GameObject* _ballA;
   kit::GameObject* _ballB;
 };

@@ -31,6 +31,7 @@ class GenericPopup : public PopupBase, public IGenericPopup {
   explicit GenericPopup(Parts parts) : _parts(parts) {}
 
   void Initialize() override;
+  using PopupBase::Show;
   void Show(const std::string& title, const std::string& message) override;
   void Show(const std::string& title, const std::string& message, kit::Vec2 size) override;
   void Hide() override;

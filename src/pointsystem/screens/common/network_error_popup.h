@@ -58,6 +58,7 @@ class NetworkErrorPopup : public PopupBase, public INetworkErrorPopup {
       : _parts(parts), _pointSystem(pointSystem), _quit(std::move(quit)) {}
 
   void Initialize() override;
+  using PopupBase::Show;
   kit::Task<void> Show(Qz::PointSystem::Shared::PSRequestError error, std::string errorMessage,
                        kit::CancellationToken token) override;
   kit::Task<void> Show(Qz::PointSystem::Shared::PointSystemError error, std::string errorMessage,

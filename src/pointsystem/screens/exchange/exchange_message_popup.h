@@ -14,6 +14,7 @@ class IExchangeMessagePopup {
 class ExchangeMessagePopup : public GenericPopup, public IExchangeMessagePopup {
  public:
   using GenericPopup::GenericPopup;
+  using PopupBase::Show;
   void Show(const std::string& title, const std::string& message) override { GenericPopup::Show(title, message); }
   void Show(const std::string& title, const std::string& message, kit::Vec2 size) override {
     GenericPopup::Show(title, message, size);

@@ -29,6 +29,7 @@ class SelectExchangeCountPopup : public PopupBase {
   explicit SelectExchangeCountPopup(Parts parts) : _parts(parts) {}
 
   void Initialize() override;
+  using PopupBase::Show;
   void Show(int exchangeInfoId, const std::string& name, int faceValue, int currentPoint);
   void Plus();
   void Minus();

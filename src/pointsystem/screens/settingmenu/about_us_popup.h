@@ -23,6 +23,7 @@ class AboutUsPopup : public PopupBase, public IGuidelineTrigger {
   AboutUsPopup(Parts parts, OpenUrl openUrl) : _parts(parts), _openUrl(std::move(openUrl)) {}
 
   void Initialize() override;
+  using PopupBase::Show;
   void Show(bool isInReview);
   void SetLinks(std::string privacyPolicyLink, std::string termsOfServiceLink) {
     _privacyPolicyLink = std::move(privacyPolicyLink);

@@ -12,6 +12,7 @@ class GameSettingsPopup : public PopupBase {
   GameSettingsPopup(kit::Button* bgmButton, kit::Button* closeButton, BgmSelectingPopup* bgmSelectingPopup)
       : _bgmButton(bgmButton), _closeButton(closeButton), _bgmSelectingPopup(bgmSelectingPopup) {}
   void Initialize() override;
+  using PopupBase::Show;
   void Show(const SettingMenuViewSignal& signal) {
     _viewSignal = signal;
     PopupBase::Show();
