@@ -58,6 +58,9 @@ class InProcessGame {
     kit::EngineConfig config;
     config.window.headless = true;
     config.render = options.render;
+    // The figures are of drawn frames: every frame is drawn, as before
+    // frames were drawn only when their picture changed.
+    config.draw_on_demand = false;
     game->engine_ = kit::Engine::Create(config, &error);
     if (!game->engine_) {
       std::fprintf(stderr, "bench: cannot start the engine: %s\n", error.c_str());

@@ -16,6 +16,14 @@
 //   BM_PrivateMemory           Private_Dirty and Rss of /proc/PID/smaps_rollup
 //                              at the interactive board, against the bare
 //                              window's after its first frame; floor_ratio 3.
+//   BM_StillBoardCpu           CPU seconds of all threads per second of wall
+//                              time in a real-time run (frames paced at 60
+//                              a second, the automation channel's "run"): a
+//                              still restored board past its tutorial, and
+//                              the same board while a finger drags a chain,
+//                              against the bare window clearing and
+//                              presenting a frame every 1/60 s in the same
+//                              run: ratio_cpu (floor 1.5), ratio_cpu_drag.
 //   BM_NetworkBeforeFirstFrame the default launch (the Load scene first)
 //                              pointed at a loopback listener with --services:
 //                              connections and open inet sockets before the
@@ -37,11 +45,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -110,6 +120,27 @@ int BareWindow() {
   std::cout << "ready " << int(pixel[0]) << std::endl;
   std::string line;
   std::getline(std::cin, line);
+  // "frames N": N frames cleared and presented on the real clock, one every
+  // 1/60 s (the reference of the still board's CPU), then "done".
+  if (line.rfind("frames ", 0) == 0) {
+    long n = std::stol(line.substr(7));
+    const auto frame = std::chrono::duration<double>(1.0 / 60);
+    auto next = Clock::now();
+    for (long i = 0; i < n; ++i) {
+      while (SDL_PollEvent(&event)) {
+      }
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      SDL_GL_SwapWindow(window);
+      // The offscreen driver's surface is a pbuffer, whose swap does nothing:
+      // without this the driver would never make a frame at all, where a
+      // display's present has it made and copied out.
+      glFinish();
+      next += std::chrono::duration_cast<Clock::duration>(frame);
+      std::this_thread::sleep_until(next);
+    }
+    std::cout << "done" << std::endl;
+    std::getline(std::cin, line);
+  }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -217,12 +248,19 @@ struct GameRun {
 
 // Spawns the game on `dir` and steps it a frame at a time until the board is
 // interactive; leaves it there for the memory reading, then quits it.
-GameRun RunGame(const fs::path& dir, int max_frames = 1200) {
+GameRun RunGame(const fs::path& dir, int max_frames = 1200,
+                const std::function<void(kit::testing::ChildProcess&, const json& state)>& at_still = {}) {
   GameRun run;
   auto t0 = Clock::now();
-  kit::testing::ChildProcess game(
-      {g_zorbel, "--headless", "--automation", "--start-scene", "Main", "--data-dir", dir.string(), "--seed", "1"},
-      "/dev/null");
+  std::vector<std::string> args = {g_zorbel,   "--headless",  "--automation", "--start-scene", "Main",
+                                   "--data-dir", dir.string(), "--seed",       "1"};
+  // ZORBEL_ARGS: more options for the game, split at spaces (for instance
+  // --draw-every-frame, the loop as it was before frames were drawn on demand).
+  if (const char* extra = std::getenv("ZORBEL_ARGS"))
+    for (std::istringstream words(extra); words >> args.emplace_back();) {
+    }
+  if (!args.empty() && args.back().empty()) args.pop_back();
+  kit::testing::ChildProcess game(args, "/dev/null");
   std::vector<double> last;
   for (int frame = 1; frame <= max_frames; ++frame) {
     game.WriteLine(R"({"cmd":"step","frames":1})");
@@ -249,6 +287,7 @@ GameRun RunGame(const fs::path& dir, int max_frames = 1200) {
       run.frames = frame;
       run.memory = ReadMemory(game.Pid());
       run.ok = true;
+      if (at_still) at_still(game, p);
       break;
     }
     last = std::move(now);
@@ -351,6 +390,131 @@ void BM_PrivateMemory(benchmark::State& state) {
   state.counters["floor_ratio"] = 3.0;
 }
 BENCHMARK(BM_PrivateMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- a still board in real time ---------------------------------------------------
+
+// CPU ms of all threads and wall ms while `work` runs.
+struct CpuWindow {
+  double cpu_ms = 0;
+  double wall_ms = 0;
+  double PerSecond() const { return wall_ms > 0 ? cpu_ms / wall_ms : 0; }
+};
+
+template <class Fn>
+CpuWindow MeasureCpu(int pid, Fn work) {
+  double cpu0 = CpuMs(pid);
+  auto t0 = Clock::now();
+  work();
+  return {CpuMs(pid) - cpu0, MsSince(t0)};
+}
+
+constexpr int kRealTimeFrames = 600;  // ten seconds: /proc's 10 ms ticks are 0.1 % of it
+
+CpuWindow BareRealTime() {
+  UseShaderCache(ShaderCache::kWarm);
+  kit::testing::ChildProcess bare({g_self, "--bare-window"}, "/dev/null");
+  if (!bare.ReadLine()) return {};
+  CpuWindow w = MeasureCpu(bare.Pid(), [&] {
+    bare.WriteLine("frames " + std::to_string(kRealTimeFrames));
+    bare.ReadLine();
+  });
+  bare.WriteLine("quit");
+  bare.Wait();
+  return w;
+}
+
+json Command(kit::testing::ChildProcess& game, const std::string& line) {
+  game.WriteLine(line);
+  auto answer = game.ReadLine();
+  return answer ? json::parse(*answer, nullptr, false) : json();
+}
+
+struct StillBoard {
+  CpuWindow still, drag;
+  std::uint64_t still_drawn = 0, drag_drawn = 0;
+  bool ok = false;
+};
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+// Two touching balls of one level (window pixels), the first chain a finger
+// would draw; two far corners of the box when there are none.
+std::pair<Point, Point> TouchingPair(const json& balls) {
+  for (const json& a : balls)
+    for (const json& b : balls) {
+      if (&a == &b || a["level"] != b["level"]) continue;
+      Point pa{a["screen_x"].get<double>(), a["screen_y"].get<double>()};
+      Point pb{b["screen_x"].get<double>(), b["screen_y"].get<double>()};
+      double reach = 2.2 * a["screen_radius"].get<double>();
+      if (std::hypot(pa.x - pb.x, pa.y - pb.y) < reach) return {pa, pb};
+    }
+  return {{100, 300}, {440, 600}};
+}
+
+// The still board past its tutorial (skipped, as a player past the first
+// lesson has it), left alone; then a finger dragging
+// a chain of two touching balls of one level, from one to the other and
+// back, 20 frames each way, a step every frame.
+StillBoard GameRealTime() {
+  fs::path dir = g_work / "still";
+  fs::remove_all(dir);
+  fs::copy(SavedBoardTemplate(), dir, fs::copy_options::recursive);
+  UseShaderCache(ShaderCache::kWarm);
+  StillBoard out;
+  RunGame(dir, 1200, [&](kit::testing::ChildProcess& game, const json& puzzle) {
+    Command(game, R"({"cmd":"step","frames":120})");  // the lesson's caption comes in
+    json nodes = Command(game, R"({"cmd":"nodes"})");
+    for (const json& n : nodes.value("nodes", json::array()))
+      if (n.value("text", "") == "スキップ") Command(game, json{{"cmd", "click"}, {"node", n["name"]}}.dump());
+    Command(game, R"({"cmd":"step","frames":60})");
+    std::uint64_t drawn0 = Command(game, R"({"cmd":"state"})").value("drawn_frames", 0ull);
+    out.still = MeasureCpu(game.Pid(), [&] {
+      Command(game, json{{"cmd", "run"}, {"frames", kRealTimeFrames}}.dump());
+    });
+    std::uint64_t drawn1 = Command(game, R"({"cmd":"state"})").value("drawn_frames", 0ull);
+    out.still_drawn = drawn1 - drawn0;
+    auto [from, to] = TouchingPair(puzzle["balls"]);
+    Command(game, json{{"cmd", "pointer"}, {"action", "down"}, {"x", from.x}, {"y", from.y}}.dump());
+    out.drag = MeasureCpu(game.Pid(), [&] {
+      for (int i = 0; i < kRealTimeFrames; ++i) {
+        double t = std::fabs(std::fmod(i / 20.0, 2.0) - 1.0);  // from -> to -> from ..., 20 frames a way
+        Command(game, json{{"cmd", "pointer"}, {"action", "move"}, {"x", to.x + (from.x - to.x) * t},
+                           {"y", to.y + (from.y - to.y) * t}}.dump());
+        Command(game, R"({"cmd":"run","frames":1})");
+      }
+    });
+    out.drag_drawn = Command(game, R"({"cmd":"state"})").value("drawn_frames", 0ull) - drawn1;
+    Command(game, json{{"cmd", "pointer"}, {"action", "up"}, {"x", from.x}, {"y", from.y}}.dump());
+    out.ok = out.still.wall_ms > 0 && out.drag.wall_ms > 0;
+  });
+  fs::remove_all(dir);
+  return out;
+}
+
+void BM_StillBoardCpu(benchmark::State& state) {
+  CpuWindow bare;
+  StillBoard game;
+  for (auto _ : state) {
+    bare = BareRealTime();
+    game = GameRealTime();
+  }
+  if (!game.ok || bare.wall_ms <= 0 || bare.cpu_ms <= 0) {
+    state.SkipWithError("the still board or the bare window did not run");
+    return;
+  }
+  state.counters["bare_cpu_per_s"] = bare.PerSecond();
+  state.counters["game_still_cpu_per_s"] = game.still.PerSecond();
+  state.counters["game_drag_cpu_per_s"] = game.drag.PerSecond();
+  state.counters["ratio_cpu"] = game.still.PerSecond() / bare.PerSecond();
+  state.counters["ratio_cpu_drag"] = game.drag.PerSecond() / bare.PerSecond();
+  state.counters["still_frames_drawn"] = static_cast<double>(game.still_drawn);
+  state.counters["drag_frames_drawn"] = static_cast<double>(game.drag_drawn);
+  state.counters["frames"] = kRealTimeFrames;
+  state.counters["floor_ratio"] = 1.5;
+}
+BENCHMARK(BM_StillBoardCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // --- the network before the first frame ----------------------------------------
 

@@ -38,6 +38,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_flag("--headless", o.headless, "Render offscreen on a virtual clock (fixed 1/60 s frames)");
   app.add_flag("--automation", o.automation, "Read JSON commands on stdin, answer on stdout (with --headless)");
   app.add_flag("--no-render", o.no_render, "Run frames without drawing (soak runs); the simulation is unchanged");
+  app.add_flag("--draw-every-frame", o.draw_every_frame,
+               "Draw and present every frame, also those that show nothing new (for measuring)");
   app.add_flag("--autoplay", o.autoplay, "The puzzle plays legal chains by itself (demos, soak runs, benchmarks)");
   app.add_flag("-v,--verbose", o.verbose,
                "Show debug lines on the console too (flow traces, request URLs); also ZORBEL_LOG=debug");

@@ -11,6 +11,7 @@ struct AppOptions {
   bool headless = false;
   bool automation = false;
   bool no_render = false;
+  bool draw_every_frame = false;
   bool autoplay = false;      // the puzzle plays chains by itself
   bool debug_window = false;  // development builds: the point system's debug window
   bool verbose = false;       // the console shows Debug lines too (flow traces, request URLs)

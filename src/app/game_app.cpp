@@ -148,6 +148,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
   kit::EngineConfig config;
   config.window = {o.width, o.height, o.headless, true, BuildSettings::Current().product_name};
   config.render = !o.no_render;
+  config.draw_on_demand = !o.draw_every_frame;
   const std::string& data_dir = AppContext::Current().data_dir;
   if (!data_dir.empty()) config.program_cache_dir = data_dir + "gl_programs";
   std::string error;

@@ -221,6 +221,46 @@ TEST_F(PuzzleFixture, MergeFinishSwellsInPlace) {
   EXPECT_EQ(game.Quit(), 0);
 }
 
+// Draw on demand: a board at rest draws no frame, and a chain drawn over it
+// and its merge are drawn frame by frame; at rest again, nothing more. The
+// tutorial's lesson is skipped first (its finger moves over the still board).
+TEST_F(PuzzleFixture, AStillBoardDrawsNoFrameUntilAChainChangesIt) {
+  Seed(SavedBoard({{0, 2}, {1, 2}}));
+  Puzzle game(dir, 1, true);
+  json before;
+  std::vector<json> balls = Start(game, {0, 1}, before);
+  for (int i = 0; i < 20; ++i) {
+    json nodes = game.Send({{"cmd", "nodes"}})["nodes"];
+    for (const json& n : nodes)
+      if (n["text"] == "スキップ") game.Click(n["name"]);
+    game.Step(10);
+  }
+  game.Settled();
+  game.Step(60);
+  auto drawn = [&] { return game.Send({{"cmd", "state"}})["drawn_frames"].get<std::uint64_t>(); };
+  std::uint64_t still = drawn();
+  game.Step(120);
+  EXPECT_EQ(drawn(), still) << "a still board is drawn again";
+  game.Pointer("down", balls[0]);
+  EXPECT_GT(drawn(), still) << "the touched ball's look";
+  game.Pointer("move", balls[1]);
+  game.Pointer("up", balls[1]);
+  std::uint64_t released = drawn();
+  game.Step(30);
+  EXPECT_GE(drawn(), released + 25) << "the merge moves every frame";
+  game.Settled();
+  // The new ball comes to rest on the others (the last frames move it by
+  // less than a pixel now and then); after that nothing more is drawn.
+  bool rested = false;
+  for (int i = 0; i < 30 && !rested; ++i) {
+    std::uint64_t rest = drawn();
+    game.Step(120);
+    rested = drawn() == rest;
+  }
+  EXPECT_TRUE(rested) << "the board after the merge never came to rest";
+  EXPECT_EQ(game.Quit(), 0);
+}
+
 // A visible interactive node by name from the "nodes" answer; null when there is none.
 json NodeNamed(Puzzle& game, const std::string& name) {
   json nodes = game.Send({{"cmd", "nodes"}})["nodes"];

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,9 +17,9 @@ class PuzzleProcess {
  public:
   static constexpr std::size_t kBoardBalls = 40;
 
-  explicit PuzzleProcess(const std::filesystem::path& data_dir, int seed = 1)
-      : proc_({ZORBEL_EXE, "--headless", "--automation", "--no-render", "--start-scene", "Main", "--data-dir",
-               data_dir.string(), "--seed", std::to_string(seed)}) {}
+  // Without drawing unless `render` (the frames' logic is the same).
+  explicit PuzzleProcess(const std::filesystem::path& data_dir, int seed = 1, bool render = false)
+      : proc_(Arguments(data_dir, seed, render)) {}
 
   nlohmann::json Send(const nlohmann::json& cmd) {
     EXPECT_TRUE(proc_.WriteLine(cmd.dump()));
@@ -63,6 +64,13 @@ class PuzzleProcess {
   }
 
  private:
+  static std::vector<std::string> Arguments(const std::filesystem::path& data_dir, int seed, bool render) {
+    std::vector<std::string> args = {ZORBEL_EXE,   "--headless",      "--automation", "--start-scene",
+                                     "Main",       "--data-dir",      data_dir.string(), "--seed",
+                                     std::to_string(seed)};
+    if (!render) args.push_back("--no-render");
+    return args;
+  }
   kit::testing::ChildProcess proc_;
 };
 

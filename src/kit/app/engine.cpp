@@ -36,6 +36,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config, std::string* 
     if (error) *error = "renderer: " + gl_error;
     return nullptr;
   }
+  e->recorder_ = std::make_unique<FrameRecorder>(*e->renderer_);
+  e->draw_on_demand_ = config.draw_on_demand;
   e->platform_ = std::make_unique<Platform>(e->headless_);
   e->audio_ = std::make_unique<AudioDevice>(e->headless_);
   // In the background the sound pauses with the app.
@@ -53,6 +55,7 @@ Engine::~Engine() {
   if (g_current == this) g_current = nullptr;
   pause_subscription_.Dispose();
   audio_.reset();
+  recorder_.reset();
   renderer_.reset();
   window_.reset();
 }
@@ -76,9 +79,10 @@ void Engine::RunFrame(double real_seconds) {
   updating_scenes_ = false;
   ui_.Layout(window_->Size());
   if (render_) {
-    ui_.Prepare(*renderer_);
-    SceneRenderer::Render(*renderer_, SceneManager::Main(), ui_);
-    window_->SwapBuffers();
+    if (!draw_on_demand_ || window_->TakeRedrawRequest()) recorder_->Invalidate();
+    ui_.Prepare(*recorder_);
+    SceneRenderer::Render(*recorder_, SceneManager::Main(), ui_);
+    if (recorder_->DrewLastFrame()) window_->SwapBuffers();
   }
   ++frames_;
   if (frame_observer_) frame_observer_->AfterFrame(frames_, real_seconds);
@@ -87,7 +91,7 @@ void Engine::RunFrame(double real_seconds) {
 void Engine::RunUntilQuit(long frame_limit) {
   using clock = std::chrono::steady_clock;
   const auto frame = std::chrono::duration<double>(FixedFrame());
-  auto last = clock::now();
+  auto last = clock::now() - std::chrono::duration_cast<clock::duration>(frame);  // the first frame is a whole one
   for (long run = 0; !QuitRequested() && (frame_limit < 0 || run < frame_limit); ++run) {
     auto start = clock::now();
     double dt = std::chrono::duration<double>(start - last).count();

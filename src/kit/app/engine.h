@@ -7,6 +7,10 @@
 // Update, routines, deferred destruction) -> tweens -> layout -> render.
 // Headless runs advance a fixed 1/60 s per frame; a window runs at 60 fps on
 // real time. The app's pause (AppLifecycle) pauses the audio with it.
+//
+// Draw on demand: every frame runs the whole logic and records what it would
+// draw (kit/render/frame_recorder.h); only a frame whose picture differs from
+// the one shown is drawn and presented. A still board costs the logic alone.
 #include <memory>
 #include <string>
 
@@ -14,6 +18,7 @@
 #include "kit/input/pointer.h"
 #include "kit/platform/platform.h"
 #include "kit/platform/window.h"
+#include "kit/render/frame_recorder.h"
 #include "kit/render/renderer.h"
 #include "kit/stream/subscription.h"
 #include "kit/ui/ui_system.h"
@@ -26,6 +31,8 @@ struct EngineConfig {
   bool render = true;
   // Where the renderer keeps its linked programs between runs ("": nowhere).
   std::string program_cache_dir;
+  // false: every frame is drawn, changed or not (benchmarks of the drawing).
+  bool draw_on_demand = true;
 };
 
 // Sees each frame begin and end (a recording, a replay). Frames are counted
@@ -56,7 +63,9 @@ class Engine {
   void RequestQuit();
 
   Window& GetWindow() { return *window_; }
-  Renderer& GetRenderer() { return *renderer_; }
+  // What the scenes draw with and make textures with (the recorder in front
+  // of the GL renderer).
+  Renderer& GetRenderer() { return *recorder_; }
   Pointer& GetPointer() { return pointer_; }
   UiSystem& Ui() { return ui_; }
   Platform& GetPlatform() { return *platform_; }
@@ -68,6 +77,8 @@ class Engine {
   bool UpdatingScenes() const { return updating_scenes_; }
   // nullptr: none. The observer outlives its use.
   void SetFrameObserver(FrameObserver* observer) { frame_observer_ = observer; }
+  // Frames drawn and presented so far (FrameNumber() counts every frame run).
+  std::uint64_t DrawnFrames() const { return recorder_->DrawnFrames(); }
 
   // The engine of this process, or nullptr before Create / after its end.
   static Engine* Current();
@@ -76,6 +87,7 @@ class Engine {
   Engine() = default;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FrameRecorder> recorder_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<AudioDevice> audio_;
   Subscription pause_subscription_;  // the app's pause, passed to the audio
@@ -84,6 +96,7 @@ class Engine {
   bool headless_ = false;
   bool render_ = true;
   bool quit_ = false;
+  bool draw_on_demand_ = true;
   std::uint64_t frames_ = 0;
   FrameObserver* frame_observer_ = nullptr;
   bool updating_scenes_ = false;

@@ -31,6 +31,7 @@ nlohmann::ordered_json AutomationChannel::Dispatch(const nlohmann::json& cmd) {
     if (refused) return AutomationError(name + ": " + input_refusal_);
   }
   if (name == "step") return Step(cmd);
+  if (name == "run") return RunRealTime(cmd);
   if (name == "state") return State();
   if (name == "pointer") return PointerEvent(cmd);
   if (name == "nodes") return Nodes();
@@ -60,8 +61,22 @@ nlohmann::ordered_json AutomationChannel::Step(const nlohmann::json& cmd) {
   return answer;
 }
 
+// Frames on the real clock, paced at 60 a second, as a windowed run plays
+// them: for measuring what a second of play costs (the virtual `step` runs
+// frames as fast as it can).
+nlohmann::ordered_json AutomationChannel::RunRealTime(const nlohmann::json& cmd) {
+  auto f = cmd.find("frames");
+  if (f == cmd.end() || !f->is_number_integer()) return AutomationError("\"frames\" must be an integer");
+  long long frames = f->get<long long>();
+  if (frames < 0 || frames > kMaxRunFrames)
+    return AutomationError("\"frames\" must be between 0 and " + std::to_string(kMaxRunFrames));
+  engine_->RunUntilQuit(static_cast<long>(frames));
+  return {{"ok", true}, {"frame", engine_->FrameNumber()}, {"drawn_frames", engine_->DrawnFrames()}};
+}
+
 nlohmann::ordered_json AutomationChannel::State() {
-  nlohmann::ordered_json state = {{"ok", true}, {"frame", engine_->FrameNumber()}};
+  nlohmann::ordered_json state = {
+      {"ok", true}, {"frame", engine_->FrameNumber()}, {"drawn_frames", engine_->DrawnFrames()}};
   state["scenes"] = SceneManager::Main().LoadedSceneNames();
   state["texts"] = Texts();
   for (auto& p : providers_) p(state);

@@ -1,8 +1,8 @@
 #pragma once
 // The automation channel: one JSON command per line in, one JSON answer per
 // line out. End-to-end tests, benchmarks and bug reproductions drive the
-// real program through it. Commands: step, state, pointer, nodes, click,
-// screenshot, quit. A malformed line or an unknown command is answered with
+// real program through it. Commands: step, run, state, pointer, nodes,
+// click, screenshot, quit. A malformed line or an unknown command is answered with
 // {"ok":false,"error":...} and the program goes on.
 #include <functional>
 #include <iosfwd>
@@ -53,10 +53,12 @@ class AutomationChannel {
   bool QuitRequested() const { return quit_; }
 
   static constexpr int kMaxStepFrames = 1'000'000;
+  static constexpr int kMaxRunFrames = 60 * 600;  // ten minutes
 
  private:
   nlohmann::ordered_json Dispatch(const nlohmann::json& cmd);
   nlohmann::ordered_json Step(const nlohmann::json& cmd);
+  nlohmann::ordered_json RunRealTime(const nlohmann::json& cmd);
   nlohmann::ordered_json State();
   nlohmann::ordered_json PointerEvent(const nlohmann::json& cmd);
   nlohmann::ordered_json Nodes();

@@ -125,6 +125,11 @@ void Window::HandleEvent(const void* sdl_event, Pointer& pointer) {
         AppLifecycle::SetPaused(true);
       else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
         AppLifecycle::SetPaused(false);
+      // What the system shows of the window may be gone: the next frame is
+      // drawn and presented even when nothing in it changed.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        needs_redraw_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

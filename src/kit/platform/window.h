@@ -8,6 +8,7 @@
 // after it. All calls are main-thread only.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kit/math/vec.h"
 
@@ -40,6 +41,10 @@ class Window {
   bool QuitRequested() const { return quit_requested_; }
   void RequestQuit() { quit_requested_ = true; }
 
+  // Whether the system asked for the window to be drawn again (exposed,
+  // shown, restored, resized) since the last call.
+  bool TakeRedrawRequest() { return std::exchange(needs_redraw_, false); }
+
   // Presents the finished frame (no-op on the headless surface beyond a flush).
   void SwapBuffers();
 
@@ -59,6 +64,7 @@ class Window {
   std::unique_ptr<Impl> impl_;
   bool headless_ = false;
   bool quit_requested_ = false;
+  bool needs_redraw_ = false;
 };
 
 }  // namespace kit

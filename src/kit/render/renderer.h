@@ -116,6 +116,12 @@ class Renderer {
         style.h_align == HAlign::Left);
   }
 
+  // Draws made between true and false belong to an animation meant to run
+  // on a still picture (a tutorial finger, a slow glow): a renderer that
+  // draws on demand shows a change of theirs alone at a lower rate
+  // (kit/render/frame_recorder.h). Others ignore it.
+  virtual void SetAmbientDraws(bool /*ambient*/) {}
+
   // --- resources -------------------------------------------------------
   // Interface work a coming frame will need (texts measured and their lines
   // rasterised, images painted), to run ahead on a thread while the frame

@@ -15,6 +15,10 @@ class UiElement : public Component {
   bool raycastTarget = false;
   // Multiplies the alpha of this element and every element below it.
   float alpha = 1.0f;
+  // An animation meant to run on a still board (a tutorial finger, a slow
+  // glow): when only such elements change, the frame is drawn at a lower
+  // rate (Renderer::SetAmbientDraws).
+  bool ambient = false;
 
   // Drawn with `rect` in canvas units and the accumulated alpha.
   virtual void Draw(Renderer& renderer, const Rect& rect, float alpha_product) = 0;

@@ -79,8 +79,11 @@ void UiSystem::ForEachDrawnElement(Fn visit) const {
 
 void UiSystem::Draw(Renderer& renderer) const {
   renderer.SetUiScale(scale_);
-  ForEachDrawnElement(
-      [&](UiElement& el, const Entry& e) { el.DrawScaled(renderer, e.rect, e.group_alpha * el.alpha, e.scale); });
+  ForEachDrawnElement([&](UiElement& el, const Entry& e) {
+    if (el.ambient) renderer.SetAmbientDraws(true);
+    el.DrawScaled(renderer, e.rect, e.group_alpha * el.alpha, e.scale);
+    if (el.ambient) renderer.SetAmbientDraws(false);
+  });
 }
 
 void UiSystem::Prepare(Renderer& renderer) const {

@@ -119,6 +119,7 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
       ui::MakePanel(*tips, "TipsFinger", RectTransform::At({0, 0}, {0, 0}, {110, 110}), Hex(0xFFFFFF, 0.8f), 55);
   kit::UiImage* tip = finger->GetComponent<kit::UiImage>();
   tip->raycastTarget = false;
+  tip->ambient = true;  // it moves over a still board: drawn at a lower rate
   tip->outline = kit::Outline{Hex(0xFFC940), 10};
   tips->AddComponent<TipsView>(targetA, targetB, finger);
   // What to do, over the top of the box, and a way out of the lesson.
