@@ -124,6 +124,8 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   tour.Shot("praise");
   game.Step(40);
   tour.Shot("praise-later");
+  // The lesson on the level rule that follows the first chain, read and closed.
+  if (ClickWhenShown(game, "LevelRuleCloseButton", 30)) game.Step(30);
   json state = game.Settled();
   game.Step(60);
   tour.Stop("mission-cleared");
@@ -167,10 +169,22 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   game.WaitFor([&](const json&) { return !game.Node("SlotStartButton").is_null(); });
   game.Step(40);
   tour.Stop("slot");
+  // A play: the first one always wins, and its prize popup alone takes taps.
+  auto phase = [](const json& s) { return s["slot"].is_object() ? s["slot"].value("phase", "") : ""; };
+  ASSERT_TRUE(ClickWhenShown(game, "SlotStartButton", 60));
+  ASSERT_TRUE(game.StepUntil([&](const json& s) { return phase(s) == "WaitTapLever"; }, 120));
+  ASSERT_TRUE(ClickWhenShown(game, "SlotLeverButton", 30));
+  ASSERT_TRUE(game.WaitFor([&](const json& s) { return phase(s) == "ShowResultPopup"; }));
+  game.Step(50);
+  tour.Stop("slot-prize");
+  EXPECT_TRUE(game.Node("SlotCloseButton").is_null()) << "the slot's close is live over its prize popup";
+  ASSERT_TRUE(ClickWhenShown(game, "SlotResultCloseButton", 60));
+  game.Step(40);
   ASSERT_TRUE(ClickWhenShown(game, "SlotCloseButton"));
   game.WaitFor([](const json& s) { return s.value("scenes", json::array()) == json::array({"Main"}); });
   game.Step(60);
   tour.Stop("back-from-slot");
+  EXPECT_TRUE(game.Node("PointGetCloseButton").is_null()) << "the slot's prize announced again on the board";
   CloseLeftovers(game);
   for (const auto& [entry, close] :
        {std::pair<const char*, const char*>{"ExchangeOpenButton", "PointChangePopupCloseButton"},

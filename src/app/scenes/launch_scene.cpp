@@ -21,6 +21,7 @@
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -29,13 +30,13 @@ using kit::RectTransform;
 using ui::Hex;
 
 // Above "Load"'s backdrop, below its popups.
-constexpr int kGaugeCanvasOrder = 5;
+constexpr int kGaugeCanvasOrder = ui::Order(ui::Layer::SceneScreen);
 
 void BuildBackdrop(kit::Scene& scene) {
   auto* camera = scene.CreateObject("Main Camera")->AddComponent<kit::CameraComponent>();
   camera->clearColor = Hex(ui::palette::kBand);
   kit::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<kit::Canvas>();
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
   ui::MakeText(*canvas, "Title", RectTransform::At({0.5f, 0.5f}, {0, -220}, {1000, 180}), "Zorbel", 150,
                Hex(ui::palette::kAccent), true);
 }

@@ -9,6 +9,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using kit::RectTransform;
 using ui::Hex;
 
-constexpr int kDialogCanvasOrder = 40;
+constexpr int kDialogCanvasOrder = ui::Order(ui::Layer::SystemDialogs);
 
 }  // namespace
 

@@ -42,6 +42,7 @@
 #include "ui/icon_image.h"
 #include "ui/scale_to_fit.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -50,12 +51,12 @@ using kit::RectTransform;
 using kit::Vec2;
 
 constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
-constexpr int kPopupCanvasOrder = 10;
+constexpr int kPopupCanvasOrder = ui::Order(ui::Layer::Popups);
 // The item window covers the top band while an item is in use: the score,
-// the point tab with its badge and balance, and the mission banner (30),
-// which would otherwise hide the cancel button; the loading popup (40)
-// stays above it.
-constexpr int kItemWindowCanvasOrder = 31;
+// the point tab with its badge and balance, and the mission banner, which
+// would otherwise hide the cancel button; the popups and the loading popup
+// stay above it.
+constexpr int kItemWindowCanvasOrder = ui::Order(ui::Layer::ItemWindow);
 // How much of an item disc's width its picture takes.
 constexpr float kDiscIconShare = 0.62f;
 
