@@ -1,15 +1,19 @@
 #include "consent/dialog/default_dialog.h"
 
+#include <algorithm>
+
 #include "consent/dialog/dialog_link.h"
+#include "kit/app/engine.h"
 #include "kit/log/log.h"
+#include "kit/render/text_layout.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"
-#include "ui/ui_builder.h"
 #include "ui/layers.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -40,6 +44,7 @@ DefaultDialog* DefaultDialog::Make(kit::Scene& scene, std::function<std::string(
   ui::ButtonParts agree =
       ui::MakeButton(*shell.panel, "ConsentAgreeButton", RectTransform::At({0.5f, 1}, {220, -120}, {400, 140}), "Agree",
                      46, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  p.panel = shell.panel;
   p.disagreeText = disagree.label;
   p.agreeText = agree.label;
   p.disagreeButton = disagree.button;
@@ -54,8 +59,48 @@ void DefaultDialog::Start() {
     _subscriptions += _parts.disagreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnDisagree(); });
 }
 
+// The message without the addresses its links already open (a text that
+// spells out "%T_LINK%" shows the raw address above its own button), with
+// the link's label in front of an address ("Terms of Service: …").
+std::string DefaultDialog::WithoutAddresses(std::string message, const std::vector<DialogLink>& links) {
+  auto eraseAll = [&message](const std::string& what) {
+    if (what.empty()) return;
+    for (std::size_t at = message.find(what); at != std::string::npos; at = message.find(what, at))
+      message.erase(at, what.size());
+  };
+  for (const DialogLink& link : links) {
+    eraseAll(link.label + ": " + link.target);
+    eraseAll(link.label + ":" + link.target);
+    eraseAll(link.target);
+  }
+  for (std::size_t at = message.find("  "); at != std::string::npos; at = message.find("  ")) message.erase(at, 1);
+  return message;
+}
+
+// The panel as tall as its message: the developer's name, the links and the
+// buttons follow the message's last line.
+void DefaultDialog::FitToMessage() {
+  kit::Engine* engine = kit::Engine::Current();
+  if (!engine || !_parts.messageText || !_parts.panel) return;
+  kit::Renderer& renderer = engine->GetRenderer();
+  const kit::TextStyle style = _parts.messageText->style;
+  const float width = _parts.messageText->gameObject().Rect().sizeDelta.x;
+  const std::size_t lines = kit::LayoutLines(_parts.messageText->text, width, [&renderer, style](std::string_view t) {
+                              return renderer.MeasureText(t, style).x;
+                            }).size();
+  const float height = std::max(1.0f, static_cast<float>(lines)) * style.pixel_size * style.line_spacing + 20;
+  constexpr float kTop = 80;
+  kit::RectTransform& message = _parts.messageText->gameObject().Rect();
+  message.anchoredPosition.y = kTop + height / 2;
+  message.sizeDelta.y = height;
+  const float developerY = kTop + height + 70;
+  if (_parts.developerText) _parts.developerText->gameObject().Rect().anchoredPosition.y = developerY;
+  if (_parts.linkRow) _parts.linkRow->Rect().anchoredPosition.y = developerY + 100;
+  _parts.panel->Rect().sizeDelta.y = developerY + 100 + 60 + 140 + 110;
+}
+
 void DefaultDialog::SetText(const std::string& messageText, const std::string& developerText) {
-  if (_parts.messageText) _parts.messageText->text = messageText;
+  if (_parts.messageText) _parts.messageText->text = WithoutAddresses(messageText, DialogLink::Find(developerText));
   if (_parts.developerText) _parts.developerText->text = DialogLink::PlainTextWithoutLinks(developerText);
   if (_parts.linkRow) {
     std::vector<DialogLink> links = DialogLink::Find(developerText);
@@ -79,6 +124,7 @@ void DefaultDialog::SetText(const std::string& messageText, const std::string& d
     if (_parts.disagreeText) _parts.disagreeText->text = "同意しない";
     if (_parts.agreeText) _parts.agreeText->text = "同意する";
   }
+  FitToMessage();
 }
 
 kit::Task<bool> DefaultDialog::WaitConsent() {
