@@ -1,7 +1,9 @@
 #include "pointsystem/screens/exchange/platform_content.h"
 
 #include "kit/ui/button.h"
+#include "kit/scene/game_object.h"
 #include "kit/ui/ui_text.h"
+#include "ui/disabled_style.h"
 
 namespace zorbel::screens {
 
@@ -17,6 +19,15 @@ void PlatformContent::SetInfo(const ExchangeInfoDto& info) {
   if (_state) {
     _state->text = std::to_string(info.GiftFaceValue) + " pt / 1口" + (info.ExchangeEnable ? "" : "  (在庫切れ)");
   }
+}
+
+void PlatformContent::SetInfo(const ExchangeInfoDto& info, int currentPoint) {
+  SetInfo(info);
+  const bool pays = info.GiftFaceValue > 0 && currentPoint >= info.GiftFaceValue;
+  if (_state && !pays) _state->text += "  ポイントが足りません";
+  if (!_exchangeButton) return;
+  _exchangeButton->interactable = pays;
+  ui::ApplyDisabledStyle(_exchangeButton->gameObject(), !pays);
 }
 
 }  // namespace zorbel::screens
