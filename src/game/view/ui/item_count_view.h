@@ -1,8 +1,10 @@
 #pragma once
 // Shows how many of one item are left, from when it starts and on every
 // change of that item's count, and with none left puts the item's button in
-// the disabled look (it still opens the shop when tapped). The presenter and
-// the button must outlive the view.
+// the disabled look (it still opens the shop when tapped). A count that
+// grows (a rewarded item arrives) is felt: the button pops and a "+N" rises
+// from it and fades ("ItemGainText"). The presenter and the button must
+// outlive the view.
 #include "game/model/item/i_item_presenter.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
@@ -23,7 +25,9 @@ class ItemCountView : public kit::Component {
 
  private:
   void Show(int count);
+  void Celebrate(int added);
   IItemPresenter& _presenter;
+  int _shown = -1;
   kit::UiText& _text;
   kit::GameObject* _itemButton;
   kit::Subscription _subscription;
