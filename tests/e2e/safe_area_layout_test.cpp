@@ -16,7 +16,7 @@ namespace {
 const std::vector<TourWindow>& Windows() {
   static const std::vector<TourWindow> windows = {
       {"540x960", 540, 960, std::nullopt},     {"540x960_notch", 540, 960, kit::Rect{0, 60, 540, 860}},
-      {"1080x2400", 1080, 2400, std::nullopt}, {"1080x2400_notch", 1080, 2400, kit::Rect{0, 130, 1080, 2190}},
+      {"1080x2400", 1080, 2400, std::nullopt}, {"1080x2400_notch", 1080, 2400, kit::Rect{0, 90, 1080, 2250}},
       {"720x1280", 720, 1280, std::nullopt},   {"720x1280_notch", 720, 1280, kit::Rect{0, 80, 720, 1150}},
       {"768x1024", 768, 1024, std::nullopt},   {"768x1024_notch", 768, 1024, kit::Rect{0, 40, 768, 960}},
       {"1280x720", 1280, 720, std::nullopt},   {"1280x720_notch", 1280, 720, kit::Rect{90, 0, 1100, 690}},

@@ -7,6 +7,7 @@
 #include "app/consent_runtime.h"
 #include "app/launch/app_launcher.h"
 #include "app/launch/launch_finish_trigger.h"
+#include "app/launch/launch_mark.h"
 #include "app/launch/launch_loading_screen.h"
 #include "app/notification/local_notification_manager.h"
 #include "app/run_services.h"
@@ -20,8 +21,8 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
-#include "ui/ui_builder.h"
 #include "ui/layers.h"
+#include "ui/ui_builder.h"
 
 namespace zorbel {
 namespace {
@@ -37,8 +38,8 @@ void BuildBackdrop(kit::Scene& scene) {
   camera->clearColor = Hex(ui::palette::kBand);
   kit::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
-  ui::MakeText(*canvas, "Title", RectTransform::At({0.5f, 0.5f}, {0, -220}, {1000, 180}), "Zorbel", 150,
-               Hex(ui::palette::kAccent), true);
+  // The game's own mark, painted as the icons are.
+  BuildLaunchMark(*canvas, {0, -240}, 560);
 }
 
 void BuildGauge(kit::Scene& scene) {
