@@ -23,11 +23,13 @@ void PlatformContent::SetInfo(const ExchangeInfoDto& info) {
 
 void PlatformContent::SetInfo(const ExchangeInfoDto& info, int currentPoint) {
   SetInfo(info);
-  const bool pays = info.GiftFaceValue > 0 && currentPoint >= info.GiftFaceValue;
-  if (_state && !pays) _state->text += "  ポイントが足りません";
+  // Without a single point there is nothing to choose; with some, the
+  // count popup says how far they go.
+  const bool any = currentPoint > 0;
+  if (_state && !any) _state->text += "  ポイントがありません";
   if (!_exchangeButton) return;
-  _exchangeButton->interactable = pays;
-  ui::ApplyDisabledStyle(_exchangeButton->gameObject(), !pays);
+  _exchangeButton->interactable = any;
+  ui::ApplyDisabledStyle(_exchangeButton->gameObject(), !any);
 }
 
 }  // namespace zorbel::screens
