@@ -7,6 +7,7 @@
 #include "kit/scene/tweens.h"
 #include "kit/tween/tween_manager.h"
 #include "kit/ui/ui_text.h"
+#include "ui/base_popup_view.h"
 #include "ui/disabled_style.h"
 #include "ui/ui_builder.h"
 
@@ -20,10 +21,18 @@ void ItemCountView::Start() {
 }
 
 void ItemCountView::Show(int count) {
-  if (_shown >= 0 && count > _shown) Celebrate(count - _shown);
+  if (_shown >= 0 && count > _shown) _pendingGain += count - _shown;
   _shown = count;
   _text.text = std::to_string(count);
   if (_itemButton) ui::ApplyDisabledStyle(*_itemButton, count <= 0);
+}
+
+// The shop or the big-ball popup (and the video over it) is still up when
+// the reward lands: the player sees it arrive once they are gone.
+void ItemCountView::Update(float) {
+  if (_pendingGain <= 0 || !BasePopupView::ShownPopupNames().empty()) return;
+  Celebrate(_pendingGain);
+  _pendingGain = 0;
 }
 
 void ItemCountView::Celebrate(int added) {
