@@ -162,10 +162,11 @@ class Tour {
                                   a["x"].get<double>() - (b["x"].get<double>() + b["w"].get<double>())});
       const double dy = std::max({0.0, b["y"].get<double>() - (a["y"].get<double>() + a["h"].get<double>()),
                                   a["y"].get<double>() - (b["y"].get<double>() + b["h"].get<double>())});
-      const bool overlap = a["x"].get<double>() < b["x"].get<double>() + b["w"].get<double>() &&
-                           b["x"].get<double>() < a["x"].get<double>() + a["w"].get<double>() &&
-                           a["y"].get<double>() < b["y"].get<double>() + b["h"].get<double>() &&
-                           b["y"].get<double>() < a["y"].get<double>() + a["h"].get<double>();
+      // Half a pixel of rounding where two views meet edge to edge.
+      const bool overlap = a["x"].get<double>() < b["x"].get<double>() + b["w"].get<double>() - 0.5 &&
+                           b["x"].get<double>() < a["x"].get<double>() + a["w"].get<double>() - 0.5 &&
+                           a["y"].get<double>() < b["y"].get<double>() + b["h"].get<double>() - 0.5 &&
+                           b["y"].get<double>() < a["y"].get<double>() + a["h"].get<double>() - 0.5;
       return overlap ? -1.0 : std::hypot(dx, dy);
     };
     for (const json& rect : nodes) {
