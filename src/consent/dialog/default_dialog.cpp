@@ -1,6 +1,8 @@
 #include "consent/dialog/default_dialog.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "consent/dialog/dialog_link.h"
 #include "kit/app/engine.h"
@@ -59,22 +61,60 @@ void DefaultDialog::Start() {
     _subscriptions += _parts.disagreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnDisagree(); });
 }
 
+namespace {
+
+bool UrlChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x80 && (std::isalnum(u) || std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos);
+}
+
+bool EndsWithLabelMark(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return line.empty() || line.back() == ':' || line.ends_with("：");
+}
+
+}  // namespace
+
 // The message without the addresses its links already open (a text that
-// spells out "%T_LINK%" shows the raw address above its own button), with
-// the link's label in front of an address ("Terms of Service: …").
-std::string DefaultDialog::WithoutAddresses(std::string message, const std::vector<DialogLink>& links) {
-  auto eraseAll = [&message](const std::string& what) {
-    if (what.empty()) return;
-    for (std::size_t at = message.find(what); at != std::string::npos; at = message.find(what, at))
-      message.erase(at, what.size());
-  };
-  for (const DialogLink& link : links) {
-    eraseAll(link.label + ": " + link.target);
-    eraseAll(link.label + ":" + link.target);
-    eraseAll(link.target);
+// spells out "%T_LINK%" shows the raw address above its own button): an
+// address is taken out where it stands whole (not the start of a longer
+// one), with the link's label in front of it ("Terms of Service: …"); a
+// line left with only its label ("・利用規約：") goes as well.
+std::string DefaultDialog::WithoutAddresses(const std::string& message, const std::vector<DialogLink>& links) {
+  std::string out;
+  bool first = true;
+  std::size_t lineStart = 0;
+  while (lineStart <= message.size()) {
+    std::size_t lineEnd = message.find('\n', lineStart);
+    if (lineEnd == std::string::npos) lineEnd = message.size();
+    std::string line = message.substr(lineStart, lineEnd - lineStart);
+    bool removed = false;
+    for (const DialogLink& link : links) {
+      if (link.target.empty()) continue;
+      for (std::size_t at = line.find(link.target); at != std::string::npos; at = line.find(link.target, at)) {
+        const std::size_t after = at + link.target.size();
+        if (after < line.size() && UrlChar(line[after])) {
+          at = after;
+          continue;
+        }
+        std::size_t from = at;
+        for (const std::string& label : {link.label + ": ", link.label + ":"})
+          if (from >= label.size() && line.compare(from - label.size(), label.size(), label) == 0) from -= label.size();
+        line.erase(from, after - from);
+        at = from;
+        removed = true;
+      }
+    }
+    for (std::size_t at = line.find("  "); at != std::string::npos; at = line.find("  ")) line.erase(at, 1);
+    if (!removed || !EndsWithLabelMark(line)) {
+      if (!first) out += '\n';
+      out += line;
+      first = false;
+    }
+    if (lineEnd == message.size()) break;
+    lineStart = lineEnd + 1;
   }
-  for (std::size_t at = message.find("  "); at != std::string::npos; at = message.find("  ")) message.erase(at, 1);
-  return message;
+  return out;
 }
 
 // The panel as tall as its message: the developer's name, the links and the

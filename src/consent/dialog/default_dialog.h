@@ -34,7 +34,7 @@ class DefaultDialog : public kit::Component, public IDialog {
     kit::GameObject* linkRow = nullptr;  // the links' buttons go here
     kit::GameObject* panel = nullptr;    // sized to the message when the text is set
   };
-  static std::string WithoutAddresses(std::string message, const std::vector<DialogLink>& links);
+  static std::string WithoutAddresses(const std::string& message, const std::vector<DialogLink>& links);
   // `systemLanguage` answers "ja" and the like; `openUrl` opens a page.
   DefaultDialog(Parts parts, std::function<std::string()> systemLanguage,
                 std::function<void(const std::string&)> openUrl)
