@@ -15,6 +15,26 @@ namespace zorbel {
 using kit::RectTransform;
 using ui::Hex;
 
+namespace {
+
+// The button's own label (under the faces, so unseen) says what the face
+// shown says, for whoever reads the button's text (automation, tests).
+class FaceCaption : public kit::Component {
+ public:
+  FaceCaption(kit::UiText& label, kit::GameObject& on, kit::GameObject& off) : _label(label), _on(on), _off(off) {}
+  void Update(float) override {
+    kit::GameObject& face = _on.ActiveSelf() ? _on : _off;
+    if (auto* words = face.GetComponentInChildren<kit::UiText>()) _label.text = words->text;
+  }
+
+ private:
+  kit::UiText& _label;
+  kit::GameObject& _on;
+  kit::GameObject& _off;
+};
+
+}  // namespace
+
 void AddPrivacySettingsControls(kit::GameObject& panel, float y) {
   // The consent platform's form (only with a TC string).
   kit::GameObject* cmpContents = panel.CreateChild("CmpContents");
@@ -40,6 +60,7 @@ void AddPrivacySettingsControls(kit::GameObject& panel, float y) {
   kit::GameObject* off = makeFace("ApproveTrackingOff", "トラッキング  オフ", ui::palette::kMuted);
   button.image->cornerRadius = 39;
   toggle->AddComponent<ApproveTrackingButton>(*on, *off, *toggle, *button.button);
+  button.object->AddComponent<FaceCaption>(*button.label, *on, *off);
 }
 
 }  // namespace zorbel
