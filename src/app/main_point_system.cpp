@@ -18,14 +18,15 @@
 #include "slot/load_slot_scene_button.h"
 #include "slot/slot_util.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
 
 using kit::RectTransform;
 
-constexpr int kNoticeCanvasOrder = 30;
-constexpr int kLoadingCanvasOrder = 40;
+constexpr int kNoticeCanvasOrder = ui::Order(ui::Layer::Notices);
+constexpr int kLoadingCanvasOrder = ui::Order(ui::Layer::Loading);
 
 using ui::Hex;
 

@@ -20,6 +20,12 @@ void SlotStartButtonSwitcher::Awake() {
   });
 }
 
+void HiddenInPhase::Awake() {
+  _subscription = slotManager.OnChangedPhase().Subscribe([this](const SlotPhase& phase) {
+    if (target_) target_->SetActive(phase != phase_);
+  });
+}
+
 void ButtonScaleAnimation::Start() {
   kit::DoScale(gameObject(), endScale, duration)
       .SetEase(kit::Ease::Linear)

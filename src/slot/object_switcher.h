@@ -47,6 +47,24 @@ class SlotStartButtonSwitcher : public kit::Component {
   kit::Subscription _subscription;
 };
 
+// An object that steps aside in one phase: the slot's close button while the
+// prize popup is up, so the popup's own close is the only one live.
+class HiddenInPhase : public kit::Component {
+ public:
+  HiddenInPhase(SlotManager& manager, kit::GameObject* target, SlotPhase phase)
+      : slotManager(manager), target_(target), phase_(phase) {}
+
+  SlotManager& slotManager;
+
+  void Awake() override;
+  void OnDestroy() override { _subscription.Dispose(); }
+
+ private:
+  kit::GameObject* target_;
+  SlotPhase phase_;
+  kit::Subscription _subscription;
+};
+
 // A button that swings between its size and `endScale`, each half-swing
 // `duration` long (linear), for as long as it lives.
 class ButtonScaleAnimation : public kit::Component {

@@ -24,6 +24,16 @@ void ResultContents::Awake() {
       [this](const LotteryResult& r) { _getPrize = r != LotteryResult::NoPrize; });
   _subscriptions += slotManager.OnChangedPhase().Subscribe([this](const SlotPhase& phase) {
     Hide(successImageRect);
+    // A lost play's word stays a while after the play has ended, long
+    // enough to be read, unless the next play starts first.
+    if (phase == SlotPhase::Standby && !_getPrize && failedImageRect && failedImageRect->transform.localScale.x > 0) {
+      kit::TweenManager::Main().KillTarget(failedImageRect);
+      failedImageRect->transform.localScale = {1, 1, 1};
+      kit::DoScale(*failedImageRect, 0.0f, SlotAnimationController::GetScaledTime(kGrowSeconds))
+          .SetEase(kit::Ease::InBack)
+          .SetDelay(SlotAnimationController::GetScaledTime(kLostWordLingerSeconds));
+      return;
+    }
     Hide(failedImageRect);
     if (phase != SlotPhase::ShowResult) return;
     kit::GameObject* image = _getPrize ? successImageRect : failedImageRect;

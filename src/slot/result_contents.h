@@ -12,6 +12,8 @@ class SlotManager;
 class ResultContents : public kit::Component {
  public:
   static constexpr float kGrowSeconds = 0.3f;
+  // How long "はずれ…" stays after a lost play has ended (game seconds).
+  static constexpr float kLostWordLingerSeconds = 1.6f;
 
   ResultContents(SlotManager& manager, kit::GameObject* success, kit::GameObject* failed)
       : successImageRect(success), failedImageRect(failed), slotManager(manager) {}

@@ -21,9 +21,12 @@ void SlotCounter::AddCount(int add) {
 }
 
 void SlotCounter::ShowLabel() {
-  if (_label) _label->text = LabelText(SlotUtil::SlotCount());
+  if (_label) _label->text = LabelText(SlotUtil::SlotCount(), _inHand);
 }
 
-std::string SlotCounter::LabelText(int count) { return "残り" + std::to_string(count) + "回"; }
+std::string SlotCounter::LabelText(int count, bool playInHand) {
+  if (playInHand && count <= 0) return "ラスト1回！";
+  return "残り" + std::to_string(count) + "回";
+}
 
 }  // namespace zorbel

@@ -2,7 +2,8 @@
 // The plays-left label, "残り" + count + "回". Adding to the count goes
 // through it so the label follows. When it starts it grants today's daily
 // chances (once per date; AddDailyChances may be called earlier, it does
-// nothing the second time).
+// nothing the second time). While the last play of the day is in hand (a
+// video's play, started at once) it reads "ラスト1回！", not "残り0回".
 #include <string>
 
 #include "kit/scene/component.h"
@@ -22,11 +23,17 @@ class SlotCounter : public kit::Component {
   void AddDailyChances();
   void AddCount(int add);
   void Use() { AddCount(-1); }
+  // A play has been started and has not ended yet.
+  void SetPlayInHand(bool inHand) {
+    _inHand = inHand;
+    ShowLabel();
+  }
   void ShowLabel();
 
-  static std::string LabelText(int count);
+  static std::string LabelText(int count, bool playInHand = false);
 
  private:
+  bool _inHand = false;
   int _dailyChance;
   kit::UiText* _label;
 };

@@ -66,6 +66,7 @@ void SlotManager::SlotStart() {
   _notice.SetValue("");
   if (slotCounter) {
     slotCounter->Use();
+    slotCounter->SetPlayInHand(true);
   } else {
     SlotUtil::SetSlotCount(SlotUtil::SlotCount() - 1);
   }
@@ -115,6 +116,7 @@ void SlotManager::SetLotteryResult() {
 
 void SlotManager::EndPlay() {
   _playing = false;
+  if (slotCounter) slotCounter->SetPlayInHand(false);
   _reactivePhase.SetValue(SlotPhase::Standby);
 }
 

@@ -7,18 +7,20 @@
 // and popup, close button) and what the app lays over it; then it reports
 // the scene loaded.
 #include "kit/scene/scene.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 
 class SlotSceneInstaller {
  public:
-  // Sorting orders of the slot's canvases: over the game's (disabled)
-  // ones; the advert's dialog (20) and the loading popup (40) above the
-  // machine, the close button above the loading popup, the point system's
-  // error popup (50) above all.
-  static constexpr int kSlotCanvasOrder = 5;
-  static constexpr int kResultPopupCanvasOrder = 12;
-  static constexpr int kCloseCanvasOrder = 45;
+  // Sorting orders of the slot's canvases (ui/layers.h): the machine over
+  // the game's (disabled) ones, the prize popup with the game's popups, the
+  // loading popup above them, the close button above the loading popup
+  // (hidden while the prize popup is up), the point system's error popup
+  // above all.
+  static constexpr int kSlotCanvasOrder = ui::Order(ui::Layer::SceneScreen);
+  static constexpr int kResultPopupCanvasOrder = ui::Order(ui::Layer::Popups);
+  static constexpr int kCloseCanvasOrder = ui::Order(ui::Layer::ScreenClose);
 
   static void Install(kit::Scene& scene);
 };

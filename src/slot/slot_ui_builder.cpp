@@ -204,12 +204,14 @@ void BuildSlotUi(kit::Scene& scene, const SlotUiParts& parts, SlotManager& manag
   BuildResultPopup(scene, manager);
 
   // The way out, above the loading popup, so a prize whose request keeps
-  // failing does not hold the player in the slot.
+  // failing does not hold the player in the slot; it steps aside while the
+  // prize popup is up (the popup has its own close).
   kit::GameObject* closeCanvas = MakeCanvas(scene, "SlotCloseCanvas", SlotSceneInstaller::kCloseCanvasOrder);
   ui::ButtonParts close = MakeCallbackButton(*ui::MakeSafeAreaPanel(*closeCanvas), "SlotCloseButton",
                                              RectTransform::At({0, 0}, {120, 190}, {170, 110}), "閉じる", 42,
                                              ui::palette::kMuted, [&manager] { manager.CloseSlot(); });
   close.image->cornerRadius = 55;
+  closeCanvas->AddComponent<HiddenInPhase>(manager, close.object, SlotPhase::ShowResultPopup);
 }
 
 }  // namespace zorbel

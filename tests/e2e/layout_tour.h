@@ -5,6 +5,7 @@
 // is written there as WINDOW/NN-STOP.png for a person to look at
 // (scripts/screenshot-tour).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "kit/math/vec.h"
 #include "point_system_player.h"
+#include "ui/layers.h"
 
 namespace zorbel::e2e {
 
@@ -97,6 +99,7 @@ class Tour {
       return false;
     };
     EXPECT_FALSE(nodes.empty()) << At(stop);
+    CheckLayers(stop, nodes);
     // The footer banner draws over the game: nothing else may lie under it.
     std::optional<json> banner;
     for (const json& n : nodes)
@@ -118,6 +121,67 @@ class Tour {
         const double bx = (*banner)["x"], by = (*banner)["y"], bw = (*banner)["w"], bh = (*banner)["h"];
         const bool under = vx0 < bx + bw - 0.5 && vx1 > bx + 0.5 && y < by + bh - 0.5 && y + h > by + 0.5;
         EXPECT_FALSE(under) << name << " lies under the footer banner " << At(stop);
+      }
+    }
+  }
+  // What is drawn over what (ui/layers.h), on the nodes of one frame: while
+  // a modal popup takes taps, no control of a plain layer above it stays
+  // live over it (the slot's close over its prize popup), and the rectangle
+  // advert neither lies on the footer banner nor comes within 44 px (88
+  // canvas units) of a control of the topmost popup, or of any live control
+  // when no popup is up.
+  void CheckLayers(const std::string& stop, const json& nodes) const {
+    using ui::Layer;
+    auto modal = [](int order) {
+      switch (ui::LayerOf(order)) {
+        case Layer::Hud:
+        case Layer::SceneScreen:
+        case Layer::Notices:
+        case Layer::ItemWindow:
+        case Layer::ScreenClose:
+        case Layer::Adverts:
+          return false;
+        default:
+          return true;
+      }
+    };
+    auto advert = [](const json& n) { return n.value("name", "").rfind("Ad", 0) == 0; };
+    int top = -1;  // the order of the topmost modal layer a tap reaches
+    for (const json& n : nodes)
+      if (!advert(n) && n.value("reachable", false) && modal(n.value("order", 0)))
+        top = std::max(top, n.value("order", 0));
+    for (const json& n : nodes) {
+      const int order = n.value("order", 0);
+      if (top >= 0 && !advert(n) && n.value("reachable", false) && order > top && !modal(order))
+        ADD_FAILURE() << n["name"] << " (" << ui::kLayers[size_t(ui::LayerOf(order))].name << ") is live over a popup "
+                      << At(stop);
+    }
+    const double gap = 88 * window_.Scale();
+    auto distance = [](const json& a, const json& b) {
+      const double dx = std::max({0.0, b["x"].get<double>() - (a["x"].get<double>() + a["w"].get<double>()),
+                                  a["x"].get<double>() - (b["x"].get<double>() + b["w"].get<double>())});
+      const double dy = std::max({0.0, b["y"].get<double>() - (a["y"].get<double>() + a["h"].get<double>()),
+                                  a["y"].get<double>() - (b["y"].get<double>() + b["h"].get<double>())});
+      // Half a pixel of rounding where two views meet edge to edge.
+      const bool overlap = a["x"].get<double>() < b["x"].get<double>() + b["w"].get<double>() - 0.5 &&
+                           b["x"].get<double>() < a["x"].get<double>() + a["w"].get<double>() - 0.5 &&
+                           a["y"].get<double>() < b["y"].get<double>() + b["h"].get<double>() - 0.5 &&
+                           b["y"].get<double>() < a["y"].get<double>() + a["h"].get<double>() - 0.5;
+      return overlap ? -1.0 : std::hypot(dx, dy);
+    };
+    for (const json& rect : nodes) {
+      if (rect.value("name", "") != "AdRectangle") continue;
+      for (const json& n : nodes) {
+        if (n.value("name", "") == "AdBanner") {
+          EXPECT_GE(distance(rect, n), 0.0) << "the rectangle advert lies on the footer banner " << At(stop);
+          continue;
+        }
+        if (advert(n)) continue;
+        const bool counts = top >= 0 ? n.value("order", 0) >= top : n.value("reachable", false);
+        if (counts) {
+          EXPECT_GE(distance(rect, n), gap - 0.5) << "the rectangle advert comes within 44 px of " << n["name"] << " "
+                                                  << At(stop);
+        }
       }
     }
   }

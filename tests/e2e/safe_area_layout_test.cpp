@@ -16,7 +16,7 @@ namespace {
 const std::vector<TourWindow>& Windows() {
   static const std::vector<TourWindow> windows = {
       {"540x960", 540, 960, std::nullopt},     {"540x960_notch", 540, 960, kit::Rect{0, 60, 540, 860}},
-      {"1080x2400", 1080, 2400, std::nullopt}, {"1080x2400_notch", 1080, 2400, kit::Rect{0, 130, 1080, 2190}},
+      {"1080x2400", 1080, 2400, std::nullopt}, {"1080x2400_notch", 1080, 2400, kit::Rect{0, 90, 1080, 2250}},
       {"720x1280", 720, 1280, std::nullopt},   {"720x1280_notch", 720, 1280, kit::Rect{0, 80, 720, 1150}},
       {"768x1024", 768, 1024, std::nullopt},   {"768x1024_notch", 768, 1024, kit::Rect{0, 40, 768, 960}},
       {"1280x720", 1280, 720, std::nullopt},   {"1280x720_notch", 1280, 720, kit::Rect{90, 0, 1100, 690}},
@@ -124,6 +124,8 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   tour.Shot("praise");
   game.Step(40);
   tour.Shot("praise-later");
+  // The lesson on the level rule that follows the first chain, read and closed.
+  if (ClickWhenShown(game, "LevelRuleCloseButton", 30)) game.Step(30);
   json state = game.Settled();
   game.Step(60);
   tour.Stop("mission-cleared");
@@ -167,10 +169,22 @@ TEST_P(SafeAreaLayout, EveryScreenOfTheGameKeepsItsControlsInsideTheSafeArea) {
   game.WaitFor([&](const json&) { return !game.Node("SlotStartButton").is_null(); });
   game.Step(40);
   tour.Stop("slot");
+  // A play: the first one always wins, and its prize popup alone takes taps.
+  auto phase = [](const json& s) { return s["slot"].is_object() ? s["slot"].value("phase", "") : ""; };
+  ASSERT_TRUE(ClickWhenShown(game, "SlotStartButton", 60));
+  ASSERT_TRUE(game.StepUntil([&](const json& s) { return phase(s) == "WaitTapLever"; }, 120));
+  ASSERT_TRUE(ClickWhenShown(game, "SlotLeverButton", 30));
+  ASSERT_TRUE(game.WaitFor([&](const json& s) { return phase(s) == "ShowResultPopup"; }));
+  game.Step(50);
+  tour.Stop("slot-prize");
+  EXPECT_TRUE(game.Node("SlotCloseButton").is_null()) << "the slot's close is live over its prize popup";
+  ASSERT_TRUE(ClickWhenShown(game, "SlotResultCloseButton", 60));
+  game.Step(40);
   ASSERT_TRUE(ClickWhenShown(game, "SlotCloseButton"));
   game.WaitFor([](const json& s) { return s.value("scenes", json::array()) == json::array({"Main"}); });
   game.Step(60);
   tour.Stop("back-from-slot");
+  EXPECT_TRUE(game.Node("PointGetCloseButton").is_null()) << "the slot's prize announced again on the board";
   CloseLeftovers(game);
   for (const auto& menu :
        {std::pair<const char*, const char*>{"ExchangeOpenButton", "PointChangePopupCloseButton"},

@@ -44,9 +44,13 @@ TEST(TextFit, NoTextNodeIsWiderThanItsBox) {
   ExpectEveryTextInsideItsBox(game, "consent dialog");
   int consentLines = 0;
   const json dialog = game.State();
-  for (const json& t : dialog["texts"])
-    if (t["text"].get<std::string>().find("example.com") != std::string::npos) consentLines = t["lines"];
-  EXPECT_GE(consentLines, 4) << "the message wraps";
+  for (const json& t : dialog["texts"]) {
+    if (t["name"] != "ConsentMessage") continue;
+    consentLines = t["lines"];
+    EXPECT_EQ(t["text"].get<std::string>().find("利用規約："), std::string::npos)
+        << "the addresses the link buttons open are not spelled out above them";
+  }
+  EXPECT_GE(consentLines, 3) << "the message wraps (two lines of its own)";
   ASSERT_TRUE(game.Click("ConsentAgreeButton"));
 
   ASSERT_TRUE(game.ReachMain());

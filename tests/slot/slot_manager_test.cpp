@@ -34,13 +34,19 @@ TEST(SlotCounter, DailyChanceComesFromTheSettings) {
   EXPECT_EQ(f.label->text, "残り3回");
 }
 
+TEST(SlotCounter, TheLastPlayInHandIsNotShownAsNoneLeft) {
+  EXPECT_EQ(SlotCounter::LabelText(0, true), "ラスト1回！");
+  EXPECT_EQ(SlotCounter::LabelText(0, false), "残り0回");
+  EXPECT_EQ(SlotCounter::LabelText(2, true), "残り2回");
+}
+
 TEST(SlotManager, StartPaysOnePlayAndSwitchesToTheVideoButtonAtZero) {
   SlotFixture f;
   const std::string today = "TodaySlot" + SlotUtil::Today();
   EXPECT_EQ(kit::PlayerPrefs::GetInt(today, 0), 0);
   f.manager->SlotStart();
   EXPECT_EQ(SlotUtil::SlotCount(), 0);
-  EXPECT_EQ(f.label->text, "残り0回");
+  EXPECT_EQ(f.label->text, "ラスト1回！");  // the play in hand, not "残り0回"
   EXPECT_EQ(f.playable->checks, (std::vector<bool>{true, false}));
   EXPECT_EQ(kit::PlayerPrefs::GetInt(today, 0), 1);
 

@@ -54,9 +54,11 @@ TEST(SlotScene, TheFirstPlayPaysTheFourthPrizeThenTheVideoButtonBuysAnother) {
   EXPECT_EQ(animation->CurrentReelAngles(), (std::vector<float>{-55, -55, -55}));
   f.Seconds(0.7);
   EXPECT_EQ(ResultText(), "1pt獲得");
+  EXPECT_FALSE(f.Listed("SlotCloseButton")) << "the prize popup's own close is the only one live";
   ASSERT_TRUE(f.Tap("SlotResultCloseButton"));
   EXPECT_TRUE(f.Until(SlotPhase::Standby, 1));
   f.Step();
+  EXPECT_TRUE(f.Listed("SlotCloseButton"));
   EXPECT_EQ(SlotUtil::SlotCount(), 0);
   EXPECT_FALSE(f.Listed("SlotStartButton"));
   ASSERT_TRUE(f.Tap("SlotVideoButton"));
@@ -64,6 +66,8 @@ TEST(SlotScene, TheFirstPlayPaysTheFourthPrizeThenTheVideoButtonBuysAnother) {
   f.ads.Finish(true);
   EXPECT_EQ(SlotUtil::SlotCount(), 0) << "the granted play is started at once";
   EXPECT_TRUE(f.Until(SlotPhase::WaitTapLever, 2));
+  auto* label = kit::SceneManager::Main().FindObject("SlotCountText")->GetComponent<kit::UiText>();
+  EXPECT_EQ(label->text, "ラスト1回！") << "a play waits: not 残り0回";
 }
 
 TEST(SlotScene, AVideoClosedWithoutItsRewardGrantsNothing) {

@@ -19,6 +19,7 @@
 #include "kit/render/renderer.h"
 #include "kit/scene/singleton.h"
 #include "kit/stream/subscription.h"
+#include "ui/layers.h"
 
 namespace kit {
 class CanvasGroup;
@@ -31,7 +32,7 @@ namespace zorbel {
 class QzADManager : public kit::Singleton<QzADManager> {
  public:
   static constexpr const char* kAdViewObjectName = "QzAdView";
-  static constexpr int kSortingOrder = 900;
+  static constexpr int kSortingOrder = ui::Order(ui::Layer::HouseAdvert);
   // Canvas units the ad is moved by to take it off screen.
   static constexpr float kOffScreenX = 4000;
   // Seconds of real time from the request to the picture on screen.

@@ -7,6 +7,7 @@
 #include "ads/house/qz_ad_code.h"
 #include "kit/render/image.h"
 #include "kit/scene/scene.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 
@@ -17,7 +18,7 @@ struct HouseAdSettings {
   kit::ImageLimits image;  // the largest picture decoded
 };
 
-inline constexpr int kHouseAdSpinnerSortingOrder = 890;
+inline constexpr int kHouseAdSpinnerSortingOrder = ui::Order(ui::Layer::HouseAdSpinner);
 
 QzAdCode* MakeQzAdView(kit::Scene& scene, QzADManager& manager, const HouseAdSettings& settings);
 

@@ -21,10 +21,12 @@ namespace {
 // area's bottom, well below the centre on any phone.
 constexpr float kFrameHeight = 640;
 constexpr float kCloseHeight = 120;
-constexpr float kCloseY = -kFrameHeight / 2 - 50 - kCloseHeight / 2;
+// A control keeps 88 canvas units (44 px on a phone 540 pixels across) from an advert.
+constexpr float kAdvertGap = 88;
+constexpr float kCloseY = -ads::LocalAdOverlay::kRectangleHeight / 2 - kAdvertGap - kCloseHeight / 2;
 constexpr float kTitleY = kCloseY - kCloseHeight / 2 - 30 - 45;
-static_assert(-kCloseY - kCloseHeight / 2 > ads::LocalAdOverlay::kRectangleHeight / 2,
-              "the close control clears the rectangle in the middle");
+static_assert(-kCloseY - kCloseHeight / 2 >= ads::LocalAdOverlay::kRectangleHeight / 2 + kAdvertGap,
+              "the close control keeps clear of the rectangle in the middle");
 
 }  // namespace
 

@@ -4,10 +4,11 @@
 // "TrapCloseButton" below it. Made on demand, removed by its close.
 #include "ads/trap/trap_ad_view.h"
 #include "kit/scene/scene.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 
-inline constexpr int kTrapCanvasSortingOrder = 500;
+inline constexpr int kTrapCanvasSortingOrder = ui::Order(ui::Layer::TrapAdvert);
 
 TrapAdView* MakeTrapCanvas(kit::Scene& scene);
 

@@ -7,6 +7,7 @@
 #include "app/consent_runtime.h"
 #include "app/launch/app_launcher.h"
 #include "app/launch/launch_finish_trigger.h"
+#include "app/launch/launch_mark.h"
 #include "app/launch/launch_loading_screen.h"
 #include "app/notification/local_notification_manager.h"
 #include "app/run_services.h"
@@ -20,6 +21,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
+#include "ui/layers.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -29,15 +31,15 @@ using kit::RectTransform;
 using ui::Hex;
 
 // Above "Load"'s backdrop, below its popups.
-constexpr int kGaugeCanvasOrder = 5;
+constexpr int kGaugeCanvasOrder = ui::Order(ui::Layer::SceneScreen);
 
 void BuildBackdrop(kit::Scene& scene) {
   auto* camera = scene.CreateObject("Main Camera")->AddComponent<kit::CameraComponent>();
   camera->clearColor = Hex(ui::palette::kBand);
   kit::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<kit::Canvas>();
-  ui::MakeText(*canvas, "Title", RectTransform::At({0.5f, 0.5f}, {0, -220}, {1000, 180}), "Zorbel", 150,
-               Hex(ui::palette::kAccent), true);
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
+  // The game's own mark, painted as the icons are.
+  BuildLaunchMark(*canvas, {0, -240}, 560);
 }
 
 void BuildGauge(kit::Scene& scene) {

@@ -26,6 +26,7 @@
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -34,8 +35,8 @@ using kit::RectTransform;
 
 using ui::Hex;
 
-constexpr int kPopupCanvasOrder = 10;
-constexpr int kErrorCanvasOrder = 20;
+constexpr int kPopupCanvasOrder = ui::Order(ui::Layer::Loading);
+constexpr int kErrorCanvasOrder = ui::Order(ui::Layer::SystemDialogs);
 
 // What the scene's objects share for as long as the scene lives, and the
 // links it lends to the persistent update check (taken back at the end).
@@ -250,7 +251,7 @@ void BuildLoadScene(kit::Scene& scene, RunServices& services) {
 
   // Backdrop, version and user id.
   kit::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<kit::Canvas>();
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
   BuildBackdrop(scene, *canvas);
   BuildVersionText(*canvas);
   if (root->host) canvas->AddComponent<UserIdReveal>(*root->host, *canvas);

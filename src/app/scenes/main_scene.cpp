@@ -38,6 +38,7 @@
 #include "kit/ui/canvas.h"
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -153,7 +154,7 @@ void BuildMainScene(kit::Scene& scene, const MainSceneOptions& options) {
 
   // Interface: score, items, popups, sound (built by the interface code).
   kit::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<kit::Canvas>();
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
   PuzzleUiContext context{scene,
                           *canvas,
                           di,

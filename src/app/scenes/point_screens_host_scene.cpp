@@ -11,6 +11,7 @@
 #include "pointsystem/screens/root/root_lifetime_scope.h"
 #include "pointsystem/screens/common/scene_names.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -84,7 +85,7 @@ void BuildPointScreensHostScene(kit::Scene& scene, const ps::ScreensEnvironment&
   auto* camera = scene.CreateObject("Main Camera")->AddComponent<kit::CameraComponent>();
   camera->clearColor = Hex(ui::palette::kBand);
   kit::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<kit::Canvas>();
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
   ui::MakeText(*canvas, "Title", RectTransform::At({0.5f, 0}, {0, 400}, {1000, 120}), "ポイント", 84, Hex(0xFFFFFF),
                true);
   kit::UiText* status =

@@ -5,6 +5,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "kit/ui/ui_text.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -45,7 +46,7 @@ void BuildShowcaseScene(kit::Scene& scene) {
 
   // UI: greeting and a button.
   kit::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<kit::Canvas>();
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
 
   kit::GameObject* title = canvas->CreateChild("Title");
   title->Rect() = kit::RectTransform::At({0.5f, 0}, {0, 260}, {1000, 140});

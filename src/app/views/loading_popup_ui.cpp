@@ -3,6 +3,7 @@
 #include "kit/scene/game_object.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"
+#include "ui/dialog_step_aside.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -15,6 +16,8 @@ LoadingPopup* BuildLoadingPopup(kit::Scene& scene, const LoadingPresenter& prese
                                    kit::Color::FromHex(ui::palette::kInk));
   auto* popup = shell.root->AddComponent<LoadingPopup>(presenter, text);
   popup->SetParts(shell.background, shell.panel);
+  // Under an error popup nothing of it shows.
+  shell.root->AddComponent<ui::DialogStepAside>();
   return popup;
 }
 

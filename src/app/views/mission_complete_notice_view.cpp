@@ -4,6 +4,7 @@
 
 #include "kit/scene/tweens.h"
 #include "kit/ui/ui_text.h"
+#include "ui/base_popup_view.h"
 
 namespace zorbel {
 
@@ -24,6 +25,17 @@ void MissionCompleteNoticeView::OnNotice(const CompleteMissionNotice& notice) {
   if (descriptionText) descriptionText->text = notice.Description;
   const std::string condition = std::to_string(notice.ClearCondition);
   if (ratioText) ratioText->text = condition + "/" + condition;
+  _waiting = true;
+  Update(0);
+}
+
+void MissionCompleteNoticeView::Update(float) {
+  if (!_waiting || !BasePopupView::ShownPopupNames().empty()) return;
+  _waiting = false;
+  SlideIn();
+}
+
+void MissionCompleteNoticeView::SlideIn() {
   kit::TweenManager::Main().KillTarget(&gameObject());
   MoveTo(anchoredShowY, 0);
   MoveTo(HiddenUpY(), moveTime + showingTime);

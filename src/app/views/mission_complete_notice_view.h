@@ -2,7 +2,9 @@
 // The banner that slides in from the top when a mission row is cleared:
 // "<description>" and "<condition>/<condition>". Each mission number is
 // announced once per run of the view; a tap sends the banner back up.
-// Hidden for good in review mode.
+// A notice that comes while a popup is shown waits until none is, so the
+// banner never slides in over a popup (its layer lies under them). Hidden
+// for good in review mode.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,11 +38,14 @@ class MissionCompleteNoticeView : public ButtonOrigin {
 
   void Init() override;
   void OnClick() override;
+  void Update(float delta_seconds) override;
 
   // Anchored y in the engine's y-down units for a y of the up-pointing convention.
   static float ScreenY(float upY) { return -upY; }
 
  private:
+  void SlideIn();
+  bool _waiting = false;
   void OnNotice(const CompleteMissionNotice& notice);
   void MoveTo(float upY, float delay);
   float HiddenUpY() const { return anchoredHideY + (parentTopInset ? parentTopInset() : 0.0f); }

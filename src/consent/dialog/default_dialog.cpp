@@ -1,13 +1,20 @@
 #include "consent/dialog/default_dialog.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "consent/dialog/dialog_link.h"
+#include "kit/app/engine.h"
 #include "kit/log/log.h"
+#include "kit/render/text_layout.h"
 #include "kit/routine/awaitables.h"
 #include "kit/scene/game_object.h"
 #include "kit/scene/scene.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_text.h"
+#include "ui/layers.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -16,7 +23,7 @@ namespace {
 using kit::RectTransform;
 using ui::Hex;
 
-constexpr int kDialogCanvasOrder = 40;
+constexpr int kDialogCanvasOrder = ui::Order(ui::Layer::SystemDialogs);
 
 }  // namespace
 
@@ -39,6 +46,7 @@ DefaultDialog* DefaultDialog::Make(kit::Scene& scene, std::function<std::string(
   ui::ButtonParts agree =
       ui::MakeButton(*shell.panel, "ConsentAgreeButton", RectTransform::At({0.5f, 1}, {220, -120}, {400, 140}), "Agree",
                      46, Hex(ui::palette::kPositive), Hex(0xFFFFFF));
+  p.panel = shell.panel;
   p.disagreeText = disagree.label;
   p.agreeText = agree.label;
   p.disagreeButton = disagree.button;
@@ -53,8 +61,86 @@ void DefaultDialog::Start() {
     _subscriptions += _parts.disagreeButton->OnClick().Subscribe([this](const kit::Unit&) { OnDisagree(); });
 }
 
+namespace {
+
+bool UrlChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x80 && (std::isalnum(u) || std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos);
+}
+
+bool EndsWithLabelMark(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return line.empty() || line.back() == ':' || line.ends_with("：");
+}
+
+}  // namespace
+
+// The message without the addresses its links already open (a text that
+// spells out "%T_LINK%" shows the raw address above its own button): an
+// address is taken out where it stands whole (not the start of a longer
+// one), with the link's label in front of it ("Terms of Service: …"); a
+// line left with only its label ("・利用規約：") goes as well.
+std::string DefaultDialog::WithoutAddresses(const std::string& message, const std::vector<DialogLink>& links) {
+  std::string out;
+  bool first = true;
+  std::size_t lineStart = 0;
+  while (lineStart <= message.size()) {
+    std::size_t lineEnd = message.find('\n', lineStart);
+    if (lineEnd == std::string::npos) lineEnd = message.size();
+    std::string line = message.substr(lineStart, lineEnd - lineStart);
+    bool removed = false;
+    for (const DialogLink& link : links) {
+      if (link.target.empty()) continue;
+      for (std::size_t at = line.find(link.target); at != std::string::npos; at = line.find(link.target, at)) {
+        const std::size_t after = at + link.target.size();
+        if (after < line.size() && UrlChar(line[after])) {
+          at = after;
+          continue;
+        }
+        std::size_t from = at;
+        for (const std::string& label : {link.label + ": ", link.label + ":"})
+          if (from >= label.size() && line.compare(from - label.size(), label.size(), label) == 0) from -= label.size();
+        line.erase(from, after - from);
+        at = from;
+        removed = true;
+      }
+    }
+    for (std::size_t at = line.find("  "); at != std::string::npos; at = line.find("  ")) line.erase(at, 1);
+    if (!removed || !EndsWithLabelMark(line)) {
+      if (!first) out += '\n';
+      out += line;
+      first = false;
+    }
+    if (lineEnd == message.size()) break;
+    lineStart = lineEnd + 1;
+  }
+  return out;
+}
+
+// The panel as tall as its message: the developer's name, the links and the
+// buttons follow the message's last line.
+void DefaultDialog::FitToMessage() {
+  kit::Engine* engine = kit::Engine::Current();
+  if (!engine || !_parts.messageText || !_parts.panel) return;
+  kit::Renderer& renderer = engine->GetRenderer();
+  const kit::TextStyle style = _parts.messageText->style;
+  const float width = _parts.messageText->gameObject().Rect().sizeDelta.x;
+  const std::size_t lines = kit::LayoutLines(_parts.messageText->text, width, [&renderer, style](std::string_view t) {
+                              return renderer.MeasureText(t, style).x;
+                            }).size();
+  const float height = std::max(1.0f, static_cast<float>(lines)) * style.pixel_size * style.line_spacing + 20;
+  constexpr float kTop = 80;
+  kit::RectTransform& message = _parts.messageText->gameObject().Rect();
+  message.anchoredPosition.y = kTop + height / 2;
+  message.sizeDelta.y = height;
+  const float developerY = kTop + height + 70;
+  if (_parts.developerText) _parts.developerText->gameObject().Rect().anchoredPosition.y = developerY;
+  if (_parts.linkRow) _parts.linkRow->Rect().anchoredPosition.y = developerY + 100;
+  _parts.panel->Rect().sizeDelta.y = developerY + 100 + 60 + 140 + 110;
+}
+
 void DefaultDialog::SetText(const std::string& messageText, const std::string& developerText) {
-  if (_parts.messageText) _parts.messageText->text = messageText;
+  if (_parts.messageText) _parts.messageText->text = WithoutAddresses(messageText, DialogLink::Find(developerText));
   if (_parts.developerText) _parts.developerText->text = DialogLink::PlainTextWithoutLinks(developerText);
   if (_parts.linkRow) {
     std::vector<DialogLink> links = DialogLink::Find(developerText);
@@ -78,6 +164,7 @@ void DefaultDialog::SetText(const std::string& messageText, const std::string& d
     if (_parts.disagreeText) _parts.disagreeText->text = "同意しない";
     if (_parts.agreeText) _parts.agreeText->text = "同意する";
   }
+  FitToMessage();
 }
 
 kit::Task<bool> DefaultDialog::WaitConsent() {

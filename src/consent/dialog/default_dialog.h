@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "consent/dialog/dialog_link.h"
 #include "consent/dialog/i_dialog.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
@@ -31,7 +32,9 @@ class DefaultDialog : public kit::Component, public IDialog {
     kit::Button* disagreeButton = nullptr;
     kit::Button* agreeButton = nullptr;
     kit::GameObject* linkRow = nullptr;  // the links' buttons go here
+    kit::GameObject* panel = nullptr;    // sized to the message when the text is set
   };
+  static std::string WithoutAddresses(const std::string& message, const std::vector<DialogLink>& links);
   // `systemLanguage` answers "ja" and the like; `openUrl` opens a page.
   DefaultDialog(Parts parts, std::function<std::string()> systemLanguage,
                 std::function<void(const std::string&)> openUrl)
@@ -51,6 +54,7 @@ class DefaultDialog : public kit::Component, public IDialog {
   bool IsSelected() const { return _isSelected; }
 
  private:
+  void FitToMessage();
   Parts _parts;
   std::function<std::string()> _systemLanguage;
   std::function<void(const std::string&)> _openUrl;

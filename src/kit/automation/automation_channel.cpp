@@ -120,7 +120,9 @@ nlohmann::ordered_json AutomationChannel::Nodes() {
                     {"w", n.rect.w},
                     {"h", n.rect.h},
                     {"text", n.text},
-                    {"disabled", n.disabled}});
+                    {"disabled", n.disabled},
+                    {"order", n.order},
+                    {"reachable", n.reachable}});
   }
   return {{"ok", true}, {"nodes", list}};
 }

@@ -31,7 +31,9 @@ void UiSystem::Layout(Vec2 window) {
   }
   std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
   for (auto& r : roots) {
+    const std::size_t first = entries_.size();
     for (auto& child : r.obj->Children()) Visit(*child, {0, 0}, {1, 1}, full, 1.0f, true, true);
+    for (std::size_t i = first; i < entries_.size(); ++i) entries_[i].order = r.order;
   }
 }
 
@@ -62,7 +64,7 @@ void UiSystem::Visit(GameObject& obj, Vec2 offset, Vec2 scale, const Rect& paren
   std::weak_ptr<GameObject> ref = obj.weak_from_this();
   bool owned = !ref.expired();
   entries_.push_back(
-      {&obj, std::move(ref), owned, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
+      {&obj, std::move(ref), owned, 0, drawn, own_alpha, alpha, child_scale.y, visible, hittable, interactable});
   for (auto& child : obj.Children()) Visit(*child, child_offset, child_scale, layout, own_alpha, blocks, interactable);
 }
 
@@ -95,6 +97,17 @@ GameObject* UiSystem::HitTest(Vec2 window_pixel) const {
   Vec2 p = WindowToCanvas(window_pixel);
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (it->hittable && it->rect.Contains(p) && Live(*it)) return it->object;
+  }
+  return nullptr;
+}
+
+GameObject* UiSystem::HitTestBeneath(Vec2 window_pixel, const GameObject& beneath) const {
+  Vec2 p = WindowToCanvas(window_pixel);
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (!it->hittable || !it->rect.Contains(p) || !Live(*it)) continue;
+    bool under = false;
+    for (const GameObject* o = it->object; o && !under; o = o->Parent()) under = o == &beneath;
+    if (!under) return it->object;
   }
   return nullptr;
 }
@@ -167,7 +180,10 @@ std::vector<UiNodeInfo> UiSystem::InteractiveNodes() const {
     std::optional<Rect> r =
         Intersection({e.rect.x * scale_, e.rect.y * scale_, e.rect.w * scale_, e.rect.h * scale_}, window_);
     if (!r) continue;
-    out.push_back({e.object->Name(), *r, TextUnder(*e.object), b->looksDisabled});
+    bool reachable = false;
+    for (GameObject* o = HitTest({r->x + r->w / 2, r->y + r->h / 2}); o && !reachable; o = o->Parent())
+      reachable = o == e.object;
+    out.push_back({e.object->Name(), *r, TextUnder(*e.object), b->looksDisabled, e.order, reachable});
   }
   return out;
 }

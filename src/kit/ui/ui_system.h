@@ -22,6 +22,8 @@ struct UiNodeInfo {
   Rect rect;  // window pixels
   std::string text;
   bool disabled = false;  // the button looks disabled (Button::looksDisabled)
+  int order = 0;          // sortingOrder of its canvas
+  bool reachable = true;  // a tap at its centre reaches it (nothing drawn over it takes the tap)
 };
 
 // A visible text node as laid out now (for automation and tests).
@@ -51,6 +53,9 @@ class UiSystem {
   bool IsPointerOverUi() const { return press_on_ui_; }
   // The topmost raycast target at a window pixel, or nullptr.
   GameObject* HitTest(Vec2 window_pixel) const;
+  // The same, looking through everything under `beneath` (an overlay that
+  // asks what lies under it).
+  GameObject* HitTestBeneath(Vec2 window_pixel, const GameObject& beneath) const;
   Button* ButtonAt(Vec2 window_pixel) const;
 
   // Visible, interactable buttons with their texts, in draw order.
@@ -73,6 +78,7 @@ class UiSystem {
     GameObject* object;
     std::weak_ptr<GameObject> ref;  // empty for an object no shared_ptr owns (tests)
     bool owned;
+    int order;          // sortingOrder of its canvas
     Rect rect;          // canvas units, after scaling
     float alpha;        // with the element's own alpha
     float group_alpha;  // of the groups and elements above only

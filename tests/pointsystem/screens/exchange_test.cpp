@@ -10,6 +10,7 @@
 #include "pointsystem/screens/exchange/select_exchange_count_popup.h"
 #include "pointsystem/screens/exchange/show_exchange.h"
 #include "routine_runner.h"
+#include "ui/disabled_style.h"
 
 namespace zorbel::screens {
 namespace {
@@ -38,7 +39,8 @@ struct CountPopupFixture : ::testing::Test {
                                         Make<kit::Button>("ExchangePlusButton"),
                                         Make<kit::Button>("ExchangeMinusButton"),
                                         Make<kit::UiText>("Desc"),
-                                        Make<kit::UiText>("Count")};
+                                        Make<kit::UiText>("Count"),
+                                        Make<kit::UiText>("ExchangeHint")};
   SelectExchangeCountPopup* popup = Init();
   std::vector<std::pair<int, int>> emitted;
   kit::Subscription sub = popup->OnExchange().Subscribe([this](const std::pair<int, int>& p) { emitted.push_back(p); });
@@ -68,14 +70,32 @@ TEST_F(CountPopupFixture, TwoUnitsOfFiveHundredSendOneThousandAndHide) {
   EXPECT_FALSE(popup->IsShown());
 }
 
-TEST_F(CountPopupFixture, ZeroBalanceOnlyCloses) {
+// At a count of 0 the exchange button takes no tap (it would close the
+// popup with no word); the hint says why nothing can be exchanged.
+TEST_F(CountPopupFixture, ZeroBalanceSaysWhyAndTheExchangeButtonTakesNoTap) {
   popup->Show(7, "x", 100, 0);
   parts.plusButton->Click();
   parts.minusButton->Click();
   EXPECT_EQ(parts.count->text, "0");
+  EXPECT_EQ(parts.hint->text, "ポイントが足りません（1口 100pt・いま 0pt）");
+  EXPECT_TRUE(ui::HasDisabledStyle(parts.exChangeButton->gameObject()));
   parts.exChangeButton->Click();
   EXPECT_TRUE(emitted.empty());
+  EXPECT_TRUE(popup->IsShown());
+  parts.closeButton->Click();
   EXPECT_FALSE(popup->IsShown());
+}
+
+TEST_F(CountPopupFixture, APlusThatCannotAddSaysWhy) {
+  popup->Show(7, "x", 100, 250);
+  EXPECT_EQ(parts.hint->text, "「＋」で口数を選んでください");
+  parts.plusButton->Click();
+  EXPECT_EQ(parts.hint->text, "");
+  EXPECT_FALSE(ui::HasDisabledStyle(parts.exChangeButton->gameObject()));
+  for (int i = 0; i < 3; ++i) parts.plusButton->Click();
+  EXPECT_EQ(parts.count->text, "2");
+  EXPECT_EQ(parts.hint->text, "いまのポイントでは2口までです");
+  EXPECT_EQ(SelectExchangeCountPopup::HintText(10, 5000, 100, true), "一度に交換できるのは10口までです");
 }
 
 // The use cases against a recording presenter.

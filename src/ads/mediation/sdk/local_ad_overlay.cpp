@@ -1,12 +1,16 @@
 #include "ads/mediation/sdk/local_ad_overlay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "kit/app/engine.h"
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
+#include "kit/ui/ui_system.h"
 #include "kit/ui/ui_text.h"
 #include "ui/ui_builder.h"
 
@@ -123,7 +127,43 @@ void LocalAdOverlay::Build() {
       close->GetComponent<kit::Button>()->OnClick().Subscribe([this](const kit::Unit&) { _sdk->CloseFullscreen(); });
 }
 
-void LocalAdOverlay::Update(float) { _sdk->Tick(); }
+void LocalAdOverlay::Update(float) {
+  _sdk->Tick();
+  KeepRectangleClear();
+}
+
+void LocalAdOverlay::KeepRectangleClear() {
+  constexpr float kControlGap = 88;  // canvas units: 44 px at 540 pixels across
+  constexpr float kSmallest = 0.5f;
+  _rectangle->transform.localScale = {1, 1, 1};
+  const auto* rect = _sdk->Rectangle();
+  _rectangle->SetActive(rect && rect->loaded && rect->shown);
+  kit::Engine* engine = kit::Engine::Current();
+  if (!engine || !rect || !rect->loaded || !rect->shown || rect->position != AdViewPosition::BottomCenter) return;
+  const auto* banner = _sdk->Banner();
+  const bool onBanner = _banner->ActiveSelf() && banner && banner->position == AdViewPosition::BottomCenter;
+  _rectangle->Rect().anchoredPosition = {0, onBanner ? -kBannerHeight : 0};
+  kit::UiSystem& ui = engine->Ui();
+  const std::optional<kit::Rect> area = ui.WindowRectOf(_rectangle->Parent());
+  if (!area) return;
+  const float k = ui.CanvasScale(), gap = kControlGap * k, height = kRectangleHeight * k;
+  const float bottom = area->y + area->h - (onBanner ? kBannerHeight * k : 0);
+  const float width = kRectangleWidth * k, left = area->x + (area->w - width) / 2;
+  float top = bottom - height;
+  for (const kit::UiNodeInfo& node : ui.InteractiveNodes()) {
+    const kit::Rect& r = node.rect;
+    if (r.x >= left + width || r.x + r.w <= left || r.y + r.h + gap <= top || r.y >= bottom) continue;
+    // Only a control a tap reaches now counts, not one under a popup's shade.
+    bool live = false;
+    for (kit::GameObject* o = ui.HitTestBeneath({r.x + r.w / 2, r.y + r.h / 2}, gameObject()); o && !live;
+         o = o->Parent())
+      live = o->Name() == node.name;
+    if (live) top = std::max(top, r.y + r.h + gap);
+  }
+  const float scale = std::min(1.0f, (bottom - top) / height);
+  _rectangle->SetActive(scale >= kSmallest);
+  _rectangle->transform.localScale = {scale, scale, 1};
+}
 
 void LocalAdOverlay::Sync() {
   auto place = [](kit::GameObject& view, AdViewPosition position) {

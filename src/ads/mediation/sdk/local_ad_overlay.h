@@ -3,6 +3,10 @@
 // on a canvas above the game. A full-screen advert covers everything and
 // takes every touch; the footer banner and the rectangle take touches only
 // where they are. The component owns the SDK and ticks it once per frame.
+// The rectangle at the bottom stands on the footer banner, never over it,
+// and keeps 44 px (88 canvas units) clear of every control a tap reaches
+// (a popup's buttons): it shrinks to half its size at most, and steps aside
+// while even that would come too close.
 //
 // Automation names: "AdFullscreen" (the advert), "AdCreative" (a tap on the
 // creative), "AdCountdown", "AdCloseButton", "AdBanner", "AdRectangle".
@@ -11,6 +15,7 @@
 #include "ads/mediation/sdk/local_mediation_sdk.h"
 #include "kit/scene/component.h"
 #include "kit/stream/subscription.h"
+#include "ui/layers.h"
 
 namespace kit {
 class GameObject;
@@ -22,7 +27,7 @@ namespace zorbel::ads {
 class LocalAdOverlay : public kit::Component {
  public:
   // Above every canvas of the game.
-  static constexpr int kSortingOrder = 1000;
+  static constexpr int kSortingOrder = ui::Order(ui::Layer::Adverts);
   // A 320 x 50 banner on a phone 360 points wide.
   static constexpr float kBannerHeight = 150;
   static constexpr float kRectangleWidth = 720;
@@ -41,6 +46,7 @@ class LocalAdOverlay : public kit::Component {
  private:
   void Build();
   void Sync();
+  void KeepRectangleClear();
 
   std::unique_ptr<LocalMediationSdk> _sdk;
   kit::GameObject* _fullscreen = nullptr;

@@ -3,7 +3,14 @@
 namespace zorbel {
 
 void MaxBallPopup::Init() {
-  _subscription = _connect.ObservableMaxLevelMerged().Subscribe([this](const kit::Unit&) { Show(); });
+  // Decided a frame later, once the other reactions to the merge have shown theirs.
+  _subscription = _connect.ObservableMaxLevelMerged().Subscribe([this](const kit::Unit&) { _waiting = true; });
+}
+
+void MaxBallPopup::Update(float) {
+  if (!_waiting || !ShownPopupNames().empty()) return;
+  _waiting = false;
+  Show();
 }
 
 }  // namespace zorbel

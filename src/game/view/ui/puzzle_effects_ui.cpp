@@ -29,10 +29,12 @@ namespace {
 using kit::RectTransform;
 using ui::Hex;
 
-// At the top of the box, in front of the balls.
+// In the top of the box, in front of the balls. The board is drawn under
+// every canvas, so an item's picture keeps a ball's height below the lid,
+// where the item window (over the top band) never covers it.
 kit::Vec3 OverTheBox() {
   BoardLayout layout;
-  return {0, layout.lidY - 0.1f, -1.0f};
+  return {0, layout.lidY - 1.0f, -1.0f};
 }
 
 kit::Vec2 WindowSize() {

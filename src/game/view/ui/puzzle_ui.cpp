@@ -42,6 +42,7 @@
 #include "ui/icon_image.h"
 #include "ui/scale_to_fit.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace {
@@ -50,12 +51,12 @@ using kit::RectTransform;
 using kit::Vec2;
 
 constexpr std::array<ItemType, 4> kItems = {ItemType::Hammer, ItemType::Heart, ItemType::Change, ItemType::Fan};
-constexpr int kPopupCanvasOrder = 10;
+constexpr int kPopupCanvasOrder = ui::Order(ui::Layer::Popups);
 // The item window covers the top band while an item is in use: the score,
-// the point tab with its badge and balance, and the mission banner (30),
-// which would otherwise hide the cancel button; the loading popup (40)
-// stays above it.
-constexpr int kItemWindowCanvasOrder = 31;
+// the point tab with its badge and balance, and the mission banner, which
+// would otherwise hide the cancel button; the popups and the loading popup
+// stay above it.
+constexpr int kItemWindowCanvasOrder = ui::Order(ui::Layer::ItemWindow);
 // How much of an item disc's width its picture takes.
 constexpr float kDiscIconShare = 0.62f;
 
@@ -377,6 +378,25 @@ void AddSwitch(kit::GameObject& panel, const std::string& name, float y, const s
   button->inactiveSp = {caption + "  オフ", Hex(ui::palette::kMuted)};
 }
 
+// The settings panel is as tall as its rows: the privacy row (the consent
+// form's button or the tracking switch) only takes room while one is shown.
+class PrivacyRowFit : public kit::Component {
+ public:
+  PrivacyRowFit(kit::GameObject& panel, float without, float with) : _panel(panel), _without(without), _with(with) {}
+  void Update(float) override {
+    bool shown = false;
+    for (const char* row : {"CmpContents", "ApproveTrackingToggle"}) {
+      kit::GameObject* obj = _panel.FindChild(row);
+      shown = shown || (obj && obj->ActiveSelf());
+    }
+    _panel.Rect().sizeDelta.y = shown ? _with : _without;
+  }
+
+ private:
+  kit::GameObject& _panel;
+  float _without, _with;
+};
+
 void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   const bool privacy = static_cast<bool>(c.addPrivacyControls);
   ui::PopupShell shell = ui::MakePopupShell(canvas, "SettingsPopup", {820, privacy ? 1400.0f : 1240.0f});
@@ -390,7 +410,10 @@ void BuildSettings(PuzzleUiContext& c, kit::GameObject& canvas) {
   AddSwitch<ColorBlindButton>(*shell.panel, "ColorBlindButton", 730, "色覚サポート",
                               c.installer.GetColorBlindSetting());
   BuildSettingsExtras(c, *shell.panel, 890);  // bug report at 890, the sheet's name at 995
-  if (privacy) c.addPrivacyControls(*shell.panel, 1050);
+  if (privacy) {
+    c.addPrivacyControls(*shell.panel, 1050);
+    shell.root->AddComponent<PrivacyRowFit>(*shell.panel, 1240.0f, 1400.0f);
+  }
   AddCallbackButton(*shell.panel, "SettingsCloseButton", RectTransform::At({0.5f, 1}, {0, -95}, {360, 110}), "閉じる",
                     Hex(ui::palette::kMuted), [popup] { popup->Close(); });
 

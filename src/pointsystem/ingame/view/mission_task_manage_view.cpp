@@ -76,6 +76,10 @@ void MissionTaskManageView::CreateTasks() {
     AddRow(key, rows[static_cast<std::size_t>(completed)], completed > 0, height, index);
     ++index;
   }
+  if (allClaimedWord) {
+    allClaimedWord->SetActive(_taskBarList.empty());
+    Place(*allClaimedWord, height, index);
+  }
   _scroll.SetVerticalNormalizedPosition(1);
   // No sideways offsets: the content spans the area's width exactly.
   content->Rect().anchoredPosition.x = 0;

@@ -83,6 +83,10 @@ class MissionTaskManageView : public kit::Component {
 
   // The up-pointing y of row `index` in content `height` tall.
   float RowY(float height, int index) const { return height / 2 + topOffsetY + betweenY * static_cast<float>(index); }
+  // A word under the content's rows, shown in the first free row when the
+  // day's missions are all claimed (no task row left); optional.
+  kit::GameObject* allClaimedWord = nullptr;
+
   const std::vector<MissionTaskView*>& TaskBars() const { return _taskBarList; }
   kit::GameObject* SlotEntry() const { return _slotEntry; }
   int CompletedMissionNumber() const { return _completedMissionNumber; }

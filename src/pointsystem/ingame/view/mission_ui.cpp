@@ -4,6 +4,7 @@
 #include "pointsystem/ingame/flow/point_system_installer.h"
 #include "pointsystem/ingame/view/check_completed_count_view.h"
 #include "pointsystem/ingame/view/mission_ui_parts.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 namespace mission_ui {
@@ -17,7 +18,7 @@ namespace {
 
 // Above the puzzle's popups (10), below the rewarded-video dialog (20) that
 // the unlock button opens.
-constexpr int kMissionPopupCanvasOrder = 15;
+constexpr int kMissionPopupCanvasOrder = ui::Order(ui::Layer::MissionPopup);
 
 }  // namespace
 

@@ -209,6 +209,12 @@ MissionPopupView* BuildMissionPopup(const Build& b) {
       ListServices(b), *scroll,
       [build](kit::GameObject& parent, const MissionData& mission) { return MakeRow(build, parent, mission); },
       [slot](kit::GameObject& parent) { return slot ? MakeSlotEntry(*slot, parent) : nullptr; });
+  kit::UiText* word = ui::MakeText(*content, "MissionAllClaimedText", RectTransform::At({0.5f, 0.5f}, {0, 0}, kRowSize),
+                                   "今日のミッションはすべて達成しました！\nまた明日挑戦してね", 40,
+                                   Hex(ui::palette::kInk), true);
+  word->wrap = true;
+  word->gameObject().SetActive(false);
+  list->allClaimedWord = &word->gameObject();
   list->topOffsetY = kTopOffsetY;
   list->betweenY = kBetweenY;
   list->contentHeightOffset = kContentHeightOffset;

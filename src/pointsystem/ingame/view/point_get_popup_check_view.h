@@ -1,7 +1,8 @@
 #pragma once
 // The point-gain popup: on every new balance above the last one seen (the
 // first comparison is with the balance when the view starts) it shows the
-// new balance as "<balance>pt" in its popup.
+// new balance as "<balance>pt" in its popup; a gain made while its canvas is
+// switched off (the slot's prize, announced by the slot) is only remembered.
 #include <memory>
 
 #include "kit/scene/component.h"

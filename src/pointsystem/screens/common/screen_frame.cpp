@@ -5,6 +5,7 @@
 #include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel::screens {
 
@@ -17,7 +18,7 @@ ScreenFrame ScreenFrame::Build(kit::Scene& scene, const std::string& title) {
   camera->clearColor = Hex(ui::palette::kBand);
 
   frame.canvas = scene.CreateObject("Canvas");
-  frame.canvas->AddComponent<kit::Canvas>();
+  frame.canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::Hud);
   ui::MakePanel(*frame.canvas, "Backdrop", RectTransform::Fill(), Hex(0xF3EBDD), 0)
       ->GetComponent<kit::UiImage>()
       ->raycastTarget = false;

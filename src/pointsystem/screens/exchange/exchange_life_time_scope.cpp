@@ -86,8 +86,10 @@ SelectExchangeCountPopup* BuildCountPopup(kit::GameObject& canvas) {
   ui::ButtonParts exchange =
       ui::MakeButton(*shell.panel, "ExchangeButton", RectTransform::At({0.5f, 1}, {210, -110}, {360, 120}), "交換する",
                      44, Hex(ui::palette::kAccent), Hex(ui::palette::kInk));
+  kit::UiText* hint = ui::MakeText(*shell.panel, "ExchangeHint", RectTransform::At({0.5f, 0}, {0, 490}, {820, 60}), "",
+                                   34, Hex(ui::palette::kDanger), true);
   auto* popup = shell.root->AddComponent<SelectExchangeCountPopup>(
-      SelectExchangeCountPopup::Parts{exchange.button, close.button, plus.button, minus.button, desc, count});
+      SelectExchangeCountPopup::Parts{exchange.button, close.button, plus.button, minus.button, desc, count, hint});
   popup->Initialize();
   return popup;
 }

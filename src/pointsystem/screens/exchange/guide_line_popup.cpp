@@ -71,17 +71,54 @@ void GuideLinePopup::SetMessage(const std::string& tagged) {
     row->Rect() = rect;
     auto* label =
         row->AddComponent<kit::UiText>(_lines[i], style.pixel_size, style.color, kit::HAlign::Left, kit::VAlign::Top);
-    std::string rowTagged = Retag(_text, links, begin, end);
-    if (rowTagged != _lines[i]) {
-      label->style.color = kit::Color::FromHex(0x2F6FD0);
-      label->raycastTarget = true;
-      auto* tap = row->AddComponent<kit::Button>();
-      tap->pressedScale = 1.0f;
-      row->SetName("GuideLineLink" + std::to_string(i));
-      row->AddComponent<HyperlinkUI>(label, tap, _parts.openUrl)->SetTaggedText(rowTagged);
-    }
+    if (Retag(_text, links, begin, end) != _lines[i]) SplitAtLinks(*row, *label, links, begin, end, i, measure);
   }
   _parts.scroll->SetContentHeight(lineHeight * static_cast<float>(_lines.size()));
+}
+
+// Only a link's own words are the link (blue, tappable): the row keeps the
+// words before the first link, and every later piece of the line is a label
+// of its own, placed after the words before it.
+void GuideLinePopup::SplitAtLinks(kit::GameObject& row, kit::UiText& label, const std::vector<HyperlinkUI::Link>& links,
+                                  std::size_t begin, std::size_t end, std::size_t lineIndex,
+                                  const kit::MeasureWidth& measure) {
+  const kit::TextStyle style = label.style;
+  const float height = row.Rect().sizeDelta.y;
+  float x = 0;
+  int pieces = 0;
+  auto piece = [&](std::size_t from, std::size_t to, const HyperlinkUI::Link* link) {
+    if (from >= to) return;
+    const std::string words = _text.substr(from, to - from);
+    const float width = measure(words);
+    kit::UiText* text = &label;
+    if (pieces++ > 0 || link) {
+      const std::string name = link ? "GuideLineLink" + std::to_string(lineIndex) + (pieces > 2 ? "_" + std::to_string(pieces) : "")
+                                    : "GuideLineWords" + std::to_string(pieces);
+      kit::GameObject* obj = row.CreateChild(name);
+      obj->Rect() = kit::RectTransform::At({0, 0.5f}, {x, 0}, {width + 4, height}, {0, 0.5f});
+      text = obj->AddComponent<kit::UiText>(words, style.pixel_size, style.color, kit::HAlign::Left, kit::VAlign::Top);
+    }
+    text->text = words;
+    if (link) {
+      text->style.color = kit::Color::FromHex(0x2F6FD0);
+      text->raycastTarget = true;
+      auto* tap = text->gameObject().AddComponent<kit::Button>();
+      tap->pressedScale = 1.0f;
+      text->gameObject().AddComponent<HyperlinkUI>(text, tap, _parts.openUrl)
+          ->SetTaggedText("<link=\"" + link->id + "\">" + words + "</link>");
+    }
+    x += width;
+  };
+  std::size_t at = begin;
+  for (const HyperlinkUI::Link& link : links) {
+    const std::size_t from = std::max(link.begin, begin), to = std::min(link.end, end);
+    if (from >= to) continue;
+    piece(at, from, nullptr);
+    piece(from, to, &link);
+    at = to;
+  }
+  piece(at, end, nullptr);
+  if (pieces > 0 && label.text == _lines[lineIndex]) label.text = "";
 }
 
 void GuideLinePopup::Show() {

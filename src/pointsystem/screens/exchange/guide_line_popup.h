@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/render/renderer.h"
+#include "kit/render/text_layout.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/screens/common/hyperlink_ui.h"
 #include "pointsystem/screens/common/popup_base.h"
@@ -37,6 +38,8 @@ class GuideLinePopup : public PopupBase, public IGuidelineView {
                            std::size_t end);
 
  private:
+  void SplitAtLinks(kit::GameObject& row, kit::UiText& label, const std::vector<HyperlinkUI::Link>& links,
+                    std::size_t begin, std::size_t end, std::size_t lineIndex, const kit::MeasureWidth& measure);
   Parts _parts;
   std::string _text;
   std::vector<std::string> _lines;

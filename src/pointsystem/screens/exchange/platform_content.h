@@ -1,6 +1,7 @@
 #pragma once
 // One gift platform's panel: its item's name and an exchange button that
-// emits the item last set on each tap (enabled or not).
+// emits the item last set on each tap (enabled or not). At a balance of 0
+// the button looks disabled, takes no tap, and the panel says so.
 #include "kit/scene/component.h"
 #include "kit/stream/subject.h"
 #include "kit/stream/subscription.h"
@@ -19,6 +20,8 @@ class PlatformContent : public kit::Component {
       : _title(title), _exchangeButton(exchangeButton), _state(state) {}
   void Awake() override;
   void SetInfo(const ExchangeInfoDto& info);
+  // With the balance shown: the button works only with some points.
+  void SetInfo(const ExchangeInfoDto& info, int currentPoint);
   const ExchangeInfoDto& Info() const { return _info; }
   kit::UiText* Title() const { return _title; }
   const kit::Observable<ExchangeInfoDto>& OnExchangeClick() const { return _onExchangeClick; }

@@ -33,7 +33,7 @@ void PsExchangeView::Show(const std::vector<ExchangeInfoDto>& dto, int currentPo
   _currentPoint = currentPoint;
   PlatformContent* contents[] = {_parts.amazonContent, _parts.rakutenContent, _parts.paypayContent};
   for (std::size_t i = 0; i < 3 && i < dto.size(); ++i) {
-    if (contents[i]) contents[i]->SetInfo(dto[i]);
+    if (contents[i]) contents[i]->SetInfo(dto[i], currentPoint);
   }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Chooses how many gift units to take: plus and minus within what the
 // balance pays for (at most 10), then exchange emits (item id, count x face
-// value) when the count is above 0; the popup hides in every case.
+// value) when the count is above 0; the popup hides in every case. While the
+// count is 0 the exchange button looks disabled and takes no tap, and the
+// hint says what to do (or that the balance does not pay for one unit); a
+// plus that cannot add says why.
+#include <string>
 #include <utility>
 
 #include "kit/stream/subject.h"
@@ -25,6 +29,7 @@ class SelectExchangeCountPopup : public PopupBase {
     kit::Button* minusButton = nullptr;
     kit::UiText* desc = nullptr;
     kit::UiText* count = nullptr;
+    kit::UiText* hint = nullptr;  // optional
   };
   explicit SelectExchangeCountPopup(Parts parts) : _parts(parts) {}
 
@@ -39,9 +44,11 @@ class SelectExchangeCountPopup : public PopupBase {
 
   // The count after one plus.
   static int PlusCount(int count, int currentPoint, int faceValue);
+  // The hint under the count: why a plus could not add, or what to do at 0.
+  static std::string HintText(int count, int currentPoint, int faceValue, bool plusRefused);
 
  private:
-  void SetCount(int count);
+  void SetCount(int count, bool plusRefused = false);
 
   Parts _parts;
   int _exchangeInfoId = 0;

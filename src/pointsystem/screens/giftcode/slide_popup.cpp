@@ -1,5 +1,7 @@
 #include "pointsystem/screens/giftcode/slide_popup.h"
 
+#include <vector>
+
 #include "kit/scene/game_object.h"
 #include "kit/ui/button.h"
 
@@ -36,6 +38,21 @@ void SlidePopup::UpdatePage() {
   for (int i = 0; i <= last; ++i) _parts.images[static_cast<std::size_t>(i)]->SetActive(i == _currentIndex);
   if (_parts.nextButton) _parts.nextButton->gameObject().SetActive(_currentIndex != last);
   if (_parts.backButton) _parts.backButton->gameObject().SetActive(_currentIndex == last || _currentIndex > 0);
+  CentreButtons();
+}
+
+// The buttons shown stand in one row centred on the panel, so a hidden one
+// leaves no gap at a side.
+void SlidePopup::CentreButtons() {
+  constexpr float kPitch = 280;
+  std::vector<kit::GameObject*> shown;
+  for (kit::Button* b : {_parts.backButton, _parts.closeButton, _parts.nextButton})
+    if (b && b->gameObject().ActiveSelf()) shown.push_back(&b->gameObject());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    kit::RectTransform& r = shown[i]->Rect();
+    r.anchorMin.x = r.anchorMax.x = 0.5f;
+    r.anchoredPosition.x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * kPitch;
+  }
 }
 
 void SlidePopup::Hide() {

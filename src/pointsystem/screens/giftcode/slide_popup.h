@@ -34,6 +34,7 @@ class SlidePopup : public PopupBase {
 
  private:
   void UpdatePage();
+  void CentreButtons();
 
   Parts _parts;
   int _currentIndex = 0;

@@ -12,6 +12,7 @@
 #include "pointsystem/screens/common/dont_destory_object.h"
 #include "pointsystem/screens/common/screen_frame.h"
 #include "ui/ui_builder.h"
+#include "ui/layers.h"
 
 namespace zorbel::screens {
 
@@ -22,7 +23,7 @@ using ui::Hex;
 namespace {
 
 // Over every screen and popup of the package.
-constexpr int kRootCanvasOrder = 100;
+constexpr int kRootCanvasOrder = ui::Order(ui::Layer::PointScreens);
 
 // The screens' body: everything under the title band, whose "戻る" stays
 // reachable while the loading indicator or an error popup with a way on

@@ -55,6 +55,24 @@ TEST(MissionTaskManageView, CountsEveryKeyInTheHeightAndPlacesRowsInMapOrder) {
   EXPECT_EQ(list->SlotEntry(), nullptr);
 }
 
+TEST(MissionTaskManageView, SaysSoWhenEveryMissionOfTheDayIsClaimed) {
+  {
+    MissionUiSetup s;
+    s.rows = {{3, "use_fan", 1, 103}};
+    s.server = {{103, 30}};
+    s.prepare = [](PointSystemInstaller& in) { in.MissionProgress().CompleteMission("use_fan"); };
+    MissionUiFixture f(s);
+    auto* list = f.View<MissionTaskManageView>();
+    EXPECT_TRUE(list->TaskBars().empty());
+    ASSERT_NE(list->allClaimedWord, nullptr);
+    EXPECT_TRUE(list->allClaimedWord->ActiveSelf());
+  }
+  MissionUiFixture f(ThreeKeys());
+  auto* list = f.View<MissionTaskManageView>();
+  ASSERT_NE(list->allClaimedWord, nullptr);
+  EXPECT_FALSE(list->allClaimedWord->ActiveSelf()) << "rows left to play";
+}
+
 TEST(MissionTaskManageView, SlotEntryHeadsTheListOnlyWhenSwitchedOnAndPresent) {
   struct Case {
     const char* settings;

@@ -8,12 +8,13 @@
 #include "kit/scene/scene.h"
 #include "kit/stream/subscription.h"
 #include "pointsystem/ingame/core/request_failure_presenter.h"
+#include "ui/layers.h"
 
 namespace zorbel {
 
 class ErrorMessageView;
 
-inline constexpr int kPointSystemErrorCanvasOrder = 50;
+inline constexpr int kPointSystemErrorCanvasOrder = ui::Order(ui::Layer::SystemDialogs);
 
 // Makes the canvas as a root object of `scene` for `failure`: its heading,
 // its sentence for the player, the client's words in small type, "閉じる"

@@ -3,6 +3,7 @@
 // context-only form in point_system_ui_context.h uses the engine's platform
 // and the context's house-ad loader.
 #include "pointsystem/ingame/view/point_system_ui_context.h"
+#include "ui/layers.h"
 
 namespace kit {
 class Platform;
@@ -12,8 +13,8 @@ namespace zorbel {
 
 class IHouseAdLoader;
 
-inline constexpr int kPointsPopupCanvasOrder = 12;  // above the puzzle's popups
-inline constexpr int kMessageCanvasOrder = 13;      // the banner, above the point popups
+inline constexpr int kPointsPopupCanvasOrder = ui::Order(ui::Layer::PointPopups);  // above the puzzle's popups
+inline constexpr int kMessageCanvasOrder = ui::Order(ui::Layer::PopupMessages);  // the banner, above the point popups
 
 struct PointsUiServices {
   kit::Platform& platform;  // clipboard and browser
