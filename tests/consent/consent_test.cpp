@@ -249,7 +249,7 @@ TEST_F(ConsentTest, TheConsentPlatformsLaterAnswerSwitchesEveryTool) {
   Launch();
   owner->Routines().Start(consent->LazyInitialize());
   Step();
-  EXPECT_EQ(attribution.inits, Inits({true}));
+  EXPECT_EQ(attribution.inits, Inits{true});
   status.status = CmpStatus::Rejection;
   cmpService->ShowForExistingUser();
   Step(2);
