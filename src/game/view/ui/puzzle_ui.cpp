@@ -168,7 +168,7 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
   badge->AddComponent<ItemCountView>(c.itemPresenter, type, *count, button.object);
 
   ui::ButtonParts shop =
-      ui::MakeButton(*button.object, name + "ShopButton", RectTransform::At({1, 1}, {22, -18}, {92, 92}), "+", 56,
+      ui::MakeButton(*button.object, name + "ShopButton", RectTransform::At({1, 1}, {22, -48}, {92, 92}), "+", 56,
                      Hex(ui::palette::kAccent), Hex(0xFFFFFF));
   shop.image->cornerRadius = 46;  // a thumb's size (88 units) at least
   shop.object->AddComponent<ItemShopButton>(c.itemPresenter, type);
@@ -176,7 +176,7 @@ void BuildItemButton(PuzzleUiContext& c, kit::GameObject& bar, ItemType type, fl
 
 void BuildItemBar(PuzzleUiContext& c) {
   kit::GameObject* bar = ui::MakePanel(
-      c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -190 - PuzzleUiContext::kFooterBannerHeight}, {1040, 300}),
+      c.canvas, "ItemBar", RectTransform::At({0.5f, 1}, {0, -200 - PuzzleUiContext::kFooterBannerHeight}, {1040, 300}),
       Hex(ui::palette::kBand, 0.85f), 60);
   constexpr float kPitch = 250;
   for (std::size_t i = 0; i < kItems.size(); ++i) {
