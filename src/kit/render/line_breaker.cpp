@@ -1,0 +1,177 @@
+#include "kit/render/line_breaker.h"
+
+#include <initializer_list>
+
+#include "kit/render/line_break_class.h"
+
+namespace kit {
+namespace {
+
+using C = LineBreakClass;
+
+bool In(C c, std::initializer_list<C> set) {
+  for (C s : set)
+    if (c == s) return true;
+  return false;
+}
+
+// One code point after the classes are resolved (LB1) and combining marks
+// are folded into the character they follow (LB9, LB10).
+struct Unit {
+  C raw;          // its own class, after LB1
+  C cls;          // the class the pair rules see: the base's for an attached mark
+  bool attached;  // a combining mark or ZWJ that belongs to the unit before it
+  bool wide;      // East Asian wide opening or closing punctuation (LB30)
+  bool pictograph;  // an unassigned pictograph (LB30b)
+  // What ends at this unit, looking back (kept per unit so that no rule
+  // scans back: the breaker stays linear on runs of spaces, marks or digits).
+  int previous = -1;          // the last unit before this one's base
+  C before_spaces = C::BK;    // the class before the spaces ending here (BK: none)
+  bool after_zw = false;      // ZW SP* ends here (raw classes)
+  bool number = false;        // NU (NU | SY | IS)* ends here
+  bool odd_flags = false;     // an odd run of regional indicators ends here
+};
+
+C Resolve(C c, LineBreakRules rules) {
+  const bool japanese = rules == LineBreakRules::kJapanese;
+  if (c == C::AI) return japanese ? C::ID : C::AL;
+  if (c == C::CJ) return japanese ? C::ID : C::NS;
+  return c;
+}
+
+class Breaker {
+ public:
+  Breaker(std::u32string_view text, LineBreakRules rules) : n_(text.size()) {
+    units_.reserve(n_);
+    for (std::size_t i = 0; i < n_; ++i) {
+      LineBreakProperty p = LineBreakPropertyOf(text[i]);
+      Unit u{Resolve(p.cls, rules), C::AL, false, p.east_asian_wide, p.unassigned_pictograph};
+      u.cls = u.raw;
+      if (u.raw == C::CM || u.raw == C::ZWJ) {
+        if (i > 0 && !In(units_[i - 1].cls, {C::BK, C::CR, C::LF, C::NL, C::SP, C::ZW})) {
+          const Unit& base = units_[i - 1];
+          u.cls = base.cls;
+          u.attached = true;
+          u.wide = base.wide;
+          u.pictograph = base.pictograph;
+        } else {
+          u.cls = C::AL;  // LB10: a mark with nothing to attach to
+        }
+      }
+      const Unit* last = i > 0 ? &units_[i - 1] : nullptr;
+      if (u.attached) {
+        u.previous = last->previous;
+        u.number = last->number;
+        u.odd_flags = last->odd_flags;
+      } else {
+        u.previous = static_cast<int>(i) - 1;
+        u.number = u.cls == C::NU || (In(u.cls, {C::SY, C::IS}) && last && last->number);
+        u.odd_flags = u.cls == C::RI && !(last && last->cls == C::RI && last->odd_flags);
+      }
+      u.before_spaces = u.cls != C::SP ? u.cls : last ? last->before_spaces : C::BK;
+      u.after_zw = u.raw == C::ZW || (u.raw == C::SP && last && last->after_zw);
+      units_.push_back(u);
+    }
+  }
+
+  std::vector<LineBreak> Run() const {
+    std::vector<LineBreak> out(n_, LineBreak::kNone);
+    for (std::size_t i = 0; i + 1 < n_; ++i) out[i] = Between(i);
+    if (n_ > 0) out[n_ - 1] = LineBreak::kMandatory;  // LB3
+    return out;
+  }
+
+ private:
+  int Next(std::size_t i) const {
+    std::size_t k = i + 1;
+    while (k < n_ && units_[k].attached) ++k;
+    return k < n_ ? static_cast<int>(k) : -1;
+  }
+
+  LineBreak Between(std::size_t i) const {
+    constexpr LineBreak kNo = LineBreak::kNone, kYes = LineBreak::kAllowed, kMust = LineBreak::kMandatory;
+    const Unit& a = units_[i];
+    const Unit& b = units_[i + 1];
+    // LB4, LB5: hard line ends.
+    if (a.raw == C::BK || a.raw == C::LF || a.raw == C::NL) return kMust;
+    if (a.raw == C::CR) return b.raw == C::LF ? kNo : kMust;
+    // LB6, LB7
+    if (In(b.raw, {C::BK, C::CR, C::LF, C::NL, C::SP, C::ZW})) return kNo;
+    // LB8: after a zero-width space and the spaces that follow it.
+    if (a.after_zw) return kYes;
+    if (a.raw == C::ZWJ) return kNo;  // LB8a
+    if (b.attached) return kNo;       // LB9
+    const C x = a.cls, y = b.cls;
+    if (x == C::WJ || y == C::WJ) return kNo;                               // LB11
+    if (x == C::GL) return kNo;                                             // LB12
+    if (y == C::GL && !In(x, {C::SP, C::BA, C::HY})) return kNo;            // LB12a
+    if (In(y, {C::CL, C::CP, C::EX, C::IS, C::SY})) return kNo;             // LB13
+    const C before_spaces = a.before_spaces;
+    if (before_spaces == C::OP) return kNo;                                 // LB14
+    if (y == C::OP && before_spaces == C::QU) return kNo;                   // LB15
+    if (y == C::NS && In(before_spaces, {C::CL, C::CP})) return kNo;        // LB16
+    if (y == C::B2 && before_spaces == C::B2) return kNo;                   // LB17
+    if (x == C::SP) return kYes;                                            // LB18
+    if (x == C::QU || y == C::QU) return kNo;                               // LB19
+    if (x == C::CB || y == C::CB) return kYes;                              // LB20
+    if (In(y, {C::BA, C::HY, C::NS}) || x == C::BB) return kNo;             // LB21
+    if (In(x, {C::HY, C::BA})) {                                            // LB21a
+      if (a.previous >= 0 && units_[a.previous].cls == C::HL) return kNo;
+    }
+    if (x == C::SY && y == C::HL) return kNo;                               // LB21b
+    if (y == C::IN) return kNo;                                             // LB22
+    const bool x_letter = In(x, {C::AL, C::HL}), y_letter = In(y, {C::AL, C::HL});
+    if ((x_letter && y == C::NU) || (x == C::NU && y_letter)) return kNo;  // LB23
+    if ((x == C::PR && In(y, {C::ID, C::EB, C::EM})) || (In(x, {C::ID, C::EB, C::EM}) && y == C::PO))
+      return kNo;                                                           // LB23a
+    if ((In(x, {C::PR, C::PO}) && y_letter) || (x_letter && In(y, {C::PR, C::PO}))) return kNo;  // LB24
+    if (Number(i, x, y)) return kNo;                                        // LB25
+    if (Korean(x, y)) return kNo;                                           // LB26, LB27
+    if (x_letter && y_letter) return kNo;                                   // LB28
+    if (x == C::IS && y_letter) return kNo;                                 // LB29
+    if (In(x, {C::AL, C::HL, C::NU}) && y == C::OP && !b.wide) return kNo;  // LB30
+    if (x == C::CP && !a.wide && (y_letter || y == C::NU)) return kNo;
+    if (x == C::RI && y == C::RI && a.odd_flags) return kNo;               // LB30a
+    if (y == C::EM && (x == C::EB || a.pictograph)) return kNo;            // LB30b
+    return kYes;                                                            // LB31
+  }
+
+  // LB25 as a whole number: (PR | PO)? (OP | HY)? NU (NU | SY | IS)* (CL | CP)? (PR | PO)?
+  bool Number(std::size_t i, C x, C y) const {
+    if (In(x, {C::PR, C::PO})) {
+      if (y == C::NU) return true;
+      if (In(y, {C::OP, C::HY})) {
+        int k = Next(i + 1);
+        if (k >= 0 && units_[k].cls == C::NU) return true;
+      }
+    }
+    if (In(x, {C::OP, C::HY}) && y == C::NU) return true;
+    const Unit& a = units_[i];
+    if (In(y, {C::NU, C::SY, C::IS, C::CL, C::CP}) && a.number) return true;
+    if (In(y, {C::PO, C::PR})) {
+      if (a.number) return true;
+      if (In(x, {C::CL, C::CP}) && a.previous >= 0 && units_[a.previous].number) return true;
+    }
+    return false;
+  }
+
+  static bool Korean(C x, C y) {
+    if (x == C::JL && In(y, {C::JL, C::JV, C::H2, C::H3})) return true;
+    if (In(x, {C::JV, C::H2}) && In(y, {C::JV, C::JT})) return true;
+    if (In(x, {C::JT, C::H3}) && y == C::JT) return true;
+    const bool x_hangul = In(x, {C::JL, C::JV, C::JT, C::H2, C::H3});
+    const bool y_hangul = In(y, {C::JL, C::JV, C::JT, C::H2, C::H3});
+    return (x_hangul && y == C::PO) || (x == C::PR && y_hangul);
+  }
+
+  std::size_t n_;
+  std::vector<Unit> units_;
+};
+
+}  // namespace
+
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text, LineBreakRules rules) {
+  return Breaker(text, rules).Run();
+}
+
+}  // namespace kit
