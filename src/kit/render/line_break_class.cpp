@@ -18,9 +18,9 @@ std::uint8_t LookUp(char32_t c) {
   return line_break_table::kValues[next - starts - 1];  // kStarts[0] is 0
 }
 
-// Most text the game lays out is ASCII and kana: their classes come from a
-// small array instead of a search of the whole table.
-constexpr char32_t kDirect = 0x3100;
+// Most text the game lays out is ASCII, kana and kanji: their classes come
+// from an array (40 KB) instead of a search of the whole table.
+constexpr char32_t kDirect = 0xA000;
 
 const std::array<std::uint8_t, kDirect>& DirectValues() {
   static const auto values = [] {
@@ -37,6 +37,13 @@ LineBreakProperty LineBreakPropertyOf(char32_t c) {
   if (c < kDirect) return Unpack(DirectValues()[c]);
   if (c > 0x10FFFF) return {};
   return Unpack(LookUp(c));
+}
+
+void LineBreakPropertiesOf(std::u32string_view text, LineBreakProperty* out) {
+  const std::array<std::uint8_t, kDirect>& direct = DirectValues();
+  for (char32_t c : text) {
+    *out++ = c < kDirect ? Unpack(direct[c]) : c > 0x10FFFF ? LineBreakProperty{} : Unpack(LookUp(c));
+  }
 }
 
 const char* LineBreakUnicodeVersion() { return line_break_table::kUnicodeVersion; }

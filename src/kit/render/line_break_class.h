@@ -5,6 +5,7 @@
 // for the breaker's rules to resolve.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kit {
 
@@ -22,6 +23,8 @@ struct LineBreakProperty {
 
 // Any value is taken: surrogates, U+FFFF and values past U+10FFFF are AL.
 LineBreakProperty LineBreakPropertyOf(char32_t c);
+// The same for each code point of a text, into out[0 .. text.size()).
+void LineBreakPropertiesOf(std::u32string_view text, LineBreakProperty* out);
 
 // The Unicode version the table was made from ("15.0.0").
 const char* LineBreakUnicodeVersion();

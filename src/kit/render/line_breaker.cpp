@@ -1,6 +1,6 @@
 #include "kit/render/line_breaker.h"
 
-#include <initializer_list>
+#include <cstdint>
 
 #include "kit/render/line_break_class.h"
 
@@ -9,10 +9,13 @@ namespace {
 
 using C = LineBreakClass;
 
-bool In(C c, std::initializer_list<C> set) {
-  for (C s : set)
-    if (c == s) return true;
-  return false;
+// Class sets as bit masks made at compile time: the rules ask "is it one
+// of" on every pair.
+constexpr std::uint64_t Bit(C c) { return std::uint64_t{1} << static_cast<unsigned>(c); }
+template <C... kSet>
+constexpr bool In(C c) {
+  constexpr std::uint64_t kBits = (Bit(kSet) | ...);
+  return (kBits & Bit(c)) != 0;
 }
 
 // One code point after the classes are resolved (LB1) and combining marks
@@ -43,12 +46,14 @@ class Breaker {
  public:
   Breaker(std::u32string_view text, LineBreakRules rules) : n_(text.size()) {
     units_.reserve(n_);
+    std::vector<LineBreakProperty> properties(n_);
+    LineBreakPropertiesOf(text, properties.data());
     for (std::size_t i = 0; i < n_; ++i) {
-      LineBreakProperty p = LineBreakPropertyOf(text[i]);
+      const LineBreakProperty& p = properties[i];
       Unit u{Resolve(p.cls, rules), C::AL, false, p.east_asian_wide, p.unassigned_pictograph};
       u.cls = u.raw;
       if (u.raw == C::CM || u.raw == C::ZWJ) {
-        if (i > 0 && !In(units_[i - 1].cls, {C::BK, C::CR, C::LF, C::NL, C::SP, C::ZW})) {
+        if (i > 0 && !In<C::BK, C::CR, C::LF, C::NL, C::SP, C::ZW>(units_[i - 1].cls)) {
           const Unit& base = units_[i - 1];
           u.cls = base.cls;
           u.attached = true;
@@ -65,7 +70,7 @@ class Breaker {
         u.odd_flags = last->odd_flags;
       } else {
         u.previous = static_cast<int>(i) - 1;
-        u.number = u.cls == C::NU || (In(u.cls, {C::SY, C::IS}) && last && last->number);
+        u.number = u.cls == C::NU || (In<C::SY, C::IS>(u.cls) && last && last->number);
         u.odd_flags = u.cls == C::RI && !(last && last->cls == C::RI && last->odd_flags);
       }
       u.before_spaces = u.cls != C::SP ? u.cls : last ? last->before_spaces : C::BK;
@@ -96,7 +101,7 @@ class Breaker {
     if (a.raw == C::BK || a.raw == C::LF || a.raw == C::NL) return kMust;
     if (a.raw == C::CR) return b.raw == C::LF ? kNo : kMust;
     // LB6, LB7
-    if (In(b.raw, {C::BK, C::CR, C::LF, C::NL, C::SP, C::ZW})) return kNo;
+    if (In<C::BK, C::CR, C::LF, C::NL, C::SP, C::ZW>(b.raw)) return kNo;
     // LB8: after a zero-width space and the spaces that follow it.
     if (a.after_zw) return kYes;
     if (a.raw == C::ZWJ) return kNo;  // LB8a
@@ -104,32 +109,32 @@ class Breaker {
     const C x = a.cls, y = b.cls;
     if (x == C::WJ || y == C::WJ) return kNo;                               // LB11
     if (x == C::GL) return kNo;                                             // LB12
-    if (y == C::GL && !In(x, {C::SP, C::BA, C::HY})) return kNo;            // LB12a
-    if (In(y, {C::CL, C::CP, C::EX, C::IS, C::SY})) return kNo;             // LB13
+    if (y == C::GL && !In<C::SP, C::BA, C::HY>(x)) return kNo;            // LB12a
+    if (In<C::CL, C::CP, C::EX, C::IS, C::SY>(y)) return kNo;             // LB13
     const C before_spaces = a.before_spaces;
     if (before_spaces == C::OP) return kNo;                                 // LB14
     if (y == C::OP && before_spaces == C::QU) return kNo;                   // LB15
-    if (y == C::NS && In(before_spaces, {C::CL, C::CP})) return kNo;        // LB16
+    if (y == C::NS && In<C::CL, C::CP>(before_spaces)) return kNo;        // LB16
     if (y == C::B2 && before_spaces == C::B2) return kNo;                   // LB17
     if (x == C::SP) return kYes;                                            // LB18
     if (x == C::QU || y == C::QU) return kNo;                               // LB19
     if (x == C::CB || y == C::CB) return kYes;                              // LB20
-    if (In(y, {C::BA, C::HY, C::NS}) || x == C::BB) return kNo;             // LB21
-    if (In(x, {C::HY, C::BA})) {                                            // LB21a
+    if (In<C::BA, C::HY, C::NS>(y) || x == C::BB) return kNo;             // LB21
+    if (In<C::HY, C::BA>(x)) {                                            // LB21a
       if (a.previous >= 0 && units_[a.previous].cls == C::HL) return kNo;
     }
     if (x == C::SY && y == C::HL) return kNo;                               // LB21b
     if (y == C::IN) return kNo;                                             // LB22
-    const bool x_letter = In(x, {C::AL, C::HL}), y_letter = In(y, {C::AL, C::HL});
+    const bool x_letter = In<C::AL, C::HL>(x), y_letter = In<C::AL, C::HL>(y);
     if ((x_letter && y == C::NU) || (x == C::NU && y_letter)) return kNo;  // LB23
-    if ((x == C::PR && In(y, {C::ID, C::EB, C::EM})) || (In(x, {C::ID, C::EB, C::EM}) && y == C::PO))
+    if ((x == C::PR && In<C::ID, C::EB, C::EM>(y)) || (In<C::ID, C::EB, C::EM>(x) && y == C::PO))
       return kNo;                                                           // LB23a
-    if ((In(x, {C::PR, C::PO}) && y_letter) || (x_letter && In(y, {C::PR, C::PO}))) return kNo;  // LB24
+    if ((In<C::PR, C::PO>(x) && y_letter) || (x_letter && In<C::PR, C::PO>(y))) return kNo;  // LB24
     if (Number(i, x, y)) return kNo;                                        // LB25
     if (Korean(x, y)) return kNo;                                           // LB26, LB27
     if (x_letter && y_letter) return kNo;                                   // LB28
     if (x == C::IS && y_letter) return kNo;                                 // LB29
-    if (In(x, {C::AL, C::HL, C::NU}) && y == C::OP && !b.wide) return kNo;  // LB30
+    if (In<C::AL, C::HL, C::NU>(x) && y == C::OP && !b.wide) return kNo;  // LB30
     if (x == C::CP && !a.wide && (y_letter || y == C::NU)) return kNo;
     if (x == C::RI && y == C::RI && a.odd_flags) return kNo;               // LB30a
     if (y == C::EM && (x == C::EB || a.pictograph)) return kNo;            // LB30b
@@ -138,29 +143,29 @@ class Breaker {
 
   // LB25 as a whole number: (PR | PO)? (OP | HY)? NU (NU | SY | IS)* (CL | CP)? (PR | PO)?
   bool Number(std::size_t i, C x, C y) const {
-    if (In(x, {C::PR, C::PO})) {
+    if (In<C::PR, C::PO>(x)) {
       if (y == C::NU) return true;
-      if (In(y, {C::OP, C::HY})) {
+      if (In<C::OP, C::HY>(y)) {
         int k = Next(i + 1);
         if (k >= 0 && units_[k].cls == C::NU) return true;
       }
     }
-    if (In(x, {C::OP, C::HY}) && y == C::NU) return true;
+    if (In<C::OP, C::HY>(x) && y == C::NU) return true;
     const Unit& a = units_[i];
-    if (In(y, {C::NU, C::SY, C::IS, C::CL, C::CP}) && a.number) return true;
-    if (In(y, {C::PO, C::PR})) {
+    if (In<C::NU, C::SY, C::IS, C::CL, C::CP>(y) && a.number) return true;
+    if (In<C::PO, C::PR>(y)) {
       if (a.number) return true;
-      if (In(x, {C::CL, C::CP}) && a.previous >= 0 && units_[a.previous].number) return true;
+      if (In<C::CL, C::CP>(x) && a.previous >= 0 && units_[a.previous].number) return true;
     }
     return false;
   }
 
   static bool Korean(C x, C y) {
-    if (x == C::JL && In(y, {C::JL, C::JV, C::H2, C::H3})) return true;
-    if (In(x, {C::JV, C::H2}) && In(y, {C::JV, C::JT})) return true;
-    if (In(x, {C::JT, C::H3}) && y == C::JT) return true;
-    const bool x_hangul = In(x, {C::JL, C::JV, C::JT, C::H2, C::H3});
-    const bool y_hangul = In(y, {C::JL, C::JV, C::JT, C::H2, C::H3});
+    if (x == C::JL && In<C::JL, C::JV, C::H2, C::H3>(y)) return true;
+    if (In<C::JV, C::H2>(x) && In<C::JV, C::JT>(y)) return true;
+    if (In<C::JT, C::H3>(x) && y == C::JT) return true;
+    const bool x_hangul = In<C::JL, C::JV, C::JT, C::H2, C::H3>(x);
+    const bool y_hangul = In<C::JL, C::JV, C::JT, C::H2, C::H3>(y);
     return (x_hangul && y == C::PO) || (x == C::PR && y_hangul);
   }
 

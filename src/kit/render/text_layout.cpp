@@ -146,7 +146,10 @@ std::vector<bool> BreakOpportunities(const std::vector<Glyph>& glyphs) {
   for (const Glyph& g : glyphs) codes.push_back(g.code);
   std::vector<LineBreak> breaks = FindLineBreaks(codes, LineBreakRules::kJapanese);
   std::vector<bool> out(glyphs.size(), false);
-  for (std::size_t k = 1; k < glyphs.size(); ++k) {
+  // Spaces that open a paragraph indent its first word and stay with it.
+  std::size_t lead = 0;
+  while (lead < glyphs.size() && IsSpace(glyphs[lead].code)) ++lead;
+  for (std::size_t k = lead + 1; k < glyphs.size(); ++k) {
     out[k] = breaks[k - 1] != LineBreak::kNone;
     if (IsConditionalStarter(glyphs[k].code) && !IsSpace(glyphs[k - 1].code)) out[k] = false;
   }
