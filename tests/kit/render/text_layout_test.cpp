@@ -114,6 +114,12 @@ TEST(LayoutLines, AWordWiderThanTheBoxBreaksBetweenCharacters) {
   EXPECT_EQ(WrapText("abcdefgh.", 8, Count), (std::vector<std::string>{"abcdefg", "h."}));
 }
 
+// The breaker may end a line after spaces that open a text; the layout keeps
+// them with the first word, so no empty line comes before it.
+TEST(LayoutLines, SpacesOpeningAParagraphStayWithItsFirstWord) {
+  EXPECT_EQ(WrapText(" abcdef", 4, Count), (std::vector<std::string>{" abc", "def"}));
+}
+
 struct BulletCase {
   const char* name;
   const char* text;
