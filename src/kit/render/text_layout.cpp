@@ -146,10 +146,7 @@ std::vector<bool> BreakOpportunities(const std::vector<Glyph>& glyphs) {
   for (const Glyph& g : glyphs) codes.push_back(g.code);
   std::vector<LineBreak> breaks = FindLineBreaks(codes, LineBreakRules::kJapanese);
   std::vector<bool> out(glyphs.size(), false);
-  // Spaces that open a paragraph indent its first word and stay with it.
-  std::size_t lead = 0;
-  while (lead < glyphs.size() && IsSpace(glyphs[lead].code)) ++lead;
-  for (std::size_t k = lead + 1; k < glyphs.size(); ++k) {
+  for (std::size_t k = 1; k < glyphs.size(); ++k) {
     out[k] = breaks[k - 1] != LineBreak::kNone;
     if (IsConditionalStarter(glyphs[k].code) && !IsSpace(glyphs[k - 1].code)) out[k] = false;
   }
@@ -175,7 +172,13 @@ class ParagraphFiller {
       line_ += piece;
       return;
     }
-    if (!line_.empty()) Flush();
+    // Spaces that open a paragraph indent its first word; when the word does
+    // not fit beside them they go, rather than make an empty line.
+    if (TrimEnd(line_).empty()) {
+      line_.clear();
+    } else {
+      Flush();
+    }
     if (Fits(piece)) {
       line_ = std::move(piece);
       return;

@@ -114,10 +114,12 @@ TEST(LayoutLines, AWordWiderThanTheBoxBreaksBetweenCharacters) {
   EXPECT_EQ(WrapText("abcdefgh.", 8, Count), (std::vector<std::string>{"abcdefg", "h."}));
 }
 
-// The breaker may end a line after spaces that open a text; the layout keeps
-// them with the first word, so no empty line comes before it.
-TEST(LayoutLines, SpacesOpeningAParagraphStayWithItsFirstWord) {
-  EXPECT_EQ(WrapText(" abcdef", 4, Count), (std::vector<std::string>{" abc", "def"}));
+// Spaces that open a paragraph indent its first word, but never make an
+// empty line of their own nor split a word that fits without them.
+TEST(LayoutLines, SpacesOpeningAParagraphGoWhenTheFirstWordDoesNotFitBesideThem) {
+  EXPECT_EQ(WrapText("  ab cd", 4, Count), (std::vector<std::string>{"  ab", "cd"}));
+  EXPECT_EQ(WrapText("      prints the key", 7, Count), (std::vector<std::string>{"prints", "the key"}));
+  EXPECT_EQ(WrapText("  (在庫切れ)", 3, Count), (std::vector<std::string>{"(在庫", "切れ)"}));
 }
 
 struct BulletCase {
