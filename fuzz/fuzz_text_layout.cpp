@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "kit_logs.h"
 #include "kit/render/line_breaker.h"
 #include "kit/render/text_layout.h"
+#include "kit_logs.h"
 
 namespace {
 

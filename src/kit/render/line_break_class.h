@@ -9,11 +9,14 @@
 
 namespace kit {
 
+// The order is the generator's (its CLASSES list).
+// clang-format off
 enum class LineBreakClass : std::uint8_t {
   BK, CR, LF, CM, NL, WJ, ZW, GL, SP, ZWJ, B2, BA, BB, HY, CB, CL,
   CP, EX, IN, NS, OP, QU, IS, NU, PO, PR, SY, AI, AL, CJ, EB, EM,
   H2, H3, HL, ID, JL, JV, JT, RI,
 };
+// clang-format on
 
 struct LineBreakProperty {
   LineBreakClass cls = LineBreakClass::AL;

@@ -21,18 +21,18 @@ constexpr bool In(C c) {
 // One code point after the classes are resolved (LB1) and combining marks
 // are folded into the character they follow (LB9, LB10).
 struct Unit {
-  C raw;          // its own class, after LB1
-  C cls;          // the class the pair rules see: the base's for an attached mark
-  bool attached;  // a combining mark or ZWJ that belongs to the unit before it
-  bool wide;      // East Asian wide opening or closing punctuation (LB30)
+  C raw;            // its own class, after LB1
+  C cls;            // the class the pair rules see: the base's for an attached mark
+  bool attached;    // a combining mark or ZWJ that belongs to the unit before it
+  bool wide;        // East Asian wide opening or closing punctuation (LB30)
   bool pictograph;  // an unassigned pictograph (LB30b)
   // What ends at this unit, looking back (kept per unit so that no rule
   // scans back: the breaker stays linear on runs of spaces, marks or digits).
-  int previous = -1;          // the last unit before this one's base
-  C before_spaces = C::BK;    // the class before the spaces ending here (BK: none)
-  bool after_zw = false;      // ZW SP* ends here (raw classes)
-  bool number = false;        // NU (NU | SY | IS)* ends here
-  bool odd_flags = false;     // an odd run of regional indicators ends here
+  int previous = -1;        // the last unit before this one's base
+  C before_spaces = C::BK;  // the class before the spaces ending here (BK: none)
+  bool after_zw = false;    // ZW SP* ends here (raw classes)
+  bool number = false;      // NU (NU | SY | IS)* ends here
+  bool odd_flags = false;   // an odd run of regional indicators ends here
 };
 
 C Resolve(C c, LineBreakRules rules) {
@@ -107,38 +107,37 @@ class Breaker {
     if (a.raw == C::ZWJ) return kNo;  // LB8a
     if (b.attached) return kNo;       // LB9
     const C x = a.cls, y = b.cls;
-    if (x == C::WJ || y == C::WJ) return kNo;                               // LB11
-    if (x == C::GL) return kNo;                                             // LB12
-    if (y == C::GL && !In<C::SP, C::BA, C::HY>(x)) return kNo;            // LB12a
-    if (In<C::CL, C::CP, C::EX, C::IS, C::SY>(y)) return kNo;             // LB13
+    if (x == C::WJ || y == C::WJ) return kNo;                   // LB11
+    if (x == C::GL) return kNo;                                 // LB12
+    if (y == C::GL && !In<C::SP, C::BA, C::HY>(x)) return kNo;  // LB12a
+    if (In<C::CL, C::CP, C::EX, C::IS, C::SY>(y)) return kNo;   // LB13
     const C before_spaces = a.before_spaces;
-    if (before_spaces == C::OP) return kNo;                                 // LB14
-    if (y == C::OP && before_spaces == C::QU) return kNo;                   // LB15
-    if (y == C::NS && In<C::CL, C::CP>(before_spaces)) return kNo;        // LB16
-    if (y == C::B2 && before_spaces == C::B2) return kNo;                   // LB17
-    if (x == C::SP) return kYes;                                            // LB18
-    if (x == C::QU || y == C::QU) return kNo;                               // LB19
-    if (x == C::CB || y == C::CB) return kYes;                              // LB20
-    if (In<C::BA, C::HY, C::NS>(y) || x == C::BB) return kNo;             // LB21
-    if (In<C::HY, C::BA>(x)) {                                            // LB21a
+    if (before_spaces == C::OP) return kNo;                         // LB14
+    if (y == C::OP && before_spaces == C::QU) return kNo;           // LB15
+    if (y == C::NS && In<C::CL, C::CP>(before_spaces)) return kNo;  // LB16
+    if (y == C::B2 && before_spaces == C::B2) return kNo;           // LB17
+    if (x == C::SP) return kYes;                                    // LB18
+    if (x == C::QU || y == C::QU) return kNo;                       // LB19
+    if (x == C::CB || y == C::CB) return kYes;                      // LB20
+    if (In<C::BA, C::HY, C::NS>(y) || x == C::BB) return kNo;       // LB21
+    if (In<C::HY, C::BA>(x)) {                                      // LB21a
       if (a.previous >= 0 && units_[a.previous].cls == C::HL) return kNo;
     }
-    if (x == C::SY && y == C::HL) return kNo;                               // LB21b
-    if (y == C::IN) return kNo;                                             // LB22
+    if (x == C::SY && y == C::HL) return kNo;  // LB21b
+    if (y == C::IN) return kNo;                // LB22
     const bool x_letter = In<C::AL, C::HL>(x), y_letter = In<C::AL, C::HL>(y);
-    if ((x_letter && y == C::NU) || (x == C::NU && y_letter)) return kNo;  // LB23
-    if ((x == C::PR && In<C::ID, C::EB, C::EM>(y)) || (In<C::ID, C::EB, C::EM>(x) && y == C::PO))
-      return kNo;                                                           // LB23a
-    if ((In<C::PR, C::PO>(x) && y_letter) || (x_letter && In<C::PR, C::PO>(y))) return kNo;  // LB24
-    if (Number(i, x, y)) return kNo;                                        // LB25
-    if (Korean(x, y)) return kNo;                                           // LB26, LB27
-    if (x_letter && y_letter) return kNo;                                   // LB28
-    if (x == C::IS && y_letter) return kNo;                                 // LB29
+    if ((x_letter && y == C::NU) || (x == C::NU && y_letter)) return kNo;                                      // LB23
+    if ((x == C::PR && In<C::ID, C::EB, C::EM>(y)) || (In<C::ID, C::EB, C::EM>(x) && y == C::PO)) return kNo;  // LB23a
+    if ((In<C::PR, C::PO>(x) && y_letter) || (x_letter && In<C::PR, C::PO>(y))) return kNo;                    // LB24
+    if (Number(i, x, y)) return kNo;                                                                           // LB25
+    if (Korean(x, y)) return kNo;                                         // LB26, LB27
+    if (x_letter && y_letter) return kNo;                                 // LB28
+    if (x == C::IS && y_letter) return kNo;                               // LB29
     if (In<C::AL, C::HL, C::NU>(x) && y == C::OP && !b.wide) return kNo;  // LB30
     if (x == C::CP && !a.wide && (y_letter || y == C::NU)) return kNo;
-    if (x == C::RI && y == C::RI && a.odd_flags) return kNo;               // LB30a
-    if (y == C::EM && (x == C::EB || a.pictograph)) return kNo;            // LB30b
-    return kYes;                                                            // LB31
+    if (x == C::RI && y == C::RI && a.odd_flags) return kNo;     // LB30a
+    if (y == C::EM && (x == C::EB || a.pictograph)) return kNo;  // LB30b
+    return kYes;                                                 // LB31
   }
 
   // LB25 as a whole number: (PR | PO)? (OP | HY)? NU (NU | SY | IS)* (CL | CP)? (PR | PO)?

@@ -17,7 +17,8 @@ namespace {
 // must, '.' where it may not, one mark after each code point.
 std::string Marks(std::u32string_view text, LineBreakRules rules = LineBreakRules::kJapanese) {
   std::string out;
-  for (LineBreak b : FindLineBreaks(text, rules)) out += b == LineBreak::kNone ? '.' : b == LineBreak::kAllowed ? '|' : '!';
+  for (LineBreak b : FindLineBreaks(text, rules))
+    out += b == LineBreak::kNone ? '.' : b == LineBreak::kAllowed ? '|' : '!';
   return out;
 }
 

@@ -180,8 +180,7 @@ TEST(LayoutLines, MalformedUtf8IsLaidOutWithReplacementCharacters) {
   EXPECT_EQ(joined, std::string("\x00\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 10));
   EXPECT_EQ(WrapText("a\xFF", 0, Count), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
   // U+FFFF is the breaker's end-of-text marker: it asserted on it too.
-  EXPECT_EQ(WrapText("\xEF\xBF\xBD\xEF\xBF\xBF", 1, Count),
-            (std::vector<std::string>{"\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
+  EXPECT_EQ(WrapText("\xEF\xBF\xBD\xEF\xBF\xBF", 1, Count), (std::vector<std::string>{"\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
 }
 
 }  // namespace
