@@ -1,5 +1,6 @@
 #include "kit/render/line_breaker.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "kit/render/line_break_class.h"
@@ -28,11 +29,11 @@ struct Unit {
   bool pictograph;  // an unassigned pictograph (LB30b)
   // What ends at this unit, looking back (kept per unit so that no rule
   // scans back: the breaker stays linear on runs of spaces, marks or digits).
-  int previous = -1;        // the last unit before this one's base
-  C before_spaces = C::BK;  // the class before the spaces ending here (BK: none)
-  bool after_zw = false;    // ZW SP* ends here (raw classes)
-  bool number = false;      // NU (NU | SY | IS)* ends here
-  bool odd_flags = false;   // an odd run of regional indicators ends here
+  std::ptrdiff_t previous = -1;  // the last unit before this one's base
+  C before_spaces = C::BK;       // the class before the spaces ending here (BK: none)
+  bool after_zw = false;         // ZW SP* ends here (raw classes)
+  bool number = false;           // NU (NU | SY | IS)* ends here
+  bool odd_flags = false;        // an odd run of regional indicators ends here
 };
 
 C Resolve(C c, LineBreakRules rules) {
@@ -69,7 +70,7 @@ class Breaker {
         u.number = last->number;
         u.odd_flags = last->odd_flags;
       } else {
-        u.previous = static_cast<int>(i) - 1;
+        u.previous = static_cast<std::ptrdiff_t>(i) - 1;
         u.number = u.cls == C::NU || (In<C::SY, C::IS>(u.cls) && last && last->number);
         u.odd_flags = u.cls == C::RI && !(last && last->cls == C::RI && last->odd_flags);
       }
@@ -87,10 +88,10 @@ class Breaker {
   }
 
  private:
-  int Next(std::size_t i) const {
+  std::ptrdiff_t Next(std::size_t i) const {
     std::size_t k = i + 1;
     while (k < n_ && units_[k].attached) ++k;
-    return k < n_ ? static_cast<int>(k) : -1;
+    return k < n_ ? static_cast<std::ptrdiff_t>(k) : -1;
   }
 
   LineBreak Between(std::size_t i) const {
@@ -145,7 +146,7 @@ class Breaker {
     if (In<C::PR, C::PO>(x)) {
       if (y == C::NU) return true;
       if (In<C::OP, C::HY>(y)) {
-        int k = Next(i + 1);
+        std::ptrdiff_t k = Next(i + 1);
         if (k >= 0 && units_[k].cls == C::NU) return true;
       }
     }
