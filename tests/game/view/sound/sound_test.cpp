@@ -137,6 +137,26 @@ TEST(SoundManager, MusicSwitchedOffBeforeTheClipsAreMadeNeverStarts) {
   EXPECT_TRUE(log.calls.empty());
 }
 
+// The slot's piece is rendered only once the slot asks for it; the board's
+// plays on meanwhile, and going back plays the board's at once.
+TEST(SoundManager, APieceFirstWantedRendersWhileTheOnePlayingGoesOn) {
+  SoundFixture f;
+  f.log.calls.clear();
+  f.sound->SetTheme(MusicTheme::Slot);
+  EXPECT_TRUE(f.log.calls.empty()) << "no frame waits for the render";
+  EXPECT_FALSE(f.sound->MusicHeard());
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!f.sound->MusicHeard() && std::chrono::steady_clock::now() < until) {
+    f.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(f.sound->MusicHeard());
+  EXPECT_EQ(f.log.calls, std::vector<std::string>{"music"});
+  f.sound->SetTheme(MusicTheme::Board);
+  EXPECT_TRUE(f.sound->MusicHeard());
+  EXPECT_EQ(f.log.calls, (std::vector<std::string>{"music", "music"}));
+}
+
 struct RecordingHaptics : IHapticFeedback {
   explicit RecordingHaptics(std::vector<std::string>& log_) : log(log_) {}
   std::vector<std::string>& log;
