@@ -6,10 +6,9 @@
 // goes on with what queued during that commit, for a few batches, before it
 // hands the lead to the oldest waiting request. (The first request of a
 // transaction needs no savepoint: a rollback of the whole undoes it alone.)
-// Every request returns only
-// after its batch's commit, so nothing is answered before it is stored, and a
-// request sees the changes of those before it in the batch as its own
-// transaction would.
+// Every request returns only after its batch's commit, so nothing is answered
+// before it is stored, and a request sees the changes of those before it in
+// the batch as its own transaction would.
 // One commit for many requests is what makes the writer fast: a commit costs
 // far more than the few rows a request changes. One thread running the
 // queued requests back to back keeps it fast on a busy machine: they never

@@ -4,7 +4,7 @@
 // ("BgmIsOn", "SeIsOn": 0 while on, 1 while off, absent means on).
 //
 // The music is two pieces of note data (game/view/sound/music), each over a
-// minute long and about 12 MB once rendered. A piece is rendered on a thread
+// minute long and 11-14 MB once rendered. A piece is rendered on a thread
 // of its own when it is first wanted: the board's on the frame after the one
 // the service starts in (so that the first frame shares the cores with
 // nothing of the sound; not at all while the music is off), the slot's when
