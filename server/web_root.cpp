@@ -132,6 +132,11 @@ bool ReadRegularFile(const std::string& path, std::string& out, struct stat* inf
   return ok;
 }
 
+bool NewerThan(const struct stat& a, const struct stat& b) {
+  return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
+                                              : a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
 WebReply Refusal(int status, std::string_view what) {
   WebReply reply;
   reply.status = status;
@@ -209,18 +214,16 @@ WebReply WebRoot::Get(std::string_view path, std::string_view if_none_match, std
 
   WebReply reply;
   struct stat info {};
+  struct stat plain {};
+  bool sidecars = !type->on_the_fly && ::stat(file.c_str(), &plain) == 0;
   std::string_view coding;
   for (const Coding& candidate : kCodings) {
-    if (type->on_the_fly) break;
-    if (!Accepts(accept_encoding, candidate.name)) continue;
-    std::string sidecar = Resolve(path.find_first_not_of('/') == std::string_view::npos
-                                      ? file.substr(root_.size()) + std::string(candidate.suffix)
-                                      : std::string(path) + std::string(candidate.suffix),
-                                  &refused);
-    if (!sidecar.empty() && ReadRegularFile(sidecar, reply.body, &info)) {
-      coding = candidate.name;
-      break;
-    }
+    if (!sidecars || !Accepts(accept_encoding, candidate.name)) continue;
+    std::string sidecar = Resolve(file.substr(root_.size()) + std::string(candidate.suffix), &refused);
+    // A sidecar older than its file is left over from an earlier build.
+    if (sidecar.empty() || !ReadRegularFile(sidecar, reply.body, &info) || NewerThan(plain, info)) continue;
+    coding = candidate.name;
+    break;
   }
   if (coding.empty() && !ReadRegularFile(file, reply.body, &info)) return Refusal(404, "not found");
 

@@ -17,7 +17,8 @@
 // script beside an old module. The HTTP layer compresses text (the page, the
 // script) on the fly; for the large binary files (module, data) a
 // precompressed sidecar ("NAME.br", "NAME.gz") is sent in place of the file
-// when there is one and the client accepts that coding.
+// when there is one, at least as new as the file, and the client accepts
+// that coding (scripts/web/precompress writes them).
 #include <string>
 #include <string_view>
 #include <utility>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -175,6 +176,10 @@ TEST_F(WebServing, RevalidatesByTagAndSendsASidecarOnlyToWhoAcceptsIt) {
     EXPECT_EQ(plain.body, std::string("\0asm", 4)) << refusing;
     EXPECT_EQ(plain.headers.count("content-encoding"), 0u) << refusing;
   }
+  // A sidecar older than its file is from an earlier build: not sent.
+  fs::last_write_time(dir_ / "web" / "zorbel.wasm.br",
+                      fs::last_write_time(dir_ / "web" / "zorbel.wasm") - std::chrono::seconds(10));
+  EXPECT_EQ(Raw("GET", "/zorbel.wasm", "Accept-Encoding: br, gzip\r\n").body, "wasm-gzip");
   // ...and text is compressed by the HTTP layer, once: a sidecar beside a
   // script is never sent compressed a second time.
   RawAnswer js = Raw("GET", "/zorbel.js", "Accept-Encoding: gzip\r\n");
