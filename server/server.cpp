@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -87,7 +88,11 @@ void Send(httplib::Response& res, const StaticReply& reply) {
   res.set_content(reply.body, reply.content_type.c_str());
 }
 
-void Send(httplib::Response& res, const WebReply& reply) {
+// A file of the web build goes out as it is (or as its precompressed
+// sidecar): through a content provider, which the HTTP layer never
+// compresses again, where a body set whole would be compressed at every
+// request.
+void Send(httplib::Response& res, WebReply reply) {
   res.status = reply.status;
   for (const auto& [name, value] : reply.headers) {
     // One Vary line, with what the cross-origin answer already put there.
@@ -98,7 +103,15 @@ void Send(httplib::Response& res, const WebReply& reply) {
     }
     res.set_header(name.c_str(), value);
   }
-  res.set_content(reply.body, reply.content_type.c_str());
+  if (reply.body.empty() || reply.status >= 400) {
+    res.set_content(reply.body, reply.content_type.c_str());
+    return;
+  }
+  auto body = std::make_shared<const std::string>(std::move(reply.body));
+  res.set_content_provider(body->size(), reply.content_type,
+                           [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                             return sink.write(body->data() + offset, length);
+                           });
 }
 
 }  // namespace

@@ -17,33 +17,30 @@ namespace {
 // The page "/" stands for: the build's own page name, or a plain index.
 constexpr std::array<std::string_view, 2> kPageNames = {"zorbel.html", "index.html"};
 
-// on_the_fly: the HTTP layer compresses answers of this type itself for a
-// client that accepts it (text and SVG); a sidecar would be compressed twice.
 struct TypeEntry {
   std::string_view extension;
   std::string_view type;
-  bool on_the_fly;
 };
 constexpr TypeEntry kTypes[] = {
-    {".html", "text/html; charset=utf-8", true},
-    {".js", "text/javascript; charset=utf-8", true},
-    {".mjs", "text/javascript; charset=utf-8", true},
-    {".css", "text/css; charset=utf-8", true},
-    {".txt", "text/plain; charset=utf-8", true},
-    {".svg", "image/svg+xml", true},
-    {".wasm", "application/wasm", false},
-    {".data", "application/octet-stream", false},
-    {".mem", "application/octet-stream", false},
-    {".json", "application/json", true},
-    {".map", "application/json", true},
-    {".png", "image/png", false},
-    {".jpg", "image/jpeg", false},
-    {".jpeg", "image/jpeg", false},
-    {".webp", "image/webp", false},
-    {".ico", "image/x-icon", false},
-    {".otf", "font/otf", false},
-    {".ttf", "font/ttf", false},
-    {".woff2", "font/woff2", false},
+    {".html", "text/html; charset=utf-8"},
+    {".js", "text/javascript; charset=utf-8"},
+    {".mjs", "text/javascript; charset=utf-8"},
+    {".wasm", "application/wasm"},
+    {".data", "application/octet-stream"},
+    {".mem", "application/octet-stream"},
+    {".json", "application/json"},
+    {".map", "application/json"},
+    {".css", "text/css; charset=utf-8"},
+    {".txt", "text/plain; charset=utf-8"},
+    {".png", "image/png"},
+    {".jpg", "image/jpeg"},
+    {".jpeg", "image/jpeg"},
+    {".webp", "image/webp"},
+    {".svg", "image/svg+xml"},
+    {".ico", "image/x-icon"},
+    {".otf", "font/otf"},
+    {".ttf", "font/ttf"},
+    {".woff2", "font/woff2"},
 };
 
 const TypeEntry* TypeOf(std::string_view name) {
@@ -215,7 +212,7 @@ WebReply WebRoot::Get(std::string_view path, std::string_view if_none_match, std
   WebReply reply;
   struct stat info {};
   struct stat plain {};
-  bool sidecars = !type->on_the_fly && ::stat(file.c_str(), &plain) == 0;
+  bool sidecars = ::stat(file.c_str(), &plain) == 0;
   std::string_view coding;
   for (const Coding& candidate : kCodings) {
     if (!sidecars || !Accepts(accept_encoding, candidate.name)) continue;

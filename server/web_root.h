@@ -14,11 +14,11 @@
 // require-corp) and a cache policy for names without a content hash:
 // "no-cache" with an ETag of size and modification time, so a browser
 // revalidates each load (answered 304 while unchanged) and never runs a new
-// script beside an old module. The HTTP layer compresses text (the page, the
-// script) on the fly; for the large binary files (module, data) a
-// precompressed sidecar ("NAME.br", "NAME.gz") is sent in place of the file
-// when there is one, at least as new as the file, and the client accepts
-// that coding (scripts/web/precompress writes them).
+// script beside an old module. Nothing is compressed as it is sent (brotli
+// at its best takes seconds for a script of a few megabytes, at every first
+// visit); a precompressed sidecar ("NAME.br", "NAME.gz", written by
+// scripts/web/precompress) is sent in place of the file when the client
+// accepts that coding and the sidecar is at least as new as the file.
 #include <string>
 #include <string_view>
 #include <utility>

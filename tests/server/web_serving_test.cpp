@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,20 +21,6 @@ using testing::RawAnswer;
 using testing::RawConnection;
 
 constexpr const char* kListed = "http://play.example.test:8080";
-
-std::string Gunzip(const std::string& bytes) {
-  z_stream stream{};
-  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return {};
-  std::string out(4096, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  int result = inflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  inflateEnd(&stream);
-  return result == Z_STREAM_END ? out : "(not one gzip stream)";
-}
 
 class WebServing : public ::testing::Test {
  protected:
@@ -164,7 +149,7 @@ TEST_F(WebServing, RevalidatesByTagAndSendsASidecarOnlyToWhoAcceptsIt) {
   EXPECT_EQ(Raw("GET", "/zorbel.js", "If-None-Match: " + tag + "\r\n").status, 304);
   EXPECT_EQ(Raw("GET", "/zorbel.js", "If-None-Match: \"other\"\r\n").status, 200);
 
-  // The large binaries come precompressed when a sidecar is there...
+  // Sent precompressed when a sidecar is there and the client takes it.
   RawAnswer br = Raw("GET", "/zorbel.wasm", "Accept-Encoding: gzip, deflate, br\r\n");
   EXPECT_EQ(br.body, "wasm-br");
   EXPECT_EQ(br.headers["content-encoding"], "br");
@@ -180,11 +165,14 @@ TEST_F(WebServing, RevalidatesByTagAndSendsASidecarOnlyToWhoAcceptsIt) {
   fs::last_write_time(dir_ / "web" / "zorbel.wasm.br",
                       fs::last_write_time(dir_ / "web" / "zorbel.wasm") - std::chrono::seconds(10));
   EXPECT_EQ(Raw("GET", "/zorbel.wasm", "Accept-Encoding: br, gzip\r\n").body, "wasm-gzip");
-  // ...and text is compressed by the HTTP layer, once: a sidecar beside a
-  // script is never sent compressed a second time.
-  RawAnswer js = Raw("GET", "/zorbel.js", "Accept-Encoding: gzip\r\n");
+  // Text too, from its sidecar and compressed once; without one nothing is
+  // compressed as it is sent.
+  RawAnswer js = Raw("GET", "/zorbel.js", "Accept-Encoding: gzip, br\r\n");
+  EXPECT_EQ(js.body, "js-gzip");
   EXPECT_EQ(js.headers["content-encoding"], "gzip");
-  EXPECT_EQ(Gunzip(js.body), "js-plain");
+  RawAnswer page = Raw("GET", "/", "Accept-Encoding: gzip, br\r\n");
+  EXPECT_EQ(page.body, "<!doctype html>page");
+  EXPECT_EQ(page.headers.count("content-encoding"), 0u);
 }
 
 TEST_F(WebServing, CrossOriginAnswersOnlyForListedOrigins) {
