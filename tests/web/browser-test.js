@@ -34,16 +34,31 @@ function check(condition, what) {
 
 // The page's automation channel, one JSON line in, one answer out (the page
 // may answer with a promise, a JSON text or an object).
+const ANSWER_LIMIT_MS = 30000;
+
 class Game {
-  constructor(page) {
+  // log: the page's console, where the game writes its own lines.
+  constructor(page, log) {
     this.page = page;
+    this.log = log;
   }
   async send(command) {
-    const answer = await this.page.evaluate(async (line) => {
+    const stopped = this.log.find((line) => /zorbel: cannot start/.test(line));
+    if (stopped) throw new Failure('the game stopped: ' + stopped);
+    let timer;
+    const late = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Failure(
+        `the page did not answer ${JSON.stringify(command)} within ${ANSWER_LIMIT_MS / 1000} s`)), ANSWER_LIMIT_MS);
+    });
+    const asked = this.page.evaluate(async (line) => {
       const reply = await window.zorbel.automation(line);
       return typeof reply === 'string' ? reply : JSON.stringify(reply);
     }, JSON.stringify(command));
-    return JSON.parse(answer);
+    try {
+      return JSON.parse(await Promise.race([asked, late]));
+    } finally {
+      clearTimeout(timer);
+    }
   }
   state() {
     return this.send({ cmd: 'state' });
@@ -128,12 +143,12 @@ async function closeHouseAd(game) {
 
 // Opens url (or, without one, the page already loading) and waits for its
 // automation channel, then for Main.
-async function openGame(page, url) {
+async function openGame(page, url, log) {
   if (url) await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.zorbel && typeof window.zorbel.automation === 'function', null, {
     timeout: 120000,
   });
-  const game = new Game(page);
+  const game = new Game(page, log);
   await game.waitFor(atMain, 'the page reached Main', 120000);
   return game;
 }
@@ -141,13 +156,14 @@ async function openGame(page, url) {
 async function play(browser, server) {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+  // The page's console: the game's own log lines (as warnings), errors.
+  const log = [];
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push('console: ' + message.text());
+    if (message.type() === 'error' || message.type() === 'warning') log.push(message.text());
   });
   try {
-    let game = await openGame(page, server.url);
+    let game = await openGame(page, server.url, log);
     let state = await game.waitFor(settled, 'a full board at rest');
     check(state.puzzle.balls.length === 40, `40 balls, got ${state.puzzle.balls.length}`);
     console.log('browser test: Main reached, 40 balls');
@@ -192,7 +208,7 @@ async function play(browser, server) {
 
     // A reload starts the page again from what it stored.
     await page.reload({ waitUntil: 'load' });
-    game = await openGame(page, null);
+    game = await openGame(page, null, log);
     state = await game.waitFor(settled, 'a full board at rest after the reload');
     const again = { levels: levels(state), score: state.puzzle.score, balance: state.point_balance };
     check(JSON.stringify(again) === JSON.stringify(kept),
@@ -207,7 +223,7 @@ async function play(browser, server) {
   } catch (error) {
     fs.mkdirSync(SHOTS, { recursive: true });
     await page.screenshot({ path: path.join(SHOTS, 'failed.png') }).catch(() => {});
-    if (problems.length) error.message += '\n' + problems.slice(0, 20).join('\n');
+    if (log.length) error.message += '\nthe page said:\n  ' + log.slice(-20).join('\n  ');
     throw error;
   } finally {
     await context.close();
