@@ -43,21 +43,27 @@ class Game {
     this.log = log;
   }
   async send(command) {
-    const stopped = this.log.find((line) => /zorbel: cannot start/.test(line));
-    if (stopped) throw new Failure('the game stopped: ' + stopped);
     let timer;
+    const started = Date.now();
+    // Ends the wait for an answer when the game says it stopped, or too late.
     const late = new Promise((resolve, reject) => {
-      timer = setTimeout(() => reject(new Failure(
-        `the page did not answer ${JSON.stringify(command)} within ${ANSWER_LIMIT_MS / 1000} s`)), ANSWER_LIMIT_MS);
+      timer = setInterval(() => {
+        const stopped = this.log.find((line) => /zorbel: cannot start/.test(line));
+        if (stopped) reject(new Failure('the game stopped: ' + stopped));
+        if (Date.now() - started > ANSWER_LIMIT_MS) {
+          reject(new Failure(`the page did not answer ${JSON.stringify(command)} within ${ANSWER_LIMIT_MS / 1000} s`));
+        }
+      }, 100);
     });
     const asked = this.page.evaluate(async (line) => {
       const reply = await window.zorbel.automation(line);
       return typeof reply === 'string' ? reply : JSON.stringify(reply);
     }, JSON.stringify(command));
+    asked.catch(() => {});  // an answer after the wait ended is nobody's
     try {
       return JSON.parse(await Promise.race([asked, late]));
     } finally {
-      clearTimeout(timer);
+      clearInterval(timer);
     }
   }
   state() {
