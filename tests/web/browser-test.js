@@ -223,6 +223,7 @@ async function play(browser, server) {
     const stillOne = server.query(
       `SELECT COUNT(*) AS n FROM occurrences WHERE mission_id = ${FIRST_MERGE_MISSION} AND status = 'approval'`);
     check(stillOne[0].n === 1, `still one approval after the reload, got ${stillOne[0].n}`);
+    await closeHouseAd(game);
     await page.screenshot({ path: path.join(SHOTS, 'reloaded.png') });
     console.log(`browser test: the reload kept the board (score ${again.score}) and the balance (${again.balance})`);
     console.log(`browser test: screenshots in ${SHOTS}`);
