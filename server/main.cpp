@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
                  "Run the service clock this many hours ahead (mission cycles, point expiry); "
                  "start the game with the same value")
       ->check(CLI::Range(-kTenYearsOfHours, kTenYearsOfHours));
+  app.add_option("--web", options.web_dir,
+                 "Serve the game's web build from this folder (its page at /, beside the services)");
+  app.add_option("--cors-origin", options.cors_origins,
+                 "Let pages of this origin (http[s]://HOST[:PORT]) call the server from elsewhere; repeat it or "
+                 "separate origins by commas (default: none)")
+      ->delimiter(',');
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log one line per request");
   CLI11_PARSE(app, argc, argv);
@@ -89,6 +95,10 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
   if (options.clock_offset_hours != 0) {
     std::cerr << "zorbel-server: service clock moved by " << options.clock_offset_hours << " hours\n";
+  }
+  if (!options.web_dir.empty()) {
+    std::cerr << "zorbel-server: the web build of " << options.web_dir << " is at http://" << options.host << ":"
+              << server.Port() << "/\n";
   }
   std::cout << "zorbel-server listening on " << options.host << ":" << server.Port() << std::endl;
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include <sys/socket.h>
 
 #include "server/checkpointer.h"
+#include "server/cors_policy.h"
 #include "server/data_host.h"
 #include "server/database.h"
 #include "server/guarded_http_server.h"
@@ -26,6 +28,7 @@
 #include "server/schema/schema_migrations.h"
 #include "server/seed_loader.h"
 #include "server/service_clock.h"
+#include "server/web_root.h"
 #include "server/write_batch.h"
 
 namespace zorbel::server {
@@ -91,6 +94,32 @@ void Send(httplib::Response& res, const StaticReply& reply) {
   res.set_content(reply.body, reply.content_type.c_str());
 }
 
+// A file of the web build goes out as it is (or as its precompressed
+// sidecar): through a content provider, which the HTTP layer never
+// compresses again, where a body set whole would be compressed at every
+// request.
+void Send(httplib::Response& res, WebReply reply) {
+  res.status = reply.status;
+  for (const auto& [name, value] : reply.headers) {
+    // One Vary line, with what the cross-origin answer already put there.
+    auto vary = res.headers.find("Vary");
+    if (name == "Vary" && vary != res.headers.end()) {
+      vary->second += ", " + value;
+      continue;
+    }
+    res.set_header(name.c_str(), value);
+  }
+  if (reply.body.empty() || reply.status >= 400) {
+    res.set_content(reply.body, reply.content_type.c_str());
+    return;
+  }
+  auto body = std::make_shared<const std::string>(std::move(reply.body));
+  res.set_content_provider(body->size(), reply.content_type,
+                           [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                             return sink.write(body->data() + offset, length);
+                           });
+}
+
 }  // namespace
 
 struct Server::Impl {
@@ -111,6 +140,8 @@ struct Server::Impl {
   bool Listen(std::string* error);
   void Route();
   void ServeApi(const httplib::Request& req, httplib::Response& res);
+  void ServeWeb(const httplib::Request& req, httplib::Response& res) const;
+  httplib::Server::HandlerResponse PreRoute(const httplib::Request& req, httplib::Response& res) const;
   void LogRequest(const httplib::Request& req, const httplib::Response& res);
 
   ServerOptions options;
@@ -124,6 +155,8 @@ struct Server::Impl {
   RegionCheck region;
   RemoteConfig remote_config;
   HouseAds house_ads;
+  WebRoot web;
+  CorsPolicy cors{options.cors_origins};
   GuardedHttpServer http{HttpLimits(options), [this](const std::string& line) { Log(line); }};
   std::thread thread;
   int port = 0;
@@ -149,6 +182,10 @@ bool Server::Impl::Prepare(std::string* error) {
   if (!region.Load(options.seed_dir, options.country_code, error)) return false;
   if (!remote_config.Load(options.seed_dir, error)) return false;
   data_host = DataHost(options.seed_dir + "/datahost");
+  for (const std::string& origin : options.cors_origins) {
+    if (!CorsPolicy::IsValidOrigin(origin, error)) return false;
+  }
+  if (!options.web_dir.empty() && !web.Open(options.web_dir, error)) return false;
   return true;
 }
 
@@ -198,17 +235,38 @@ void Server::Impl::ServeApi(const httplib::Request& req, httplib::Response& res)
   if (!reply.answer.message.empty()) t_note.detail += " (" + reply.answer.message + ")";
 }
 
+void Server::Impl::ServeWeb(const httplib::Request& req, httplib::Response& res) const {
+  Send(res, web.Get(req.path, req.get_header_value("If-None-Match"), req.get_header_value("Accept-Encoding")));
+}
+
+httplib::Server::HandlerResponse Server::Impl::PreRoute(const httplib::Request& req, httplib::Response& res) const {
+  // Two lengths leave the body's end in doubt: refused, never settled by
+  // picking one (the reception closes the connection after this answer).
+  if (req.get_header_value_count("Content-Length") > 1) {
+    Send(res, StaticReply::BadRequest("more than one Content-Length"));
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  std::string origin = req.get_header_value("Origin");
+  if (req.method == "OPTIONS" && req.has_header("Access-Control-Request-Method")) {
+    CorsPolicy::Preflight answer = cors.AnswerPreflight(origin, req.get_header_value("Access-Control-Request-Method"),
+                                                        req.get_header_value("Access-Control-Request-Headers"));
+    res.status = answer.status;
+    for (const auto& [name, value] : answer.headers) res.set_header(name.c_str(), value);
+    if (answer.status >= 400) res.set_content("{\"error\":\"cross-origin request refused\"}", "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  // Set before the handler runs, so that every answer carries them, refusals
+  // and errors included.
+  for (const auto& [name, value] : cors.ForAnswer(origin)) res.set_header(name.c_str(), value);
+  return httplib::Server::HandlerResponse::Unhandled;
+}
+
 void Server::Impl::Route() {
   // Small JSON answers: send them at once instead of waiting on Nagle.
   http.set_tcp_nodelay(true);
   http.set_payload_max_length(RequestBody::kMaxBodyBytes);
-  // Two lengths leave the body's end in doubt: refused, never settled by
-  // picking one (the reception closes the connection after this answer).
-  http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-    if (req.get_header_value_count("Content-Length") <= 1) return httplib::Server::HandlerResponse::Unhandled;
-    Send(res, StaticReply::BadRequest("more than one Content-Length"));
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  http.set_pre_routing_handler(
+      [this](const httplib::Request& req, httplib::Response& res) { return PreRoute(req, res); });
   http.Post(R"(/api/[a-z_]+/[a-z_]+)",
             [this](const httplib::Request& req, httplib::Response& res) { ServeApi(req, res); });
   auto region_check = [this](const httplib::Request& req, httplib::Response& res) {
@@ -233,9 +291,17 @@ void Server::Impl::Route() {
     Send(res, house_ads.Image(req.matches[1].str()));
   });
   http.Get(R"(/[A-Za-z0-9]+/[A-Za-z0-9_.\-]+)", [this](const httplib::Request& req, httplib::Response& res) {
+    if (web.IsOpen() && !DataHost::Owns(req.path)) {
+      ServeWeb(req, res);
+      return;
+    }
     res.set_header("Date", HttpDate(clock.Now()));
     Send(res, data_host.Get(req.path));
   });
+  // The web build takes every other path, after the services.
+  if (web.IsOpen()) {
+    http.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { ServeWeb(req, res); });
+  }
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return;
     res.set_content(std::string("{\"error\":\"") + StatusText(res.status) + "\"}", "application/json");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zorbel::server {
 
@@ -44,6 +45,12 @@ struct ServerOptions {
   // wait in one reception thread and never hold a worker.
   std::chrono::milliseconds request_deadline{5000};
   std::chrono::seconds keep_alive_idle{2};
+  // The game's web build to serve same-origin ("" serves none): its page at
+  // "/" and its files beside it, behind the services' own paths.
+  std::string web_dir;
+  // Origins (scheme://host[:port]) whose pages may call this server from
+  // elsewhere; none by default.
+  std::vector<std::string> cors_origins;
   // Receives one line per request and every diagnostic. Empty: stderr.
   std::function<void(const std::string&)> log;
 };
