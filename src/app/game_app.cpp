@@ -6,7 +6,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_context.h"
@@ -16,6 +15,7 @@
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
 #include "kit/platform/app_lifecycle.h"
+#include "kit/platform/background_work.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
 #include "kit/net/http_client.h"
@@ -155,13 +155,13 @@ int RunGame(const AppOptions& options, const char* argv0) {
   // The first random draw sets up OpenSSL's generator (its configuration
   // file, the seed), about a millisecond; the first frame's balls each take
   // a UUID, so it is done while SDL makes the window.
-  std::jthread random_source([] { kit::NewUuid(); });
+  auto random_source = kit::StartBackground([] { kit::NewUuid(); });
   // The key-value store (SQLite's set-up, the file's checks, its values
   // read) opens meanwhile too: nothing reads it before the scenes start.
-  std::jthread prefs_open([&data_dir] { OpenPrefs(data_dir); });
+  auto prefs_open = kit::StartBackground([&data_dir] { OpenPrefs(data_dir); });
   auto engine = kit::Engine::Create(config, &error);
-  random_source.join();
-  prefs_open.join();
+  random_source.get();
+  prefs_open.get();
   if (!engine) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;

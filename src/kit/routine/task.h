@@ -9,7 +9,7 @@
 // main thread. An exception thrown in a task reaches the routine awaiting it;
 // one that nobody awaits ends its routine with a log line. Destroying a routine (stopping it, or destroying the
 // scheduler that runs it) destroys every routine it is awaiting as well.
-#include <coroutine>
+#include "kit/util/coroutine.h"
 #include <cstdint>
 #include <cstdio>
 #include <exception>

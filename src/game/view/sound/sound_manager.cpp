@@ -6,6 +6,7 @@
 #include "game/view/sound/music/themes.h"
 #include "game/view/sound/sound_effects.h"
 #include "kit/audio/audio_device.h"
+#include "kit/platform/background_work.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {
@@ -72,7 +73,7 @@ void SoundManager::StartMusicRender(int sampleRate) {
   if (_musicRate == sampleRate && _music[0].valid()) return;
   _musicRate = sampleRate;
   auto render = [sampleRate](kit::Piece (*piece)()) {
-    return std::async(std::launch::async, [sampleRate, piece] {
+    return kit::StartBackground([sampleRate, piece] {
              return std::make_shared<const kit::AudioClip>(kit::RenderPiece(piece(), sampleRate, kMusicPeak));
            })
         .share();
