@@ -18,6 +18,7 @@
 #include "kit/platform/background_work.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
+#include "kit/automation/page_channel.h"
 #include "kit/net/http_client.h"
 #include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
@@ -184,7 +185,9 @@ int RunGame(const AppOptions& options, const char* argv0) {
   kit::SceneManager::Main().LoadScene(first);
 
   int status = 0;
-  if (o.automation) {
+  if (o.automation || kit::InBrowserPage()) {
+    // In the browser the channel is always there (window.zorbel.automation);
+    // --automation makes frames run only when asked, as on the desktop.
     kit::AutomationChannel channel(*engine);
     AddGameStateProviders(channel, services);
     recording.Serve(channel);
@@ -197,7 +200,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
       kit::AppLifecycle::SetPaused(false);
       return nlohmann::ordered_json{{"ok", true}, {"paused", false}};
     });
-    status = channel.Run(std::cin, std::cout);
+    status = kit::InBrowserPage() ? kit::RunPage(*engine, channel, o.automation) : channel.Run(std::cin, std::cout);
   } else if (recording.Replaying()) {
     status = recording.RunReplay(*engine);
     if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;

@@ -1,6 +1,7 @@
 #include "kit/prefs/prefs_store.h"
 #include "kit/log/log.h"
 #include "kit/platform/data_folder.h"
+#include "kit/platform/data_folder_sync.h"
 #include "kit/util/float_text.h"
 
 #include <fcntl.h>
@@ -344,6 +345,7 @@ bool PrefsStore::Save() {
   }
   dirty_.clear();
   cleared_ = false;
+  RequestDataFolderSync();
   return true;
 }
 
