@@ -71,14 +71,15 @@ set(ZORBEL_WEB_FONTS
   CACHE STRING "Font files packed with the web build, at their own paths")
 function(zorbel_web_page target)
   set(shell ${CMAKE_SOURCE_DIR}/src/app/web/shell.html)
-  set(preload --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+  # SHELL: keeps each option with its value (CMake drops repeated options).
+  set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
   foreach(font IN LISTS ZORBEL_WEB_FONTS)
-    list(APPEND preload --preload-file ${font}@${font})
+    list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
   set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
   target_link_options(${target} PRIVATE
-    --shell-file ${shell} -sMINIFY_HTML=0 ${preload}
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+    "SHELL:--shell-file ${shell}" -sMINIFY_HTML=0 ${preload}
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sENVIRONMENT=web)
 endfunction()
