@@ -12,8 +12,6 @@ find_package(SQLite3 REQUIRED)
 find_package(CLI11 CONFIG QUIET)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-# Unicode line breaking for the text layout.
-pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 
 # Header-only and general-purpose dependencies usable anywhere.
 add_library(zorbel_deps_core INTERFACE)
@@ -24,7 +22,7 @@ target_include_directories(zorbel_deps_core SYSTEM INTERFACE /usr/include/stb)
 add_library(zorbel_deps_platform INTERFACE)
 target_link_libraries(zorbel_deps_platform INTERFACE
   SDL2::SDL2 SDL2_ttf::SDL2_ttf box2d::box2d PkgConfig::GLES
-  OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB SQLite::SQLite3 PkgConfig::UNIBREAK ${CMAKE_DL_LIBS})
+  OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB SQLite::SQLite3 ${CMAKE_DL_LIBS})
 # curl is loaded at the first request (src/kit/net/curl_library.h), not with
 # the program: only its headers are used at build time.
 target_include_directories(zorbel_deps_platform SYSTEM INTERFACE

@@ -7,6 +7,8 @@
 // The rules the rows keep:
 // - a notice (the mission-complete banner) never covers a modal popup: it
 //   lies under every popup and under the item window;
+// - an effect lies over the panel it belongs to: an item's picture (the
+//   change's two balls, the fan's propeller) over the item window;
 // - a close button belongs to its own layer: a screen's way out is not live
 //   over a popup of that screen (the slot hides its close while the prize
 //   popup is up);
@@ -26,6 +28,7 @@ enum class Layer {
   SceneScreen,    // a scene's screen over the game's (disabled) canvases: the slot machine, the launch gauge
   Notices,        // banners that slide in over the screen: the mission-complete banner
   ItemWindow,     // the item window over the top band while an item is in use
+  ItemEffects,    // the picture of the item in use, over its window (it takes no taps)
   Popups,         // the game's modal popups: settings, shops, level raise, big and max ball, slot prize
   PointPopups,    // the point system's popups: gain, lost claim, exchange and its results, lists
   PopupMessages,  // a popup's own short answer ("ギフトコードをコピーしました"), over the popup it answers
@@ -47,11 +50,12 @@ struct LayerRow {
 };
 
 // Lowest first; the orders rise with the rows.
-inline constexpr std::array<LayerRow, 16> kLayers = {{
+inline constexpr std::array<LayerRow, 17> kLayers = {{
     {Layer::Hud, 0, "hud"},
     {Layer::SceneScreen, 5, "scene_screen"},
     {Layer::Notices, 20, "notices"},
     {Layer::ItemWindow, 30, "item_window"},
+    {Layer::ItemEffects, 35, "item_effects"},
     {Layer::Popups, 40, "popups"},
     {Layer::PointPopups, 42, "point_popups"},
     {Layer::PopupMessages, 43, "popup_messages"},

@@ -15,11 +15,7 @@ class AdsE2e : public ::testing::Test {
   void Start(const json& ads, std::vector<std::string> extra = {}, const json& sheet = json::object(),
              bool proxied = false) {
     fs::path seed = CopySeed(dir.path);
-    for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-      json config = ReadJson(DataHostFile(seed, name));
-      config.update(sheet);
-      WriteJson(DataHostFile(seed, name), config);
-    }
+    UpdateSettingsSheets(seed, sheet);
     server = std::make_unique<ServerProcess>(dir.path / "server.sqlite", seed);
     ASSERT_TRUE(server->Ready());
     if (!ads.is_null()) {

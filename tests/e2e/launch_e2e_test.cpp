@@ -47,11 +47,7 @@ class LaunchE2e : public ::testing::Test {
     json region = ReadJson(seed / "region.json");
     region["default"]["message"] = message;
     WriteJson(seed / "region.json", region);
-    for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-      json config = ReadJson(DataHostFile(seed, name));
-      config.update(sheet);
-      WriteJson(DataHostFile(seed, name), config);
-    }
+    UpdateSettingsSheets(seed, sheet);
     server = std::make_unique<ServerProcess>(dir.path / "server.sqlite", seed);
     ASSERT_TRUE(server->Ready());
   }

@@ -138,6 +138,7 @@ class Tour {
         case Layer::SceneScreen:
         case Layer::Notices:
         case Layer::ItemWindow:
+        case Layer::ItemEffects:
         case Layer::ScreenClose:
         case Layer::Adverts:
           return false;

@@ -57,6 +57,31 @@ inline fs::path CopySeed(const fs::path& dir) {
 inline fs::path DataHostFile(const fs::path& seed, const std::string& name) {
   return seed / "datahost/comexamplezorbel" / name;
 }
+// Merges `fields` into both settings sheets of the seed: a run gets one of
+// them, by its group.
+inline void UpdateSettingsSheets(const fs::path& seed, const json& fields) {
+  for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
+    json config = ReadJson(DataHostFile(seed, name));
+    config.update(fields);
+    WriteJson(DataHostFile(seed, name), config);
+  }
+}
+// A copy of the seed that gives the slot one play a day.
+inline fs::path SeedWithOneDailyPlay(const fs::path& dir) {
+  fs::path seed = CopySeed(dir);
+  UpdateSettingsSheets(seed, {{"daily_lottery_chance", 1}});
+  return seed;
+}
+// The development build settings with short HTTP time-outs, so that a held
+// answer costs seconds; the file's path, for --config.
+inline fs::path ShortTimeoutSettings(const fs::path& dir, int connect_ms, int total_ms) {
+  json settings = ReadJson(fs::path(ZORBEL_SOURCE_DIR) / "assets/build/development.json");
+  settings["http_connect_timeout_ms"] = connect_ms;
+  settings["http_total_timeout_ms"] = total_ms;
+  fs::path path = dir / "build_settings.json";
+  WriteJson(path, settings);
+  return path;
+}
 
 // zorbel-server on a free port (it picks one and names it on its first line),
 // its clock `clock_offset_hours` ahead: a game started for a later day gets
@@ -257,5 +282,17 @@ class GameProcess {
   std::unique_ptr<kit::testing::ChildProcess> proc_;
   bool gone_ = false;
 };
+
+// Waits for the node, lets its popup finish growing (0.6 s), then taps it.
+inline bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFrames = 180) {
+  if (!game.StepUntil([&](const json&) { return !game.Node(node).is_null(); }, maxFrames)) return false;
+  game.Step(40);
+  return game.Click(node);
+}
+
+// The slot's phase, or "" while the slot is not open.
+inline std::string Phase(const json& state) {
+  return state["slot"].is_object() ? state["slot"].value("phase", "") : "";
+}
 
 }  // namespace zorbel::e2e

@@ -64,16 +64,6 @@ const Fault kFaults[] = {Fault::Refuse, Fault::Hold, Fault::Drop, Fault::CutShor
 // The flows whose request changes the service's books.
 bool Writes(Flow flow) { return flow != Flow::GiftCodes && flow != Flow::PointHistory; }
 
-// The development settings with short HTTP time-outs.
-fs::path ShortTimeoutSettings(const fs::path& dir) {
-  json settings = ReadJson(fs::path(ZORBEL_SOURCE_DIR) / "assets/build/development.json");
-  settings["http_connect_timeout_ms"] = kConnectTimeoutMs;
-  settings["http_total_timeout_ms"] = kTotalTimeoutMs;
-  fs::path path = dir / "build_settings.json";
-  WriteJson(path, settings);
-  return path;
-}
-
 std::vector<std::string> GameDay(const fs::path& settings, int day) {
   std::vector<std::string> args = {"--config", settings.string()};
   if (day > 0) args.insert(args.end(), {"--clock-offset-hours", std::to_string(24 * day)});
@@ -109,7 +99,7 @@ class PointSystemFaultTable : public ::testing::TestWithParam<FlowCase> {
  protected:
   void SetUp() override {
     seed_ = SeedWithAnEasyRegularMergeMission(dir_.path, kMissionPoints);
-    settings_ = ShortTimeoutSettings(dir_.path);
+    settings_ = ShortTimeoutSettings(dir_.path, kConnectTimeoutMs, kTotalTimeoutMs);
   }
 
   // The server on `day` (its clock moved like the game's), behind the proxy.

@@ -119,13 +119,6 @@ inline json PlayTheRunOfSix(GameProcess& game) {
   return game.Settled();
 }
 
-// Waits for the node, lets its popup finish growing (0.6 s), then taps it.
-inline bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFrames = 120) {
-  if (!game.StepUntil([&](const json&) { return !game.Node(node).is_null(); }, maxFrames)) return false;
-  game.Step(40);
-  return game.Click(node);
-}
-
 // The side button slides out on the first tap and opens the menu on the second.
 // A house advert over the game (shown once a run after the first launch) is
 // closed first, as a player would.

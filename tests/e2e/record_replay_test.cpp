@@ -13,24 +13,6 @@
 namespace zorbel::e2e {
 namespace {
 
-fs::path SeedWithOneDailyPlay(const fs::path& dir) {
-  fs::path seed = CopySeed(dir);
-  for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-    json config = ReadJson(DataHostFile(seed, name));
-    config["daily_lottery_chance"] = 1;
-    WriteJson(DataHostFile(seed, name), config);
-  }
-  return seed;
-}
-
-bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFrames = 180) {
-  if (!game.StepUntil([&](const json&) { return !game.Node(node).is_null(); }, maxFrames)) return false;
-  game.Step(40);
-  return game.Click(node);
-}
-
-std::string Phase(const json& s) { return s["slot"].is_object() ? s["slot"].value("phase", "") : ""; }
-
 // What a replay must reach exactly: the balls (without their random ids),
 // score, items, points and missions.
 json Essentials(const json& state) {

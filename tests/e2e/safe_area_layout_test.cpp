@@ -232,11 +232,7 @@ TEST_P(SafeAreaLayout, BigBallPopupsKeepTheirControlsInsideTheSafeArea) {
     std::vector<std::string> argv = {"--start-scene", "Main"};
     if (b.withServer) {
       fs::path seed = CopySeed(data);
-      for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-        json config = ReadJson(DataHostFile(seed, name));
-        config.update({{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"show_nothanks_time", 0.5}});
-        WriteJson(DataHostFile(seed, name), config);
-      }
+      UpdateSettingsSheets(seed, {{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"show_nothanks_time", 0.5}});
       server = std::make_unique<ServerProcess>(data / "server.sqlite", seed);
       ASSERT_TRUE(server->Ready());
       url = server->Url();
@@ -277,11 +273,7 @@ TEST_P(SafeAreaLayout, TheTrapsCloseStaysClearOfEveryAdvert) {
     const fs::path data = dir.path / (std::string("trap-") + language);
     StoreBoardWithAPair(data / "game", 5, 2);
     fs::path seed = CopySeed(data);
-    for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-      json config = ReadJson(DataHostFile(seed, name));
-      config.update({{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"f_trap_popup", 1}});
-      WriteJson(DataHostFile(seed, name), config);
-    }
+    UpdateSettingsSheets(seed, {{"popup_firsttime_d0", 0}, {"popup_time_d0", 0}, {"f_trap_popup", 1}});
     ServerProcess server(data / "server.sqlite", seed);
     ASSERT_TRUE(server.Ready());
     GameProcess game(data / "game", server.Url(), Args({"--language", language}), Render());

@@ -12,25 +12,6 @@ namespace {
 
 constexpr int kFourthPrizeMission = 204;
 
-// One daily play, whichever settings sheet the run gets.
-fs::path SeedWithOneDailyPlay(const fs::path& dir) {
-  fs::path seed = CopySeed(dir);
-  for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-    json config = ReadJson(DataHostFile(seed, name));
-    config["daily_lottery_chance"] = 1;
-    WriteJson(DataHostFile(seed, name), config);
-  }
-  return seed;
-}
-
-bool ClickWhenShown(GameProcess& game, const std::string& node, int maxFrames = 180) {
-  if (!game.StepUntil([&](const json&) { return !game.Node(node).is_null(); }, maxFrames)) return false;
-  game.Step(40);
-  return game.Click(node);
-}
-
-std::string Phase(const json& state) { return state["slot"].is_object() ? state["slot"].value("phase", "") : ""; }
-
 std::set<std::pair<std::string, int>> Board(const json& state) {
   std::set<std::pair<std::string, int>> balls;
   for (const json& ball : state["puzzle"]["balls"])

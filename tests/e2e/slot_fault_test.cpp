@@ -28,6 +28,7 @@ using kit::testing::FaultName;
 using kit::testing::FaultProxy;
 
 constexpr int kFourthPrizeMission = 204;
+constexpr int kConnectTimeoutMs = 2000;
 constexpr int kTotalTimeoutMs = 3000;
 
 enum class Way { Retry, Close, Kill };
@@ -62,26 +63,6 @@ const PrizeFault kRows[] = {
     {"/api/mission/complete", Fault::Hold, Way::Kill},
 };
 
-// One daily play and short HTTP time-outs, so that a held answer costs seconds.
-fs::path SeedWithOneDailyPlay(const fs::path& dir) {
-  fs::path seed = CopySeed(dir);
-  for (const char* name : {"config_def.json", "config_boxa1_a.json"}) {
-    json config = ReadJson(DataHostFile(seed, name));
-    config["daily_lottery_chance"] = 1;
-    WriteJson(DataHostFile(seed, name), config);
-  }
-  return seed;
-}
-fs::path ShortTimeoutSettings(const fs::path& dir) {
-  json settings = ReadJson(fs::path(ZORBEL_SOURCE_DIR) / "assets/build/development.json");
-  settings["http_connect_timeout_ms"] = 2000;
-  settings["http_total_timeout_ms"] = kTotalTimeoutMs;
-  fs::path path = dir / "build_settings.json";
-  WriteJson(path, settings);
-  return path;
-}
-
-std::string Phase(const json& state) { return state["slot"].is_object() ? state["slot"].value("phase", "") : ""; }
 bool Shown(const json& state, const char* popup) {
   for (const json& p : state.value("popups", json::array()))
     if (p == popup) return true;
@@ -94,7 +75,7 @@ class SlotFaultTable : public ::testing::TestWithParam<PrizeFault> {
     server_ = std::make_unique<ServerProcess>(dir_.path / "server.db", SeedWithOneDailyPlay(dir_.path));
     ASSERT_TRUE(server_->Ready());
     proxy_ = std::make_unique<FaultProxy>(server_->Port());
-    settings_ = ShortTimeoutSettings(dir_.path);
+    settings_ = ShortTimeoutSettings(dir_.path, kConnectTimeoutMs, kTotalTimeoutMs);
   }
 
   std::unique_ptr<GameProcess> StartGame() {

@@ -68,7 +68,10 @@ inline json SmallSeed() {
   return {{"apps", {app}}};
 }
 
-class ServerFixture : public ::testing::Test {
+// What every server test starts from: the database the server is given (a
+// SQLite file in the test's folder, or the PostgreSQL cluster) and a seed
+// folder holding the small seed, a Japanese region and no house adverts.
+class ServerTestBase : public ::testing::Test {
  protected:
 #ifdef ZORBEL_TEST_POSTGRESQL
   static constexpr bool kOnPostgres = true;
@@ -76,30 +79,61 @@ class ServerFixture : public ::testing::Test {
   static constexpr bool kOnPostgres = false;
 #endif
 
+  explicit ServerTestBase(std::string folder_prefix) : folder_prefix_(std::move(folder_prefix)) {}
+
   void SetUp() override {
     if (kOnPostgres) {
       std::string why = zorbel::testing::PgCluster::Unavailable();
       if (!why.empty()) GTEST_SKIP() << why;
       ASSERT_TRUE(cluster_.Start(&why)) << why;
     }
-    dir_ = std::filesystem::temp_directory_path() / ("zorbel-server-test-" + std::to_string(::getpid()) + "-" +
+    dir_ = std::filesystem::temp_directory_path() / (folder_prefix_ + std::to_string(::getpid()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "seed");
+    std::filesystem::create_directories(SeedDir());
     WriteSeed(SmallSeed());
-    std::ofstream(dir_ / "seed" / "region.json") << R"({"default":{"country_code":"JP"}})";
-    std::ofstream(dir_ / "seed" / "housead.json") << R"({"ads":{}})";
-    StartServer();
+    std::ofstream(SeedDir() / "region.json") << R"({"default":{"country_code":"JP"}})";
+    std::ofstream(SeedDir() / "housead.json") << R"({"ads":{}})";
   }
 
   void TearDown() override {
-    server_.reset();
     cluster_.Stop();
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   // What the server is given as --db.
   std::string DatabaseTarget() const { return kOnPostgres ? cluster_.Uri() : (dir_ / "points.db").string(); }
+  std::filesystem::path SeedDir() const { return dir_ / "seed"; }
+  void WriteSeed(const json& seed) { std::ofstream(SeedDir() / "pointservice.json") << seed.dump(); }
+
+  // Body with the app's credentials and the user's client token first.
+  static json UserBody(const std::string& token, json fields = json::object()) {
+    json body = {{"app_id", 7}, {"app_token", kAppToken}, {"client_token", token}};
+    body.update(fields);
+    return body;
+  }
+
+  zorbel::testing::PgCluster cluster_;
+  std::filesystem::path dir_;
+
+ private:
+  std::string folder_prefix_;
+};
+
+class ServerFixture : public ServerTestBase {
+ protected:
+  ServerFixture() : ServerTestBase("zorbel-server-test-") {}
+
+  void SetUp() override {
+    ServerTestBase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    StartServer();
+  }
+
+  void TearDown() override {
+    server_.reset();
+    ServerTestBase::TearDown();
+  }
 
   // Empties the database (the server stopped): the next start creates and
   // seeds it again.
@@ -111,14 +145,12 @@ class ServerFixture : public ::testing::Test {
     }
   }
 
-  void WriteSeed(const json& seed) { std::ofstream(dir_ / "seed" / "pointservice.json") << seed.dump(); }
-
   ServerOptions Options() {
     ServerOptions options;
     options.port = 0;
     options.database_path = DatabaseTarget();
     options.database_connections = database_connections_;
-    options.seed_dir = (dir_ / "seed").string();
+    options.seed_dir = SeedDir().string();
     options.now = [this] { return now_.load(); };
     options.clock_offset_hours = clock_offset_hours_;
     options.log = [this](const std::string& line) {
@@ -146,13 +178,6 @@ class ServerFixture : public ::testing::Test {
 
   json Post(const std::string& endpoint, const json& fields) { return Post(endpoint, fields.dump()); }
 
-  // Body with the app's credentials and the user's client token first.
-  json UserBody(const std::string& token, json fields = json::object()) const {
-    json body = {{"app_id", 7}, {"app_token", kAppToken}, {"client_token", token}};
-    body.update(fields);
-    return body;
-  }
-
   json Call(const std::string& endpoint, const std::string& token, json fields = json::object()) {
     return Post(endpoint, UserBody(token, std::move(fields)));
   }
@@ -177,8 +202,6 @@ class ServerFixture : public ::testing::Test {
     return log_;
   }
 
-  zorbel::testing::PgCluster cluster_;
-  std::filesystem::path dir_;
   std::atomic<std::int64_t> now_{kStartTime};
   long clock_offset_hours_ = 0;  // of the next StartServer
   int database_connections_ = 0;  // of the next StartServer (PostgreSQL)

@@ -15,42 +15,20 @@
 
 namespace zorbel::server::testing {
 
-class ServerProcesses : public ::testing::Test {
+class ServerProcesses : public ServerTestBase {
  protected:
-#ifdef ZORBEL_TEST_POSTGRESQL
-  static constexpr bool kOnPostgres = true;
-#else
-  static constexpr bool kOnPostgres = false;
-#endif
-
-  void SetUp() override {
-    if (kOnPostgres) {
-      std::string why = zorbel::testing::PgCluster::Unavailable();
-      if (!why.empty()) GTEST_SKIP() << why;
-      ASSERT_TRUE(cluster_.Start(&why)) << why;
-    }
-    dir_ = std::filesystem::temp_directory_path() / ("zorbel-server-procs-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "seed");
-    std::ofstream(dir_ / "seed" / "pointservice.json") << SmallSeed().dump();
-    std::ofstream(dir_ / "seed" / "region.json") << R"({"default":{"country_code":"JP"}})";
-    std::ofstream(dir_ / "seed" / "housead.json") << R"({"ads":{}})";
-  }
+  ServerProcesses() : ServerTestBase("zorbel-server-procs-") {}
 
   void TearDown() override {
     processes_.clear();
-    cluster_.Stop();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    ServerTestBase::TearDown();
   }
-
-  std::string DatabaseTarget() const { return kOnPostgres ? cluster_.Uri() : (dir_ / "points.db").string(); }
 
   // Starts one more server process on the database; its index.
   int StartProcess() {
     auto child = std::make_unique<kit::testing::ChildProcess>(
         std::vector<std::string>{ZORBEL_SERVER_EXE, "--listen", "127.0.0.1:0", "--db", DatabaseTarget(), "--seed",
-                                 (dir_ / "seed").string(), "--quiet"},
+                                 SeedDir().string(), "--quiet"},
         (dir_ / ("stderr-" + std::to_string(processes_.size()))).string());
     auto line = child->ReadLine(30000);
     const std::string ready = "zorbel-server listening on 127.0.0.1:";
@@ -77,14 +55,6 @@ class ServerProcesses : public ::testing::Test {
     return json::parse(res->body, nullptr, false);
   }
 
-  static json UserBody(const std::string& token, json fields = json::object()) {
-    json body = {{"app_id", 7}, {"app_token", kAppToken}, {"client_token", token}};
-    body.update(fields);
-    return body;
-  }
-
-  zorbel::testing::PgCluster cluster_;
-  std::filesystem::path dir_;
   std::vector<std::unique_ptr<kit::testing::ChildProcess>> processes_;
   std::vector<int> ports_;
 };

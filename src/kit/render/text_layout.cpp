@@ -1,9 +1,8 @@
 #include "kit/render/text_layout.h"
 
-#include <linebreak.h>
-
 #include <cstdint>
-#include <mutex>
+
+#include "kit/render/line_breaker.h"
 
 namespace kit {
 namespace {
@@ -55,9 +54,9 @@ std::vector<Glyph> Glyphs(std::string_view s) {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
-// Small kana and the prolonged sound mark (line-break class CJ). The library
-// treats them as ideographs (a break may come before them); Japanese text is
-// laid out strictly here, as non-starters.
+// Small kana and the prolonged sound mark (line-break class CJ). The breaker's
+// Japanese rules take them as ideographs (a break may come before them);
+// Japanese text is laid out strictly here, as non-starters.
 bool IsConditionalStarter(char32_t c) {
   switch (c) {
     case 0x3041:
@@ -141,17 +140,14 @@ std::string_view TrimEnd(std::string_view s) {
 
 // Where a line may end before each glyph: opportunities[k] is true when a
 // line may break between glyph k-1 and glyph k.
-std::vector<bool> BreakOpportunities(std::string_view paragraph, const std::vector<Glyph>& glyphs) {
-  static std::once_flag init;
-  std::call_once(init, [] { init_linebreak(); });
-  std::vector<char> brks(paragraph.size());
-  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), paragraph.size(), "ja", brks.data());
+std::vector<bool> BreakOpportunities(const std::vector<Glyph>& glyphs) {
+  std::u32string codes;
+  codes.reserve(glyphs.size());
+  for (const Glyph& g : glyphs) codes.push_back(g.code);
+  std::vector<LineBreak> breaks = FindLineBreaks(codes, LineBreakRules::kJapanese);
   std::vector<bool> out(glyphs.size(), false);
-  std::size_t end = 0;  // byte offset just past glyph k-1
   for (std::size_t k = 1; k < glyphs.size(); ++k) {
-    end += glyphs[k - 1].bytes.size();
-    char b = brks[end - 1];
-    out[k] = b == LINEBREAK_ALLOWBREAK || b == LINEBREAK_MUSTBREAK;
+    out[k] = breaks[k - 1] != LineBreak::kNone;
     if (IsConditionalStarter(glyphs[k].code) && !IsSpace(glyphs[k - 1].code)) out[k] = false;
   }
   return out;
@@ -176,7 +172,13 @@ class ParagraphFiller {
       line_ += piece;
       return;
     }
-    if (!line_.empty()) Flush();
+    // Spaces that open a paragraph indent its first word; when the word does
+    // not fit beside them they go, rather than make an empty line.
+    if (TrimEnd(line_).empty()) {
+      line_.clear();
+    } else {
+      Flush();
+    }
     if (Fits(piece)) {
       line_ = std::move(piece);
       return;
@@ -252,7 +254,7 @@ void WrapParagraph(std::string_view paragraph, float max_width, const MeasureWid
     filler.Finish();
     return;
   }
-  std::vector<bool> breaks = BreakOpportunities(paragraph, glyphs);
+  std::vector<bool> breaks = BreakOpportunities(glyphs);
   if (std::size_t bullet = BulletLength(glyphs)) {
     // The bullet stays with the first piece of its text.
     for (std::size_t k = 1; k <= bullet; ++k) breaks[k] = false;
@@ -287,19 +289,19 @@ float EstimateTextWidth(std::string_view utf8, float em) {
 
 namespace {
 
-// The system's line breaker (libunibreak 1.1) asserts, taking the program
-// down, on malformed UTF-8 and on U+FFFF, which it uses as its end-of-text
-// marker. Both become U+FFFD (EF BF BD, as long as U+FFFF) before it sees them.
-bool SafeForLineBreaker(std::string_view text) {
+// The lines given out are well-formed UTF-8: each invalid byte becomes
+// U+FFFD (EF BF BD), and so does U+FFFF, a noncharacter no font can draw
+// (EF BF BF, as long).
+bool NeedsRepair(std::string_view text) {
   while (!text.empty()) {
     Glyph g = DecodeOne(text);
-    if ((g.code == 0xFFFD && g.bytes.size() == 1) || g.code == 0xFFFF) return false;
+    if ((g.code == 0xFFFD && g.bytes.size() == 1) || g.code == 0xFFFF) return true;
     text.remove_prefix(g.bytes.size());
   }
-  return true;
+  return false;
 }
 
-std::string MakeSafeForLineBreaker(std::string_view text) {
+std::string Repaired(std::string_view text) {
   std::string out = ValidUtf8(text);
   for (std::size_t at = out.find("\xEF\xBF\xBF"); at != std::string::npos; at = out.find("\xEF\xBF\xBF", at + 3))
     out.replace(at, 3, "\xEF\xBF\xBD");
@@ -332,8 +334,8 @@ std::vector<TextLine> LayoutLines(std::string_view text, float max_width, const 
                                   bool hanging_indent) {
   std::string repaired;
   std::string_view utf8 = text;
-  if (!SafeForLineBreaker(text)) {
-    repaired = MakeSafeForLineBreaker(text);
+  if (NeedsRepair(text)) {
+    repaired = Repaired(text);
     utf8 = repaired;
   }
   std::vector<TextLine> lines;

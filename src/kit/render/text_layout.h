@@ -1,6 +1,6 @@
 #pragma once
 // Line breaking of UTF-8 text for a maximum width, at the break opportunities
-// of the Unicode line-breaking algorithm (libunibreak): Japanese may break
+// of the Unicode line-breaking algorithm (line_breaker.h): Japanese may break
 // between kana and kanji but never before closing brackets and marks
 // (」）。、) nor after opening ones; Latin words, numbers with their unit
 // ("100pt") and URLs break only where the algorithm allows (spaces, after
@@ -9,7 +9,7 @@
 // opportunities that alone is wider than the line is split between
 // characters as a last resort, so no line is ever wider than max_width.
 // '\n' always breaks. Malformed UTF-8 is laid out with U+FFFD in place of
-// each invalid byte, and so is U+FFFF (the line breaker's end marker).
+// each invalid byte, and so is U+FFFF (a noncharacter no font draws).
 //
 // A paragraph that starts with a bullet ("・", "•", "※", "- ", "1. ")
 // continues its wrapped lines under the text after the bullet (a hanging

@@ -114,6 +114,14 @@ TEST(LayoutLines, AWordWiderThanTheBoxBreaksBetweenCharacters) {
   EXPECT_EQ(WrapText("abcdefgh.", 8, Count), (std::vector<std::string>{"abcdefg", "h."}));
 }
 
+// Spaces that open a paragraph indent its first word, but never make an
+// empty line of their own nor split a word that fits without them.
+TEST(LayoutLines, SpacesOpeningAParagraphGoWhenTheFirstWordDoesNotFitBesideThem) {
+  EXPECT_EQ(WrapText("  ab cd", 4, Count), (std::vector<std::string>{"  ab", "cd"}));
+  EXPECT_EQ(WrapText("      prints the key", 7, Count), (std::vector<std::string>{"prints", "the key"}));
+  EXPECT_EQ(WrapText("  (在庫切れ)", 3, Count), (std::vector<std::string>{"(在庫", "切れ)"}));
+}
+
 struct BulletCase {
   const char* name;
   const char* text;
@@ -172,8 +180,7 @@ TEST(LayoutLines, MalformedUtf8IsLaidOutWithReplacementCharacters) {
   EXPECT_EQ(joined, std::string("\x00\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 10));
   EXPECT_EQ(WrapText("a\xFF", 0, Count), (std::vector<std::string>{"a\xEF\xBF\xBD"}));
   // U+FFFF is the breaker's end-of-text marker: it asserted on it too.
-  EXPECT_EQ(WrapText("\xEF\xBF\xBD\xEF\xBF\xBF", 1, Count),
-            (std::vector<std::string>{"\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
+  EXPECT_EQ(WrapText("\xEF\xBF\xBD\xEF\xBF\xBF", 1, Count), (std::vector<std::string>{"\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "game/view/ui/puzzle_effects_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/view/board/board_container.h"
 #include "game/view/effect/cyclone_effect.h"
 #include "game/view/effect/praise_animation_view.h"
 #include "game/view/effect/praise_motion.h"
-#include "game/view/effect/propeller_view.h"
+#include "game/view/effect/depth_across.h"
+#include "game/view/effect/propeller_picture.h"
 #include "game/view/effect/switch_ball_effect.h"
 #include "game/view/ui/bug_report_button_view.h"
 #include "game/view/ui/config_name_text.h"
@@ -16,11 +20,13 @@
 #include "kit/app/engine.h"
 #include "kit/render3d/renderers.h"
 #include "kit/render3d/world_label.h"
+#include "kit/ui/canvas.h"
 #include "kit/ui/ui_image.h"
 #include "shared/config/build_settings.h"
 #include "shared/config/config_manager.h"
 #include "shared/report/bug_report_keeper.h"
 #include "ui/callback_button.h"
+#include "ui/layers.h"
 #include "ui/ui_builder.h"
 
 namespace zorbel {
@@ -29,12 +35,35 @@ namespace {
 using kit::RectTransform;
 using ui::Hex;
 
-// In the top of the box, in front of the balls. The board is drawn under
-// every canvas, so an item's picture keeps a ball's height below the lid,
-// where the item window (over the top band) never covers it.
-kit::Vec3 OverTheBox() {
-  BoardLayout layout;
-  return {0, layout.lidY - 1.0f, -1.0f};
+// The item window's place in the safe area (its builder's numbers): its
+// lower edge, where the pictures hang from.
+constexpr float kItemWindowCentre = 170;  // where it rests
+constexpr float kItemWindowBottom = kItemWindowCentre + 300 / 2;
+constexpr kit::Vec2 kPictureSize{300, 150};
+// The picture's backdrop overlaps the window by this much: it reads as a
+// tab of the window, drawn over its edge.
+constexpr float kPictureOverlap = 40;
+
+// Keeps the pictures' place hung from the item window while it slides in
+// and out.
+class HangFromWindow : public kit::Component {
+ public:
+  HangFromWindow(kit::GameObject& window, float below) : _window(window), _below(below) {}
+  void Update(float) override {
+    gameObject().Rect().anchoredPosition.y = _window.Rect().anchoredPosition.y + _below;
+  }
+
+ private:
+  kit::GameObject& _window;
+  float _below;
+};
+
+// A picture's backdrop: the window's colour, taking no taps.
+kit::GameObject* MakeBackdrop(kit::GameObject& parent, const std::string& name, kit::Vec2 size) {
+  kit::GameObject* back = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 0}, size),
+                                        Hex(ui::palette::kPanel), std::min(size.x, size.y) / 2);
+  back->GetComponent<kit::UiImage>()->raycastTarget = false;
+  return back;
 }
 
 kit::Vec2 WindowSize() {
@@ -42,14 +71,15 @@ kit::Vec2 WindowSize() {
   return engine ? engine->GetWindow().Size() : kit::Vec2{540, 960};
 }
 
-kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string& name, kit::Vec3 at,
+kit::GameObject* MakeIllustrationBall(kit::GameObject& parent, const std::string& name, float depth, float arc,
                                       kit::Color color) {
-  kit::GameObject* ball = parent.CreateChild(name);
-  ball->transform.localPosition = at;
-  auto* sphere = ball->AddComponent<kit::SphereRenderer>();
-  sphere->radius = 0.28f;
-  sphere->color = color;
-  ball->CreateChild("effect");
+  constexpr float kSide = 90;
+  kit::GameObject* ball = ui::MakePanel(parent, name, RectTransform::At({0.5f, 0.5f}, {0, 0}, {kSide, kSide}), color,
+                                        kSide / 2);
+  ball->GetComponent<kit::UiImage>()->raycastTarget = false;
+  ball->transform.localPosition = {0, 0, depth};
+  // 1.05 units of depth apart lie a ball's side from the middle.
+  ball->AddComponent<DepthAcross>(kSide / SwitchBall_effect::kApartDepth, std::abs(depth), arc)->Refresh();
   return ball;
 }
 
@@ -80,18 +110,29 @@ void BuildSettingsExtras(PuzzleUiContext& c, kit::GameObject& panel, float y) {
   name->gameObject().AddComponent<ReviewHideObjectView>(config && config->GetReviewMode());
 }
 
-kit::GameObject* BuildCycloneFan(PuzzleUiContext& c) {
-  kit::GameObject* fan = c.boardRoot.CreateChild("FanEffect");
-  fan->transform.localPosition = OverTheBox();
+kit::GameObject& BuildItemEffectArea(PuzzleUiContext& c, kit::GameObject& window) {
+  kit::GameObject* canvas = c.scene.CreateObject("ItemEffectCanvas");
+  canvas->AddComponent<kit::Canvas>()->sortingOrder = ui::Order(ui::Layer::ItemEffects);
+  kit::GameObject* area = ui::MakeSafeAreaPanel(*canvas, "ItemEffectSafeArea")->CreateChild("ItemEffectArea");
+  area->Rect() = RectTransform::At({0.5f, 0}, {0, kItemWindowBottom - kPictureOverlap + kPictureSize.y / 2},
+                                   kPictureSize);
+  area->AddComponent<HangFromWindow>(window, area->Rect().anchoredPosition.y - kItemWindowCentre);
+  return *area;
+}
+
+kit::GameObject* BuildCycloneFan(kit::GameObject& area) {
+  kit::GameObject* fan = area.CreateChild("FanEffect");
+  fan->Rect() = RectTransform::Fill();
+  MakeBackdrop(*fan, "FanBackdrop", {kPictureSize.y, kPictureSize.y});
   kit::GameObject* propeller = fan->CreateChild("Propeller");
-  // Tipped towards the camera, so its turn about its own Y axis is seen.
-  propeller->transform.localRotation = kit::Quat::FromEuler({-75, 0, 0});
-  propeller->AddComponent<PropellerView>(3, 0.75f, 0.22f, Hex(ui::palette::kPositive, 0.95f));
-  fan->AddComponent<CycloneEffect>(propeller);
+  propeller->Rect() = RectTransform::Fill();
+  auto* cyclone = fan->AddComponent<CycloneEffect>(propeller);
+  propeller->AddComponent<PropellerPicture>(cyclone, 3, 60, 32, Hex(ui::palette::kPositive));
+  fan->SetActive(false);
   return fan;
 }
 
-void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
+void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host, kit::GameObject& itemArea) {
   ZorbelInstaller& in = c.installer;
 
   // Praise: words that fly up from the middle of the box. Their flight ends
@@ -160,17 +201,18 @@ void BuildPuzzleEffects(PuzzleUiContext& c, kit::GameObject& host) {
   ok.object->AddComponent<CallbackButton>([lesson] { lesson->Close(); });
   guide->onFirstChain = [lesson] { lesson->Show(); };
 
-  // The change item's picture: two balls over the box trading places.
-  kit::GameObject& board = c.boardRoot;
+  // The change item's picture: two balls trading places under the window.
+  kit::GameObject& area = itemArea;
   const BallMaterial& material = in.GetBallMaterial();
-  host.AddComponent<ItemTimeObjectView>(c.itemPresenter, ItemType::Change, [&board, &material] {
-    kit::GameObject* picture = board.CreateChild("SwitchBallEffect");
-    picture->transform.localPosition = OverTheBox();
-    // Its depth axis lies across the screen: the balls trade places sideways.
-    picture->transform.localRotation = kit::Quat::FromEuler({0, 90, 0});
+  host.AddComponent<ItemTimeObjectView>(c.itemPresenter, ItemType::Change, [&area, &material] {
+    kit::GameObject* picture = area.CreateChild("SwitchBallEffect");
+    picture->Rect() = RectTransform::Fill();
+    MakeBackdrop(*picture, "SwitchBallBackdrop", kPictureSize);
     kit::GameObject* body = picture->CreateChild("Body");
-    kit::GameObject* a = MakeIllustrationBall(*body, "BallA", {0, 0, 0.7f}, material.GetColor(0));
-    kit::GameObject* b = MakeIllustrationBall(*body, "BallB", {0, 0, -0.7f}, material.GetColor(4));
+    body->Rect() = RectTransform::Fill();
+    // One passes above the other as they trade places.
+    kit::GameObject* a = MakeIllustrationBall(*body, "BallA", 0.7f, -30, material.GetColor(0));
+    kit::GameObject* b = MakeIllustrationBall(*body, "BallB", -0.7f, 30, material.GetColor(4));
     picture->AddComponent<SwitchBall_effect>(body, a, b);
     return picture;
   });

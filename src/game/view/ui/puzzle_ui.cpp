@@ -186,7 +186,7 @@ void BuildItemBar(PuzzleUiContext& c) {
 
 // --- the item window and the effects ---------------------------------------
 
-void BuildItemWindow(PuzzleUiContext& c) {
+kit::GameObject& BuildItemWindow(PuzzleUiContext& c) {
   kit::GameObject* canvas = MakeCanvas(c.scene, "ItemWindowCanvas", kItemWindowCanvasOrder);
   kit::GameObject* window = ui::MakeSafeAreaPanel(*canvas, "ItemWindowArea")->CreateChild("ItemWindow");
   window->Rect() = RectTransform::At({0.5f, 0}, {0, 170}, {1040, 300});
@@ -216,6 +216,7 @@ void BuildItemWindow(PuzzleUiContext& c) {
   view->icons = std::move(icons);
   view->names = std::move(names);
   view->descriptions = std::move(descriptions);
+  return *window;
 }
 
 const BoardLayout& BoardLayoutOfScene() {
@@ -223,7 +224,7 @@ const BoardLayout& BoardLayoutOfScene() {
   return layout;
 }
 
-void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
+void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host, kit::GameObject& area) {
   ZorbelInstaller& installer = c.installer;
   TapticManager* taptic = c.taptic;
   ItemViewDeps deps{c.itemPresenter,
@@ -239,7 +240,7 @@ void BuildItemEffects(PuzzleUiContext& c, kit::GameObject& host) {
   host.AddComponent<BaseItemView>(deps, ItemType::Heart);
   host.AddComponent<ChangeView>(deps);
   host.AddComponent<FanView>(c.itemPresenter, c.ballViewProvider, installer.GetGameConfig(), installer.Random(),
-                             BuildCycloneFan(c));
+                             BuildCycloneFan(area));
 }
 
 // --- popups ------------------------------------------------------------------
@@ -494,10 +495,11 @@ void BuildPuzzleUi(PuzzleUiContext& c) {
 
   // The board's canvas: score and item buttons; the item window on a canvas of its own.
   BuildScore(c);
-  BuildItemWindow(c);
+  kit::GameObject& itemWindow = BuildItemWindow(c);
   BuildItemBar(c);
-  BuildItemEffects(c, *host);
-  BuildPuzzleEffects(c, *host);
+  kit::GameObject& itemEffects = BuildItemEffectArea(c, itemWindow);
+  BuildItemEffects(c, *host, itemEffects);
+  BuildPuzzleEffects(c, *host, itemEffects);
   FitToSafeArea(c.canvas, "SafeArea", {"SettingsButton", "ScorePanel", "ItemBar"});
 
   ItemShopPopup* shop = BuildItemShopPopup(*popups, *root);

@@ -21,7 +21,11 @@ class ErrorMessageView : public BasePopupView {
   kit::UiText* messageText = nullptr;
 
   void Start() override;
+  // Sets the small-type line and fits the panel to its texts.
   void SetMessage(const std::string& text);
+  // The panel as tall as its texts: the hint's lines, the message's (when
+  // there is one), then the buttons.
+  void FitToText();
   const std::string& Message() const { return _message; }
   // Hides the popup, then destroys `owner` (the error canvas) when set.
   // False when it was closed already (a second tap during the hide).
