@@ -14,6 +14,18 @@ if(NOT EXISTS ${ZORBEL_WEB_PREFIX}/READY)
   message(FATAL_ERROR "no complete web prefix at ${ZORBEL_WEB_PREFIX}: run scripts/build-web "
     "(it builds the libraries first), or set ZORBEL_WEB_PREFIX")
 endif()
+# A new prefix (the libraries rebuilt under a new key) leaves the found
+# libraries of the old one in the cache: forget them so they are found again.
+if(ZORBEL_WEB_PREFIX_FOUND AND NOT ZORBEL_WEB_PREFIX_FOUND STREQUAL ZORBEL_WEB_PREFIX)
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(var IN LISTS cached)
+    string(FIND "${${var}}" "${ZORBEL_WEB_PREFIX_FOUND}" at)
+    if(NOT at EQUAL -1 AND NOT var STREQUAL "ZORBEL_WEB_PREFIX_FOUND")
+      unset(${var} CACHE)
+    endif()
+  endforeach()
+endif()
+set(ZORBEL_WEB_PREFIX_FOUND ${ZORBEL_WEB_PREFIX} CACHE INTERNAL "The prefix the cached libraries were found in")
 # The toolchain searches only below its own root: the prefix is added to it.
 list(APPEND CMAKE_FIND_ROOT_PATH ${ZORBEL_WEB_PREFIX})
 list(APPEND CMAKE_PREFIX_PATH ${ZORBEL_WEB_PREFIX})
@@ -71,15 +83,19 @@ set(ZORBEL_WEB_FONTS
   CACHE STRING "Font files packed with the web build, at their own paths")
 function(zorbel_web_page target)
   set(shell ${CMAKE_SOURCE_DIR}/src/app/web/shell.html)
+  # The runtime functions SDL's audio calls from its inline JavaScript, which
+  # the linker cannot see being used (a list in a file keeps the `$` of their
+  # names away from the shell).
+  set(library_functions ${CMAKE_SOURCE_DIR}/src/app/web/library_functions.json)
   # SHELL: keeps each option with its value (CMake drops repeated options).
   set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
   foreach(font IN LISTS ZORBEL_WEB_FONTS)
     list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
-  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS "${shell};${library_functions}")
   target_link_options(${target} PRIVATE
     "SHELL:--shell-file ${shell}" -sMINIFY_HTML=0 ${preload}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-    -sENVIRONMENT=web)
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_functions} -sENVIRONMENT=web)
 endfunction()

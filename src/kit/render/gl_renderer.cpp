@@ -423,7 +423,11 @@ void GlRenderer::EndFrame() {
   // window's buffer swap paces frames like this; a headless surface does not,
   // and a software rasteriser then queues frame after frame, each with its
   // own binned scene (over 100 MB, more the busier the machine).
+  // A page's frames are paced by the browser, and WebGL refuses to block on
+  // a fence at all.
+#ifndef __EMSCRIPTEN__
   m.frame_done[m.current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+#endif
   glFlush();
   m.last = m.current;
   m.current ^= 1;
