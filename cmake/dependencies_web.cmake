@@ -75,12 +75,22 @@ target_link_options(zorbel_deps_platform INTERFACE
   -sFETCH=1 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lidbfs.js)
 
 # zorbel_web_page(target): the game as zorbel.html/.js/.wasm/.data in the
-# build folder, on our own page (src/app/web/shell.html), with the assets and
-# fonts packed into zorbel.data at the paths the desktop build reads them from.
+# build folder, on our own page (src/app/web/shell.html), with the assets
+# packed into zorbel.data at the paths the desktop build reads them from and
+# the two fonts at /fonts/regular and /fonts/bold (kit/render/gl_renderer.h).
 set(ZORBEL_WEB_FONTS
   /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
   /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc
-  CACHE STRING "Font files packed with the web build, at their own paths")
+  CACHE STRING "The regular and the bold font packed with the web build (scripts/build-web gives cut-down ones)")
+list(LENGTH ZORBEL_WEB_FONTS font_count)
+if(NOT font_count EQUAL 2)
+  message(FATAL_ERROR "ZORBEL_WEB_FONTS names ${font_count} files: it takes the regular font, then the bold one")
+endif()
+foreach(font IN LISTS ZORBEL_WEB_FONTS)
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "font ${font} is missing (scripts/install-deps installs fonts-noto-cjk)")
+  endif()
+endforeach()
 function(zorbel_web_page target)
   set(shell ${CMAKE_SOURCE_DIR}/src/app/web/shell.html)
   # The runtime functions SDL's audio calls from its inline JavaScript, which
@@ -89,10 +99,11 @@ function(zorbel_web_page target)
   set(library_functions ${CMAKE_SOURCE_DIR}/src/app/web/library_functions.json)
   # SHELL: keeps each option with its value (CMake drops repeated options).
   set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
-  foreach(font IN LISTS ZORBEL_WEB_FONTS)
-    list(APPEND preload "SHELL:--preload-file ${font}@${font}")
-  endforeach()
-  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS "${shell};${library_functions}")
+  list(GET ZORBEL_WEB_FONTS 0 regular)
+  list(GET ZORBEL_WEB_FONTS 1 bold)
+  list(APPEND preload "SHELL:--preload-file ${regular}@/fonts/regular" "SHELL:--preload-file ${bold}@/fonts/bold")
+  set_target_properties(${target} PROPERTIES SUFFIX ".html"
+    LINK_DEPENDS "${shell};${library_functions};${regular};${bold}")
   target_link_options(${target} PRIVATE
     "SHELL:--shell-file ${shell}" -sMINIFY_HTML=0 ${preload}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
