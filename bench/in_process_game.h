@@ -5,12 +5,14 @@
 // Frames run on the virtual clock, as in any headless run.
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,7 @@
 #include "app/run_services.h"
 #include "app/scene_registry.h"
 #include "app/scenes/main_scene.h"
+#include "game/view/sound/sound_manager.h"
 #include "kit/app/engine.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/scene/scene_manager.h"
@@ -103,8 +106,21 @@ class InProcessGame {
       bool quiet = p.value("merging", true) == false && p.value("refills_running", 1) == 0 && now.size() == 80;
       bool still = quiet && now.size() == last.size();
       for (std::size_t k = 0; still && k < now.size(); ++k) still = std::fabs(now[k] - last[k]) < 0.001f;
-      if (still) return true;
+      if (still) return WaitForSound();
       last = std::move(now);
+    }
+    return false;
+  }
+
+  // The music renders once, on a thread, from the frame after the first;
+  // frames (one every 5 ms) until the clips that wait for it are made, so
+  // that the render falls into no timed frame. False after 10 s.
+  bool WaitForSound() {
+    for (int i = 0; i < 2000; ++i) {
+      auto* sound = kit::SceneManager::Main().FindObjectOfType<zorbel::SoundManager>();
+      if (!sound || sound->ClipsReady()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Frame();
     }
     return false;
   }

@@ -9,13 +9,14 @@
 //   BM_ColdStartFreshInstall   the same on an empty data folder: 40 balls are
 //                              dropped one every 0.05 s and settle first.
 //       Time column: mean ms to the still board; game_first_frame_ms and
-//       ratio_first_frame_to_bare, ratio_to_bare beside floor_ratio (1.5).
+//       ratio_first_frame_to_bare, ratio_to_bare beside floor_ratio (1.15 for
+//       a warm restored board, 1.5 else).
 //       "/0" runs with Mesa's shader cache empty (cold), "/1" with it filled
 //       (warm); the label says which. game_first_frame_cpu_ms and
 //       ratio_first_frame_cpu: the same first frames in CPU time.
 //   BM_PrivateMemory           Private_Dirty and Rss of /proc/PID/smaps_rollup
 //                              at the interactive board, against the bare
-//                              window's after its first frame; floor_ratio 3.
+//                              window's after its first frame; floor_ratio 2.
 //   BM_StillBoardCpu           CPU seconds of all threads per second of wall
 //                              time in a real-time run (frames paced at 60
 //                              a second, the automation channel's "run"): a
@@ -343,7 +344,8 @@ void ColdStart(benchmark::State& state, bool restored, ShaderCache cache) {
   // still board.
   state.counters["ratio_first_frame_to_bare"] = first_frame_ms / n / bare.first_frame_ms;
   state.counters["ratio_to_bare"] = total_ms / n / bare.first_frame_ms;
-  state.counters["floor_ratio"] = 1.5;
+  // A warm restored board, the usual start, holds the tighter floor.
+  state.counters["floor_ratio"] = restored && cache == ShaderCache::kWarm ? 1.15 : 1.5;
   // The same first frames in CPU time (all threads; /proc's 10 ms ticks):
   // on a machine busy with other work the wall-clock ratios swing with the
   // load, while these show what the start-up itself costs.
@@ -387,7 +389,7 @@ void BM_PrivateMemory(benchmark::State& state) {
   state.counters["bare_rss_kb"] = bare.memory.rss_kb;
   state.counters["ratio_private"] = run.memory.private_dirty_kb / bare.memory.private_dirty_kb;
   state.counters["ratio_rss"] = run.memory.rss_kb / bare.memory.rss_kb;
-  state.counters["floor_ratio"] = 3.0;
+  state.counters["floor_ratio"] = 2.0;
 }
 BENCHMARK(BM_PrivateMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,7 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -224,8 +225,23 @@ json Body(const std::string& token, json fields = json::object()) {
 // Attempts each player opens and approves: 24,000 in all, at least 100 each.
 int AttemptsPerPlayer(const Options& o) { return std::max(100, 24000 / o.players); }
 
+// CPU seconds of every thread of this process so far.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+struct Rate {
+  double per_second = 0;
+  // CPU of the whole process (the server and its clients) per event, in
+  // microseconds: on a machine other work keeps busy, the events per second
+  // follow the cores left over, the CPU per event far less.
+  double cpu_us = 0;
+};
+
 // `at_start` runs just before the timed part.
-double CompletionRate(int port, const Options& o, const std::function<void()>& at_start = {}) {
+Rate CompletionRate(int port, const Options& o, const std::function<void()>& at_start = {}) {
   const int attempts_per_player = AttemptsPerPlayer(o);
   std::atomic<long> done{0};
   std::atomic<int> opened{0};
@@ -254,24 +270,28 @@ double CompletionRate(int port, const Options& o, const std::function<void()>& a
   }
   while (opened < o.players) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (at_start) at_start();
+  double cpu = ProcessCpuSeconds();
   auto start = Clock::now();
   go = true;
   for (auto& t : threads) t.join();
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return done / seconds;
+  cpu = ProcessCpuSeconds() - cpu;
+  if (done == 0) return {};
+  return {static_cast<double>(done) / seconds, 1e6 * cpu / static_cast<double>(done)};
 }
 
 // Bare SQLite: one INSERT per transaction in WAL mode, synchronous=NORMAL
 // (the server's settings), on the same disk as the server's database.
-double BareSqliteRate(const fs::path& file, double seconds) {
+Rate BareSqliteRate(const fs::path& file, double seconds) {
   sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return 0;
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return {};
   sqlite3_exec(db,
                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO t(v) VALUES('row')", -1, &insert, nullptr);
   long count = 0;
+  double cpu = ProcessCpuSeconds();
   auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   while (Clock::now() < deadline) {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -280,9 +300,11 @@ double BareSqliteRate(const fs::path& file, double seconds) {
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     ++count;
   }
+  cpu = ProcessCpuSeconds() - cpu;
   sqlite3_finalize(insert);
   sqlite3_close(db);
-  return count / seconds;
+  if (count == 0) return {};
+  return {static_cast<double>(count) / seconds, 1e6 * cpu / static_cast<double>(count)};
 }
 
 // The read endpoints, then the reference nginx.
@@ -319,17 +341,19 @@ void ReadFigures(int port, const Options& o, const fs::path& dir) {
 // Credited completions, then bare SQLite on the same disk with the server stopped.
 void WriteFigures(zorbel::server::Server& server, const Options& o, const fs::path& dir) {
   std::printf("writes: %d players, one keep-alive connection and one request at a time each\n", o.players);
-  double completions = CompletionRate(server.Port(), o);
+  Rate completions = CompletionRate(server.Port(), o);
   server.Stop();
   // The server turns SQLite's allocation statistics off for the process;
   // the reference runs with SQLite's defaults, as a program of its own would.
   sqlite3_shutdown();
   sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
   sqlite3_initialize();
-  double bare = BareSqliteRate(dir / "bare.db", o.seconds);
-  std::printf("  credited mission completions      %9.0f /s\n", completions);
-  std::printf("  bare WAL single-row transactions  %9.0f /s\n", bare);
-  std::printf("  completions: %.0f %% of bare SQLite (floor 50 %%)\n", bare > 0 ? 100.0 * completions / bare : 0.0);
+  Rate bare = BareSqliteRate(dir / "bare.db", o.seconds);
+  std::printf("  credited mission completions      %9.0f /s   CPU %6.1f us each\n", completions.per_second,
+              completions.cpu_us);
+  std::printf("  bare WAL single-row transactions  %9.0f /s   CPU %6.1f us each\n", bare.per_second, bare.cpu_us);
+  std::printf("  completions: %.0f %% of bare SQLite (floor 75 %%)\n",
+              bare.per_second > 0 ? 100.0 * completions.per_second / bare.per_second : 0.0);
 }
 
 Options ParseArgs(int argc, char** argv) {
@@ -511,7 +535,7 @@ void PostgresFigures(const Options& o, const fs::path& dir) {
       };
       std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the statistics are sent every 500 ms
       long rolled_back = 0;
-      double completions = CompletionRate(nginx.Port(), o, [&] { rolled_back = rollbacks(); });
+      double completions = CompletionRate(nginx.Port(), o, [&] { rolled_back = rollbacks(); }).per_second;
       std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the statistics are sent every 500 ms
       rolled_back = rollbacks() - rolled_back;
       std::printf("  credited mission completions      %9.0f /s   (%.0f %% of bare at %d connections, %.0f %% at 1)\n",

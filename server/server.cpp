@@ -70,6 +70,12 @@ GuardedHttpServer::Limits HttpLimits(const ServerOptions& options) {
   limits.request_deadline = options.request_deadline;
   limits.idle_timeout = options.keep_alive_idle;
   limits.framing.max_body_bytes = RequestBody::kMaxBodyBytes;
+  // A worker stays with its request while the request waits for its batch's
+  // commit, and for a moment after the answer for the connection's next one.
+  // With a worker per core, the requests that came meanwhile wait in the
+  // reception instead of joining the batch, and every commit serves a
+  // request or two. Waiting workers cost a stack each and no CPU.
+  limits.workers = std::max<std::size_t>(limits.workers, 4 * std::max(1u, std::thread::hardware_concurrency()));
   // Half the open files at most, so that the database and new connections
   // still find descriptors.
   rlimit files{};

@@ -106,38 +106,58 @@ void WriteBatch::RunBatch(std::vector<Request*>& taken) {
         continue;
       }
     }
-    bool kept_open = RunOne(r);
-    if (!kept_open) {
+    // The first request of a transaction needs no savepoint: the
+    // transaction holds its changes alone, so a rollback of the whole takes
+    // back exactly them.
+    Outcome outcome = members.empty() ? RunFirst(r) : RunOne(r);
+    if (outcome == Outcome::kLost) {
       // SQLite rolled the whole transaction back: the requests before this
       // one in the batch lost their changes too. The next one begins anew.
       Finish(members, "the shared transaction was rolled back");
-      open = false;
     }
-    if (r.thrown) {
+    if (outcome == Outcome::kLost || outcome == Outcome::kClosed) open = false;
+    if (r.thrown || outcome == Outcome::kClosed) {
       r.Wake();  // nothing of it is kept; no need to wait for the commit
     } else {
+      // Kept, or refused after the requests before it: a refusal may rest on
+      // their changes, so it too is answered once they are committed.
       members.push_back(&r);
     }
   }
   if (open) Commit(members);
 }
 
-bool WriteBatch::RunOne(Request& r) {
+WriteBatch::Outcome WriteBatch::RunFirst(Request& r) {
+  try {
+    if ((*r.work)()) return Outcome::kKept;
+  } catch (...) {
+    r.thrown = std::current_exception();
+  }
+  // Refused or failed: the transaction holds nothing but this request's
+  // changes, so it goes whole.
+  try {
+    if (db_.InTransaction()) db_.Run("ROLLBACK");
+  } catch (const DatabaseError&) {
+  }
+  return Outcome::kClosed;
+}
+
+WriteBatch::Outcome WriteBatch::RunOne(Request& r) {
   try {
     db_.Run("SAVEPOINT request");
   } catch (...) {
     // The savepoint itself failed: nothing of this request was done.
     r.thrown = std::current_exception();
-    return db_.InTransaction();
+    return db_.InTransaction() ? Outcome::kUndone : Outcome::kLost;
   }
   try {
     if ((*r.work)()) {
       db_.Run("RELEASE request");
-    } else {
-      db_.Run("ROLLBACK TO request");
-      db_.Run("RELEASE request");
+      return Outcome::kKept;
     }
-    return true;
+    db_.Run("ROLLBACK TO request");
+    db_.Run("RELEASE request");
+    return Outcome::kUndone;
   } catch (...) {
     r.thrown = std::current_exception();
   }
@@ -147,7 +167,7 @@ bool WriteBatch::RunOne(Request& r) {
     if (db_.InTransaction()) {
       db_.Run("ROLLBACK TO request");
       db_.Run("RELEASE request");
-      return true;
+      return Outcome::kUndone;
     }
   } catch (const DatabaseError&) {
   }
@@ -155,7 +175,7 @@ bool WriteBatch::RunOne(Request& r) {
     if (db_.InTransaction()) db_.Run("ROLLBACK");
   } catch (const DatabaseError&) {
   }
-  return false;
+  return Outcome::kLost;
 }
 
 void WriteBatch::Commit(std::vector<Request*>& members) {

@@ -4,10 +4,11 @@
 // come meanwhile queue up and wait. The leader runs each request of the queue
 // in a savepoint of one shared transaction and commits them all at once, then
 // goes on with what queued during that commit, for a few batches, before it
-// hands the lead to the oldest waiting request. Every request returns only
-// after its batch's commit, so nothing is answered before it is stored, and a
-// request sees the changes of those before it in the batch as its own
-// transaction would.
+// hands the lead to the oldest waiting request. (The first request of a
+// transaction needs no savepoint: a rollback of the whole undoes it alone.)
+// Every request returns only after its batch's commit, so nothing is answered
+// before it is stored, and a request sees the changes of those before it in
+// the batch as its own transaction would.
 // One commit for many requests is what makes the writer fast: a commit costs
 // far more than the few rows a request changes. One thread running the
 // queued requests back to back keeps it fast on a busy machine: they never
@@ -83,9 +84,16 @@ class WriteBatch {
   // Runs requests taken from the queue, more while they come, up to
   // kMaxRequests; then commits. Holds the writer's lock throughout.
   void RunBatch(std::vector<Request*>& taken);
-  // Runs one request in the open transaction; false when the transaction
-  // was lost with it.
-  bool RunOne(Request& r);
+  enum class Outcome {
+    kKept,    // its changes wait in the open transaction
+    kUndone,  // refused or failed: its changes taken back, the transaction goes on
+    kClosed,  // refused or failed first in its transaction, which was rolled back
+    kLost,    // the transaction was lost with it, the changes before it too
+  };
+  // Runs the first request of a transaction, with no savepoint of its own.
+  Outcome RunFirst(Request& r);
+  // Runs one request in the open transaction in a savepoint of its own.
+  Outcome RunOne(Request& r);
   // Commits the open transaction and answers its members.
   void Commit(std::vector<Request*>& members);
   // Answers members with failure (empty: committed) and clears them.

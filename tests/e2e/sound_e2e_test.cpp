@@ -131,6 +131,18 @@ class SoundGame {
     }
   }
 
+  // Frames at a player's pace until the sound's `key` is on: the clips made
+  // and the device open, or the music heard, both of which wait (in no frame)
+  // for a piece to render.
+  void PlayUntil(const char* key) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (json sound = Sound(); !(sound.is_object() && On(sound, key)) && std::chrono::steady_clock::now() < until;
+         sound = Sound()) {
+      Play(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   // Frames as fast as the game runs them (the interface between sounds).
   void Skip(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
 
@@ -250,6 +262,8 @@ TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenc
     EXPECT_TRUE(On(sound, "bgm_on") && On(sound, "se_on") && On(sound, "haptic_on"))
         << "a fresh store has everything on";
     game.Play(1);
+    EXPECT_FALSE(game.Sound()["clips_ready"].get<bool>()) << "nor does the second: the music renders meanwhile";
+    game.PlayUntil("clips_ready");
     sound = game.Sound();
     ASSERT_TRUE(On(sound, "clips_ready") && On(sound, "output_open")) << sound.dump();
     ASSERT_EQ(sound["output_rate"], 44100);
@@ -418,6 +432,8 @@ TEST_F(SoundE2e, MusicFromTheStartAnEffectPerConnectAndMergeAndTheSwitchesSilenc
     EXPECT_NE(game.Text("VibeButton").find("オン"), std::string::npos);
     switched_on = game.Now();
     game.Tap("BgmButton");
+    // Its piece, never wanted before in this run, renders first.
+    game.PlayUntil("music_heard");
     game.Listen(12 * kBuffer);
     second_end = game.Now();
     EXPECT_EQ(game.Quit(), 0);
@@ -440,6 +456,7 @@ TEST_F(SoundE2e, InTheBackgroundTheOutputIsSilentAndTheMusicComesBackOnReturn) {
   std::uint64_t before = 0, paused = 0, silent_to = 0, resumed = 0, end = 0;
   {
     SoundGame game(dir / "data", capture_path, dir / "background.log");
+    game.PlayUntil("clips_ready");
     game.Play(30);  // the board comes to rest; music
     before = game.Now();
     ASSERT_TRUE(game.Send({{"cmd", "pause"}}).value("ok", false));

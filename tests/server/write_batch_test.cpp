@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -69,6 +71,53 @@ TEST_F(WriteBatchTest, RefusedAndFailingRequestsTakeBackOnlyTheirOwnRows) {
   EXPECT_EQ(Count("refused"), 0);
   EXPECT_EQ(Count("failed"), 0);
   EXPECT_EQ(Count("after"), 1);
+}
+
+// Requests made to share one transaction: while the test holds the writer,
+// the first waits at it as the batch's leader and the others queue behind.
+// The first runs without a savepoint of its own, the others each in one.
+TEST_F(WriteBatchTest, InOneBatchARefusedOrHalfDoneRequestTakesBackOnlyItsOwnRows) {
+  enum Ends { kKeeps, kRefuses, kFailsHalfway };
+  const std::vector<std::vector<Ends>> cases = {
+      {kFailsHalfway, kKeeps, kKeeps},
+      {kRefuses, kKeeps, kFailsHalfway, kKeeps},
+      {kKeeps, kFailsHalfway, kKeeps},
+      {kKeeps, kRefuses, kKeeps, kFailsHalfway},
+  };
+  Insert("taken");
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const auto& requests = cases[c];
+    auto tag = [&](std::size_t i) { return "case-" + std::to_string(c) + "-" + std::to_string(i); };
+    std::vector<std::thread> threads;
+    std::atomic<int> thrown{0};
+    {
+      std::unique_lock<std::mutex> writer(db_.Lock());
+      for (std::size_t i = 0; i < requests.size(); ++i) {
+        threads.emplace_back([&, i] {
+          try {
+            batch_.Run([&] {
+              Insert(tag(i));
+              if (requests[i] == kFailsHalfway) Insert("taken");  // breaks the UNIQUE rule
+              return requests[i] == kKeeps;
+            });
+          } catch (const DatabaseError&) {
+            ++thrown;
+          }
+        });
+        // In this order into the queue.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    for (auto& thread : threads) thread.join();
+    int halfway = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      EXPECT_EQ(Count(tag(i)), requests[i] == kKeeps ? 1 : 0) << "case " << c << ", request " << i;
+      halfway += requests[i] == kFailsHalfway;
+    }
+    EXPECT_EQ(thrown, halfway) << "case " << c;
+    EXPECT_FALSE(db_.InTransaction());
+  }
+  EXPECT_EQ(Count("taken"), 1);
 }
 
 TEST_F(WriteBatchTest, RacingRequestsSeeEachOthersRowsAndAllAreCommitted) {

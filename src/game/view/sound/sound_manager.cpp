@@ -30,10 +30,6 @@ void SoundManager::Awake() { kit::Singleton<SoundManager>::Awake(); }
 
 void SoundManager::Start() {
   if (IsDuplicate()) return;
-  // The pieces take a while to render: they start now, beside the first
-  // frame, at the rate the device is asked for (asking the output would open
-  // the device now; a device that settles on another rate has them again).
-  StartMusicRender(kit::AudioDevice::kRequestedRate);
   PlayBgm();
   _bgmSwitchSubscription = _onSwitchedBgm.Subscribe([this](const bool& on) {
     if (on) {
@@ -47,15 +43,25 @@ void SoundManager::Start() {
 void SoundManager::Update(float) {
   if (IsDuplicate()) return;
   if (!_clipsReady) {
-    // The frame the service starts in is drawn first; the clips come next.
+    // The frame the service starts in is drawn first, with no render beside
+    // it; the piece to play starts on the next, and the clips come once it
+    // is there.
     if (!_startFrameDone) {
       _startFrameDone = true;
       return;
+    }
+    // At the rate the device is asked for: asking the output would open the
+    // device now; a device that settles on another rate has it again.
+    if (_bgmPlaying) {
+      RenderMusic(_theme, kit::AudioDevice::kRequestedRate);
+      if (!MusicRendered(_theme)) return;
     }
     MakeClips();
     PlayWhatWasAskedFor();
     return;
   }
+  // A piece asked for while another played starts once it is rendered.
+  if (_bgmPlaying && _musicPlayed != _theme && MusicRendered(_theme)) PlayMusicNow();
   if (!_currentSe || !_seLoop) return;
   if (_clock->RealTime() + kit::kTimeEpsilon >= _sePassEnd) StartSePass();
 }
@@ -64,33 +70,41 @@ void SoundManager::SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& c
   _output = std::move(output);
   _clock = &clock;
   _bgmPlaying = false;
+  _musicPlayed.reset();
   _currentSe.reset();
   _pendingOnce.clear();
   _clipsReady = false;
 }
 
-void SoundManager::StartMusicRender(int sampleRate) {
-  if (_musicRate == sampleRate && _music[0].valid()) return;
-  _musicRate = sampleRate;
-  auto render = [sampleRate](kit::Piece (*piece)()) {
-    return kit::StartBackground([sampleRate, piece] {
-             return std::make_shared<const kit::AudioClip>(kit::RenderPiece(piece(), sampleRate, kMusicPeak));
-           })
-        .share();
-  };
-  _music[static_cast<int>(MusicTheme::Board)] = render(&music::BoardTheme);
-  _music[static_cast<int>(MusicTheme::Slot)] = render(&music::SlotTheme);
+void SoundManager::RenderMusic(MusicTheme theme, int sampleRate) {
+  if (sampleRate != _musicRate) {
+    // Pieces at another rate are of no use any more.
+    for (auto& piece : _music) piece = {};
+    _musicRate = sampleRate;
+  }
+  auto& piece = _music[static_cast<int>(theme)];
+  if (piece.valid()) return;
+  kit::Piece (*notes)() = theme == MusicTheme::Slot ? &music::SlotTheme : &music::BoardTheme;
+  piece = kit::StartBackground([sampleRate, notes] {
+            return std::make_shared<const kit::AudioClip>(kit::RenderPiece(notes(), sampleRate, kMusicPeak));
+          }).share();
 }
 
-std::shared_ptr<const kit::AudioClip> SoundManager::MusicClip(MusicTheme theme) {
-  if (_musicRate != _output->SampleRate() || !_music[0].valid()) StartMusicRender(_output->SampleRate());
-  return _music[static_cast<int>(theme)].get();  // waits for the render if it is still going
+bool SoundManager::MusicRendered(MusicTheme theme) const {
+  const auto& piece = _music[static_cast<int>(theme)];
+  return kit::BackgroundReady(piece);
+}
+
+void SoundManager::PlayMusicNow() {
+  RenderMusic(_theme, _output->SampleRate());
+  _output->PlayMusic(_music[static_cast<int>(_theme)].get());  // waits only for a render at a new rate
+  _musicPlayed = _theme;
 }
 
 void SoundManager::MakeClips() {
-  // The music first: the device opens (SampleRate) once there is something
-  // to play, so it never plays silence while the pieces finish.
-  if (_music[0].valid()) _music[static_cast<int>(_theme)].wait();
+  // Called once the music to play is rendered: the device opens
+  // (SampleRate) with something to play, so it never plays silence while a
+  // piece renders.
   const int rate = _output->SampleRate();
   auto clip = [](kit::AudioClip c) { return std::make_shared<const kit::AudioClip>(std::move(c)); };
   _mergeClips.clear();
@@ -101,12 +115,11 @@ void SoundManager::MakeClips() {
   _seClips[static_cast<int>(SeType::BigBall)] = clip(effects::BigBall(rate));
   _seClips[static_cast<int>(SeType::ReelStop)] = clip(effects::ReelStop(rate));
   _seClips[static_cast<int>(SeType::SlotWin)] = clip(effects::SlotWin(rate));
-  MusicClip(_theme);
   _clipsReady = true;
 }
 
 void SoundManager::PlayWhatWasAskedFor() {
-  if (_bgmPlaying) _output->PlayMusic(MusicClip(_theme));
+  if (_bgmPlaying) PlayMusicNow();
   for (SeType type : _pendingOnce) PlayOnce(Clip(type));
   _pendingOnce.clear();
   if (_currentSe && _seLoop) StartSePass();
@@ -181,7 +194,11 @@ void SoundManager::PlayMerge(int level) {
 void SoundManager::SetTheme(MusicTheme theme) {
   if (_theme == theme) return;
   _theme = theme;
-  if (_bgmPlaying && _clipsReady) _output->PlayMusic(MusicClip(_theme));
+  if (!_bgmPlaying || !_clipsReady) return;
+  // The piece playing goes on until the new one is rendered (a piece not
+  // wanted before renders now, on its own thread).
+  RenderMusic(_theme, _output->SampleRate());
+  if (MusicRendered(_theme)) PlayMusicNow();
 }
 
 void SoundManager::PlaySeOneShot(std::shared_ptr<const kit::AudioClip> clip) {
@@ -191,12 +208,15 @@ void SoundManager::PlaySeOneShot(std::shared_ptr<const kit::AudioClip> clip) {
 void SoundManager::PlayBgm() {
   if (!IsOnBgm() || _bgmPlaying) return;
   _bgmPlaying = true;
-  if (_clipsReady) _output->PlayMusic(MusicClip(_theme));
+  if (!_clipsReady) return;  // played with the clips
+  RenderMusic(_theme, _output->SampleRate());
+  if (MusicRendered(_theme)) PlayMusicNow();  // otherwise once rendered (Update)
 }
 
 void SoundManager::StopBGM() {
   if (_clipsReady) _output->StopMusic();
   _bgmPlaying = false;
+  _musicPlayed.reset();
 }
 
 }  // namespace zorbel

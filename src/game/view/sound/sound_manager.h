@@ -3,17 +3,19 @@
 // whole run. The music and effect switches are stored in the key-value store
 // ("BgmIsOn", "SeIsOn": 0 while on, 1 while off, absent means on).
 //
-// The clips are made (and the audio device opened) on the first frame after
-// the one the service starts in, so that frame is drawn without waiting for
-// them. What is asked for before then is kept and played as soon as the
-// clips are there, one frame later: the music, the effect player's looping
-// clip, and up to kPendingLimit one-shots (more in one frame are dropped:
-// they would sound as one).
-//
 // The music is two pieces of note data (game/view/sound/music), each over a
-// minute long, rendered on a thread of their own as soon as the service
-// runs; the frame that makes the clips waits for the board's piece if it is
-// not ready yet. SetTheme switches between the board's and the slot's.
+// minute long and 11-14 MB once rendered. A piece is rendered on a thread
+// of its own when it is first wanted: the board's on the frame after the one
+// the service starts in (so that the first frame shares the cores with
+// nothing of the sound; not at all while the music is off), the slot's when
+// the slot first asks for it. The clips are made (and the audio device
+// opened) on the first frame from then on that finds the music to play
+// rendered (at once while the music is off); no frame waits for a render.
+// What is asked for before then is kept and played as soon as the clips are
+// there: the music, the effect player's looping clip, and up to
+// kPendingLimit one-shots (more are dropped: they would sound as one).
+// SetTheme switches between the board's and the slot's piece; the one playing
+// goes on until the other is rendered.
 //
 // The effect player has one current clip, which may loop: the audio device
 // only plays clips once, so a looping clip is played again each time a pass
@@ -50,7 +52,7 @@ class SoundManager : public kit::Singleton<SoundManager> {
   // clips are made again at the output's sample rate on the next frame.
   // Both outlive the call.
   void SetOutput(std::unique_ptr<ISoundOutput> output, kit::Clock& clock);
-  // The clips are made (on the frame after the start, see above).
+  // The clips are made (once the music to play is rendered, see above).
   bool ClipsReady() const { return _clipsReady; }
 
   bool IsOnSe() const;
@@ -83,6 +85,9 @@ class SoundManager : public kit::Singleton<SoundManager> {
   void StopBGM();
 
   bool IsBgmPlaying() const { return _bgmPlaying; }
+  // The current theme's piece is sent to the output (it renders for a
+  // moment after it is first wanted).
+  bool MusicHeard() const { return _bgmPlaying && _musicPlayed == _theme; }
   bool IsSePlaying() const;
   std::optional<SeType> CurrentSe() const { return _currentSe; }
   // Effects sent to the output since the start (one-shots and loop passes).
@@ -90,8 +95,13 @@ class SoundManager : public kit::Singleton<SoundManager> {
 
  private:
   void MakeClips();
-  void StartMusicRender(int sampleRate);
-  std::shared_ptr<const kit::AudioClip> MusicClip(MusicTheme theme);
+  // Starts rendering `theme`'s piece at `sampleRate` unless it is rendered
+  // or under way at that rate.
+  void RenderMusic(MusicTheme theme, int sampleRate);
+  bool MusicRendered(MusicTheme theme) const;
+  // Plays the current theme's piece (rendered, or rendered now at a new
+  // device rate).
+  void PlayMusicNow();
   void PlayWhatWasAskedFor();
   void PlayOnce(std::shared_ptr<const kit::AudioClip> clip);
   void StartSePass();
@@ -101,10 +111,12 @@ class SoundManager : public kit::Singleton<SoundManager> {
   kit::Clock* _clock = &kit::Clock::Main();
   std::array<std::shared_ptr<const kit::AudioClip>, kSeTypeCount> _seClips;
   std::vector<std::shared_ptr<const kit::AudioClip>> _mergeClips;
-  // The pieces being rendered (or done) at _musicRate, by theme.
+  // The pieces being rendered (or done) at _musicRate, by theme; none
+  // before it is first wanted.
   std::array<std::shared_future<std::shared_ptr<const kit::AudioClip>>, 2> _music;
   int _musicRate = 0;
   MusicTheme _theme = MusicTheme::Board;
+  std::optional<MusicTheme> _musicPlayed;  // the piece the output plays
   // The effect player: its clip, whether it loops, when the pass under way ends (real seconds).
   std::optional<SeType> _currentSe;
   bool _seLoop = false;

@@ -23,6 +23,7 @@ void AddSoundState(nlohmann::ordered_json& state) {
   s["clips_ready"] = sound->ClipsReady();
   s["bgm_playing"] = sound->IsBgmPlaying();
   s["music_theme"] = sound->Theme() == MusicTheme::Slot ? "slot" : "board";
+  s["music_heard"] = sound->MusicHeard();
   s["effects_played"] = sound->EffectsPlayed();
   s["haptic_requests"] = taptic ? taptic->RequestsForwarded() : 0;
   kit::Engine* engine = kit::Engine::Current();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "../ui/view_fixture.h"
 #include "game/view/sound/se_button.h"
 #include "game/view/sound/sound_manager.h"
@@ -30,13 +33,24 @@ struct RecordingOutput : ISoundOutput {
   void StopMusic() override { log.calls.push_back("stop music"); }
 };
 
+// Frames until the clips are made: they wait for the music's render, which
+// runs on a thread of its own from the frame after the start.
+bool StepUntilClipsReady(ViewFixture& f, SoundManager* sound) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!sound->ClipsReady() && std::chrono::steady_clock::now() < until) {
+    f.Step();
+    if (!sound->ClipsReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return sound->ClipsReady();
+}
+
 struct SoundFixture : ViewFixture {
   SoundLog log;
   SoundManager* sound = nullptr;
   SoundFixture() {
     sound = SoundManager::Instance();
     sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
-    Step(2);  // the start, then the clips: the music begins
+    EXPECT_TRUE(StepUntilClipsReady(*this, sound));  // the start, then the clips: the music begins
   }
   int Count(const std::string& call) const {
     return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call));
@@ -102,7 +116,8 @@ TEST(SoundManager, WhatIsAskedForBeforeTheClipsAreMadePlaysWhenTheyAre) {
   sound->PlaySe(SeType::Connect, true);
   EXPECT_TRUE(log.calls.empty()) << "the first frame waits for no clip";
   f.Step();
-  ASSERT_TRUE(sound->ClipsReady());
+  EXPECT_TRUE(log.calls.empty()) << "the second frame starts the music's render and waits for it in no frame";
+  ASSERT_TRUE(StepUntilClipsReady(f, sound));
   // The music, the kept one-shots (at most the limit), the loop's first pass.
   std::vector<std::string> expected{"music"};
   expected.insert(expected.end(), SoundManager::kPendingLimit + 1, "once");
@@ -117,9 +132,29 @@ TEST(SoundManager, MusicSwitchedOffBeforeTheClipsAreMadeNeverStarts) {
   sound->SetOutput(std::make_unique<RecordingOutput>(log), kit::Clock::Main());
   f.Step();
   sound->SwitchBgm();
-  f.Step(3);
-  EXPECT_TRUE(sound->ClipsReady());
+  f.Step();
+  EXPECT_TRUE(sound->ClipsReady()) << "with the music off the effects wait for no render";
   EXPECT_TRUE(log.calls.empty());
+}
+
+// The slot's piece is rendered only once the slot asks for it; the board's
+// plays on meanwhile, and going back plays the board's at once.
+TEST(SoundManager, APieceFirstWantedRendersWhileTheOnePlayingGoesOn) {
+  SoundFixture f;
+  f.log.calls.clear();
+  f.sound->SetTheme(MusicTheme::Slot);
+  EXPECT_TRUE(f.log.calls.empty()) << "no frame waits for the render";
+  EXPECT_FALSE(f.sound->MusicHeard());
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!f.sound->MusicHeard() && std::chrono::steady_clock::now() < until) {
+    f.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(f.sound->MusicHeard());
+  EXPECT_EQ(f.log.calls, std::vector<std::string>{"music"});
+  f.sound->SetTheme(MusicTheme::Board);
+  EXPECT_TRUE(f.sound->MusicHeard());
+  EXPECT_EQ(f.log.calls, (std::vector<std::string>{"music", "music"}));
 }
 
 struct RecordingHaptics : IHapticFeedback {
