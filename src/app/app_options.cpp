@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 
 #include "consent/url_parameter_handler.h"
+#include "kit/automation/page_channel.h"
+#include "kit/log/log.h"
 
 namespace zorbel {
 
@@ -102,12 +104,20 @@ int ParseAppOptions(int argc, char** argv, AppOptions& o) {
     ParseSafeArea(safe_area, area);
     o.safe_area = area;
   }
-  if ((o.automation || !o.replay.empty()) && !o.headless) o.headless = true;
+  if (kit::InBrowserPage()) {
+    // The page's canvas is the window, and there is no other: a browser
+    // cannot draw off screen, so --automation only makes frames run on demand.
+    if (o.headless) kit::log::Warning("zorbel: --headless has no meaning in a browser; drawing on the page");
+    o.headless = false;
+  } else if ((o.automation || !o.replay.empty()) && !o.headless) {
+    o.headless = true;
+  }
   if (!o.services.empty()) CheckServicesUrl(o.services);
   return -1;
 }
 
 bool DisplayAvailable() {
+  if (kit::InBrowserPage()) return true;  // the page's canvas
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
     const char* value = std::getenv(name);
     if (value && *value) return true;

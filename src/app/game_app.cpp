@@ -6,7 +6,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_context.h"
@@ -16,8 +15,10 @@
 #include "app/scene_registry.h"
 #include "consent/url_parameter_handler.h"
 #include "kit/platform/app_lifecycle.h"
+#include "kit/platform/background_work.h"
 #include "kit/app/engine.h"
 #include "kit/automation/automation_channel.h"
+#include "kit/automation/page_channel.h"
 #include "kit/net/http_client.h"
 #include "kit/platform/data_file.h"
 #include "kit/platform/data_folder.h"
@@ -155,13 +156,13 @@ int RunGame(const AppOptions& options, const char* argv0) {
   // The first random draw sets up OpenSSL's generator (its configuration
   // file, the seed), about a millisecond; the first frame's balls each take
   // a UUID, so it is done while SDL makes the window.
-  std::jthread random_source([] { kit::NewUuid(); });
+  auto random_source = kit::StartBackground([] { kit::NewUuid(); });
   // The key-value store (SQLite's set-up, the file's checks, its values
   // read) opens meanwhile too: nothing reads it before the scenes start.
-  std::jthread prefs_open([&data_dir] { OpenPrefs(data_dir); });
+  auto prefs_open = kit::StartBackground([&data_dir] { OpenPrefs(data_dir); });
   auto engine = kit::Engine::Create(config, &error);
-  random_source.join();
-  prefs_open.join();
+  random_source.get();
+  prefs_open.get();
   if (!engine) {
     kit::log::Error("zorbel: cannot start: %s", error.c_str());
     return 1;
@@ -184,7 +185,9 @@ int RunGame(const AppOptions& options, const char* argv0) {
   kit::SceneManager::Main().LoadScene(first);
 
   int status = 0;
-  if (o.automation) {
+  if (o.automation || kit::InBrowserPage()) {
+    // In the browser the channel is always there (window.zorbel.automation);
+    // --automation makes frames run only when asked, as on the desktop.
     kit::AutomationChannel channel(*engine);
     AddGameStateProviders(channel, services);
     recording.Serve(channel);
@@ -197,7 +200,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
       kit::AppLifecycle::SetPaused(false);
       return nlohmann::ordered_json{{"ok", true}, {"paused", false}};
     });
-    status = channel.Run(std::cin, std::cout);
+    status = kit::InBrowserPage() ? kit::RunPage(*engine, channel, o.automation) : channel.Run(std::cin, std::cout);
   } else if (recording.Replaying()) {
     status = recording.RunReplay(*engine);
     if (!SaveScreenshot(engine->GetRenderer(), o)) status = 1;

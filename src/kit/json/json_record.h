@@ -38,6 +38,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/util/float_text.h"
+
 namespace kit {
 
 template <class Record, class Member>
@@ -107,11 +109,8 @@ nlohmann::ordered_json Write(const T& value) {
   } else if constexpr (std::is_same_v<T, float>) {
     // Through the float's shortest text, so 0.1f is written as 0.1 and not
     // as the double nearest to it.
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    if (ec != std::errc() || !std::isfinite(value)) return nlohmann::ordered_json(value);
-    *end = '\0';
-    return nlohmann::ordered_json(std::strtod(buffer, nullptr));
+    if (!std::isfinite(value)) return nlohmann::ordered_json(value);
+    return nlohmann::ordered_json(std::strtod(FloatText(value).c_str(), nullptr));
   } else {
     static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
                       std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||

@@ -9,16 +9,11 @@
 #include <map>
 
 #include "kit/log/log.h"
+#include "kit/net/http_request.h"
 #include "kit/routine/cancellation.h"
 
 namespace kit {
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -30,26 +25,6 @@ std::string_view Trim(std::string_view s) {
 const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 
 }  // namespace
-
-bool HttpRequest::Repeatable() const {
-  if (repeatable) return *repeatable;
-  for (std::string_view safe : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS"}) {
-    if (method == safe) return true;
-  }
-  return false;
-}
-
-const HttpAnswerLimit& HttpSettings::LimitFor(std::string_view kind) const {
-  auto it = answer_limits.find(kind);
-  return it == answer_limits.end() ? answer_limit : it->second;
-}
-
-std::optional<std::string> HttpResponse::Header(std::string_view name) const {
-  for (const auto& [key, value] : headers) {
-    if (EqualsIgnoreCase(key, name)) return value;
-  }
-  return std::nullopt;
-}
 
 // One request from Send until its callback has been handed out. Lives on the
 // heap so the buffers curl points at stay put.
@@ -339,12 +314,5 @@ void HttpClient::Wait(long max_ms) {
 }
 
 std::size_t HttpClient::PendingDirect() const { return impl_->running.size() + impl_->finished.size(); }
-
-void HttpClient::SetSettings(HttpSettings settings) { settings_ = settings; }
-
-HttpClient& HttpClient::Default() {
-  static HttpClient client;
-  return client;
-}
 
 }  // namespace kit

@@ -12,6 +12,7 @@
 
 #include "kit/log/log.h"
 #include "kit/platform/data_folder.h"
+#include "kit/platform/data_folder_sync.h"
 
 namespace kit {
 namespace {
@@ -172,6 +173,7 @@ bool DataFile::Replace(const std::filesystem::path& file, std::string_view bytes
     return Fail(error, why);
   }
   if (sync) SyncFolder(file.parent_path());
+  RequestDataFolderSync();
   return true;
 }
 
@@ -194,6 +196,7 @@ bool DataFile::Append(const std::filesystem::path& file, std::string_view bytes,
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes, error);
   if (::close(fd) != 0 && ok) ok = Fail(error, Errno("close"));
+  RequestDataFolderSync();
   return ok;
 }
 

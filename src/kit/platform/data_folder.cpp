@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "kit/log/log.h"
+#include "kit/platform/data_folder_sync.h"
 
 namespace kit {
 namespace {
@@ -97,6 +98,7 @@ std::filesystem::path DataFolder::SetAside(const std::filesystem::path& path, st
     return {};
   }
   SyncFolder(path.parent_path());
+  RequestDataFolderSync();
   return target;
 }
 

@@ -79,6 +79,10 @@ std::string Platform::SystemLanguage() const {
 }
 
 std::string Platform::DefaultDataFolder() {
+#ifdef __EMSCRIPTEN__
+  // The page mounts IndexedDB here before the program starts (src/app/web/shell.html).
+  return "/data/";
+#endif
   char* path = SDL_GetPrefPath("zorbel", "zorbel");
   if (!path) {
     kit::log::Info("platform: no data folder from the system, using ./: %s", SDL_GetError());

@@ -60,6 +60,11 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
   int width = config.width > 0 ? config.width : 540;
   int height = config.height > 0 ? config.height : 960;
   Uint32 flags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+#ifdef __EMSCRIPTEN__
+  // The page's canvas: sized in CSS pixels (the page passes its size), drawn
+  // at the device's pixel ratio, and following the page when it resizes.
+  flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   impl->window =
       SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!impl->window) {

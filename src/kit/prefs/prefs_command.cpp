@@ -8,6 +8,7 @@
 #include "kit/platform/data_folder.h"
 #include "kit/prefs/player_prefs.h"
 #include "kit/prefs/prefs_store.h"
+#include "kit/util/float_text.h"
 
 namespace kit {
 namespace {
@@ -135,8 +136,7 @@ bool SetTyped(PrefsStore& store, const std::string& key, const std::string& text
     store.SetInt(key, value);
   } else if (type == PrefsType::Float) {
     float value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return false;
+    if (!kit::ParseFloat(text, value) || !std::isfinite(value)) return false;
     store.SetFloat(key, value);
   } else {
     store.SetString(key, text);

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +15,7 @@
 #include <set>
 
 #include "kit/log/log.h"
+#include "kit/util/float_text.h"
 
 namespace kit {
 namespace {
@@ -61,12 +60,6 @@ std::optional<std::int64_t> IntValue(std::uint64_t serial, const Byte* p) {
   return v;
 }
 
-std::string FloatText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 // The row whose key starts at `key_at`, when the bytes before it are the
 // header of a (key, type, value) record of the store.
 std::optional<PrefsEntry> DecodeAt(const Byte* begin, const Byte* end, const Byte* key_at, const std::string& key) {
@@ -103,15 +96,17 @@ std::optional<PrefsEntry> DecodeAt(const Byte* begin, const Byte* end, const Byt
         entry.value = std::to_string(*v);
       } else {
         entry.type = PrefsType::Float;
-        entry.value = FloatText(static_cast<float>(*v));
+        entry.value = kit::FloatText(static_cast<float>(*v));
       }
     } else if (type == "float" && serial[2] == 7) {
       std::uint64_t bits = 0;
       for (std::size_t i = 0; i < 8; ++i) bits = (bits << 8) | value_at[i];
-      double d = std::bit_cast<double>(bits);
+      double d = 0;
+      static_assert(sizeof d == sizeof bits);
+      std::memcpy(&d, &bits, sizeof d);
       if (std::isnan(d)) continue;
       entry.type = PrefsType::Float;
-      entry.value = FloatText(static_cast<float>(d));
+      entry.value = kit::FloatText(static_cast<float>(d));
     } else {
       continue;
     }
@@ -168,7 +163,7 @@ std::map<std::string, PrefsEntry> ReadThroughSqlite(const std::filesystem::path&
         entry.value = std::to_string(v);
       } else if (kind == "float" && (column == SQLITE_FLOAT || column == SQLITE_INTEGER)) {
         entry.type = PrefsType::Float;
-        entry.value = FloatText(static_cast<float>(sqlite3_column_double(rows, 2)));
+        entry.value = kit::FloatText(static_cast<float>(sqlite3_column_double(rows, 2)));
       } else if (kind == "string" && column == SQLITE_TEXT) {
         entry.value.assign(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
                            static_cast<std::size_t>(sqlite3_column_bytes(rows, 2)));

@@ -1,6 +1,8 @@
 #include "kit/prefs/prefs_store.h"
 #include "kit/log/log.h"
 #include "kit/platform/data_folder.h"
+#include "kit/platform/data_folder_sync.h"
+#include "kit/util/float_text.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -29,12 +31,6 @@ bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
   sqlite3_free(message);
   if (error) *error = text;
   return false;
-}
-
-std::string FloatText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
 // Codes that say the bytes of the file are not a store (or cannot be read),
@@ -281,8 +277,7 @@ bool PrefsStore::SetFromText(const std::string& key, const std::string& text, Pr
     SetInt(key, value);
   } else if (type == PrefsType::Float) {
     float value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty() || std::isnan(value)) return false;
+    if (!kit::ParseFloat(text, value) || std::isnan(value)) return false;
     SetFloat(key, value);
   } else {
     SetString(key, text);
@@ -350,6 +345,7 @@ bool PrefsStore::Save() {
   }
   dirty_.clear();
   cleared_ = false;
+  RequestDataFolderSync();
   return true;
 }
 
@@ -359,7 +355,7 @@ std::vector<PrefsEntry> PrefsStore::Keys() const {
   for (const auto& [key, value] : values_) {
     PrefsEntry entry{key, TypeOfValue(value), {}};
     if (auto* i = std::get_if<int>(&value)) entry.value = std::to_string(*i);
-    if (auto* f = std::get_if<float>(&value)) entry.value = FloatText(*f);
+    if (auto* f = std::get_if<float>(&value)) entry.value = kit::FloatText(*f);
     if (auto* s = std::get_if<std::string>(&value)) entry.value = *s;
     entries.push_back(std::move(entry));
   }

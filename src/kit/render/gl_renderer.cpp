@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/platform/background_work.h"
 #include "kit/render/gl_program_cache.h"
 #include "kit/render/gl_shaders.h"
 #include "kit/render/image.h"
@@ -127,7 +128,7 @@ void RunUiWork(const std::vector<std::function<void()>>& jobs) {
 
 void GlRenderer::Impl::StartUiWork() {
   if (ui_work_queued.empty() || ui_work.valid()) return;
-  ui_work = std::async(std::launch::async, RunUiWork, std::move(ui_work_queued));
+  ui_work = StartBackground([jobs = std::move(ui_work_queued)] { RunUiWork(jobs); });
   ui_work_queued.clear();
 }
 
@@ -354,12 +355,11 @@ const TextCache::Entry* GlRenderer::Impl::LineTexture(const std::string& line, i
 // --- GlRenderer -------------------------------------------------------------
 
 std::shared_future<std::shared_ptr<TextRasterizer>> GlRenderer::OpenFontsAhead(const GlRendererConfig& config) {
-  return std::async(std::launch::async,
-                    [regular = config.regular_font, bold = config.bold_font, face = config.font_face_index] {
-                      auto text = std::make_shared<TextRasterizer>(regular, bold, face);
-                      text->LoadGlyphsAhead();
-                      return text;
-                    })
+  return StartBackground([regular = config.regular_font, bold = config.bold_font, face = config.font_face_index] {
+           auto text = std::make_shared<TextRasterizer>(regular, bold, face);
+           text->LoadGlyphsAhead();
+           return text;
+         })
       .share();
 }
 
@@ -423,7 +423,11 @@ void GlRenderer::EndFrame() {
   // window's buffer swap paces frames like this; a headless surface does not,
   // and a software rasteriser then queues frame after frame, each with its
   // own binned scene (over 100 MB, more the busier the machine).
+  // A page's frames are paced by the browser, and WebGL refuses to block on
+  // a fence at all.
+#ifndef __EMSCRIPTEN__
   m.frame_done[m.current] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+#endif
   glFlush();
   m.last = m.current;
   m.current ^= 1;

@@ -20,8 +20,15 @@ class TextRasterizer;
 
 struct GlRendererConfig {
   // Noto Sans CJK collections; face 0 is the Japanese-first "JP" face.
+#ifdef __EMSCRIPTEN__
+  // Packed with the page (ZORBEL_WEB_FONTS): the collections, or the JP faces
+  // cut down to what the game shows.
+  std::string regular_font = "/fonts/regular";
+  std::string bold_font = "/fonts/bold";
+#else
   std::string regular_font = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
   std::string bold_font = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+#endif
   int font_face_index = 0;
   // Bounds of the rendered-text cache (least recently used texts go first).
   std::size_t text_cache_entries = 128;

@@ -3,7 +3,7 @@
 // frame its condition first holds. Waits given a CancellationToken end early
 // when it is cancelled; `co_await` then yields false (true when the wait ran
 // its course), so a routine can return: `if (!co_await WaitRealSeconds(1, t)) co_return;`
-#include <coroutine>
+#include "kit/util/coroutine.h"
 #include <functional>
 #include <memory>
 #include <optional>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace kit {
 
@@ -59,9 +60,14 @@ RoutineHandle Scheduler::StartHandle(std::coroutine_handle<> h, detail::PromiseB
 
 void Scheduler::Resume(detail::RoutineEntry& e, std::coroutine_handle<> h) {
   ++running_depth_;
-  h.resume();
+  // The routine runs until it waits; a chain of hand-offs cut short (HandOff)
+  // goes on here, from a stack that has unwound.
+  do {
+    e.direct_handoffs = 0;
+    h.resume();
+    h = std::exchange(e.deferred, {});
+  } while (h);
   --running_depth_;
-  (void)e;
 }
 
 void Scheduler::Tick() {

@@ -9,7 +9,7 @@
 // main thread. An exception thrown in a task reaches the routine awaiting it;
 // one that nobody awaits ends its routine with a log line. Destroying a routine (stopping it, or destroying the
 // scheduler that runs it) destroys every routine it is awaiting as well.
-#include <coroutine>
+#include "kit/util/coroutine.h"
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -51,7 +51,27 @@ struct RoutineEntry {
   std::vector<std::coroutine_handle<>> stack;
   std::vector<PromiseBase*> promises;
   bool stop_requested = false;
+  // Hand-offs from one task straight to the next since the scheduler last
+  // resumed this routine, and the task to go on with once the stack has
+  // unwound (see HandOff).
+  int direct_handoffs = 0;
+  std::coroutine_handle<> deferred;
 };
+
+// A task that starts an inner one, or that finishes and goes back to the one
+// awaiting it, resumes that one directly. Where the compiler cannot make that
+// a tail call (the browser build, unoptimised builds) every hand-off is a
+// native stack frame, and a loop awaiting thousands of tasks that complete at
+// once would run out of stack. After this many hand-offs in a row the next
+// task is left to the scheduler instead, which resumes it as soon as the
+// stack has unwound, in the same tick.
+inline constexpr int kMaxDirectHandoffs = 64;
+
+inline std::coroutine_handle<> HandOff(RoutineEntry* entry, std::coroutine_handle<> next) noexcept {
+  if (!entry || ++entry->direct_handoffs < kMaxDirectHandoffs) return next;
+  entry->deferred = next;
+  return std::noop_coroutine();
+}
 
 struct FinalAwaiter {
   bool await_ready() const noexcept { return false; }
@@ -63,7 +83,7 @@ struct FinalAwaiter {
       p.entry->stack.pop_back();
       p.entry->promises.pop_back();
     }
-    if (p.parent) return p.parent;
+    if (p.parent) return HandOff(p.entry, p.parent);
     return std::noop_coroutine();
   }
   void await_resume() const noexcept {}
@@ -118,7 +138,7 @@ class [[nodiscard]] Task {
     op.ready = nullptr;
     op.entry->stack.push_back(handle_);
     op.entry->promises.push_back(&ip);
-    return handle_;
+    return detail::HandOff(op.entry, handle_);
   }
   T await_resume() {
     if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);

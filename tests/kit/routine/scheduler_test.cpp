@@ -90,6 +90,39 @@ TEST(Scheduler, AwaitsInnerTasksAndTheirResults) {
   EXPECT_EQ(frame_done, 6);
 }
 
+// Tasks that finish without waiting hand control straight on; long chains of
+// them (a loop over many, or a deep nesting) must neither run out of stack nor
+// take more than the tick they run in.
+Task<int> Nested(int depth) {
+  if (depth == 0) co_return 0;
+  co_return 1 + co_await Nested(depth - 1);
+}
+Task<int> NestedThenWait(Loop& loop, int depth) {
+  if (depth == 0) {
+    co_await NextFrame{};
+    co_return loop.frame;
+  }
+  co_return co_await NestedThenWait(loop, depth - 1);
+}
+
+TEST(Scheduler, LongChainsOfFinishedTasksRunInOneTick) {
+  Loop loop;
+  long sum = 0;
+  int depth = -1, frame_after_wait = -1;
+  auto chains = [&]() -> Routine {
+    for (int i = 0; i < 200000; ++i) sum += co_await Immediate(i);
+    depth = co_await Nested(50000);
+    frame_after_wait = co_await NestedThenWait(loop, 50000);
+  };
+  loop.scheduler.Start(chains());
+  EXPECT_EQ(sum, 200000L * 200001L / 2);
+  EXPECT_EQ(depth, 50000);
+  EXPECT_EQ(frame_after_wait, -1);  // waiting at the bottom of the nesting
+  loop.Step();
+  EXPECT_EQ(frame_after_wait, 1);
+  EXPECT_EQ(loop.scheduler.Count(), 0u);
+}
+
 TEST(Scheduler, WaitUntilChecksAtOnceThenEveryFrame) {
   Loop loop;
   bool flag = true;

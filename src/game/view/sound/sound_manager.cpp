@@ -1,12 +1,12 @@
 #include "game/view/sound/sound_manager.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "game/view/sound/engine_sound_output.h"
 #include "game/view/sound/music/themes.h"
 #include "game/view/sound/sound_effects.h"
 #include "kit/audio/audio_device.h"
+#include "kit/platform/background_work.h"
 #include "kit/prefs/player_prefs.h"
 
 namespace zorbel {
@@ -85,14 +85,14 @@ void SoundManager::RenderMusic(MusicTheme theme, int sampleRate) {
   auto& piece = _music[static_cast<int>(theme)];
   if (piece.valid()) return;
   kit::Piece (*notes)() = theme == MusicTheme::Slot ? &music::SlotTheme : &music::BoardTheme;
-  piece = std::async(std::launch::async, [sampleRate, notes] {
+  piece = kit::StartBackground([sampleRate, notes] {
             return std::make_shared<const kit::AudioClip>(kit::RenderPiece(notes(), sampleRate, kMusicPeak));
           }).share();
 }
 
 bool SoundManager::MusicRendered(MusicTheme theme) const {
   const auto& piece = _music[static_cast<int>(theme)];
-  return piece.valid() && piece.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return kit::BackgroundReady(piece);
 }
 
 void SoundManager::PlayMusicNow() {

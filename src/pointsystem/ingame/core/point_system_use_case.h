@@ -14,7 +14,7 @@
 //
 // Only the first answer of a call does the use case's work. Callbacks that
 // arrive after the use case is gone do nothing.
-#include <coroutine>
+#include "kit/util/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
