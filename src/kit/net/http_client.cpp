@@ -290,20 +290,8 @@ void HttpClient::PollDirect() {
       impl_->running.erase(it);
     }
   }
-  // Callbacks run only now, outside curl. Those finished during this poll are
-  // handed out one by one so a callback may still cancel a later one; requests
-  // a callback sends wait for the next poll.
-  std::size_t ready = impl_->finished.size();
-  const CancellationToken destroyed = impl_->destroyed.Token();
-  while (ready-- > 0 && !impl_->finished.empty()) {
-    std::unique_ptr<Transfer> transfer = std::move(impl_->finished.front());
-    impl_->finished.pop_front();
-    Callback done = std::move(transfer->done);
-    HttpResponse response = std::move(transfer->response);
-    transfer.reset();
-    if (done) done(response);
-    if (destroyed.IsCancelled()) return;  // a callback destroyed this client
-  }
+  // Callbacks run only now, outside curl.
+  HandOutFinished(impl_->finished, impl_->destroyed.Token());
 }
 
 void HttpClient::Wait(long max_ms) {

@@ -242,17 +242,7 @@ void HttpClient::CancelDirect(HttpRequestId id) {
 }
 
 void HttpClient::PollDirect() {
-  std::size_t ready = impl_->finished.size();
-  const CancellationToken destroyed = impl_->destroyed.Token();
-  while (ready-- > 0 && !impl_->finished.empty()) {
-    std::unique_ptr<Transfer> transfer = std::move(impl_->finished.front());
-    impl_->finished.pop_front();
-    Callback done = std::move(transfer->done);
-    HttpResponse response = std::move(transfer->response);
-    transfer.reset();
-    if (done) done(response);
-    if (destroyed.IsCancelled()) return;
-  }
+  HandOutFinished(impl_->finished, impl_->destroyed.Token());
 }
 
 // Nothing can be waited for inside the page: answers come between frames.
